@@ -1,0 +1,35 @@
+# The two everyday commands: `make run` plays the game, `make test` runs every test.
+# Both install missing Debian packages first (scripts/deps.txt).
+
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+RUN_ARGS ?=
+
+.PHONY: all deps configure build run test sanitize bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@echo "No window backend in this build yet: running the game headless for 10 simulated seconds."
+	@$(BUILD_DIR)/brindlecove --backend null --seconds 10 $(RUN_ARGS)
+
+test: build
+	@ctest --preset $(PRESET)
+
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+bench: build
+	@$(BUILD_DIR)/brindlecove_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,20 @@
+#pragma once
+// Start-up, the frame loop and shut-down of the executable.
+#include <string>
+
+namespace brindlecove {
+
+struct GameOptions {
+    std::string backend = "null";  // window, offscreen, null
+    std::string dataDir;           // empty: the per-user data folder
+    std::string contentDir;        // empty: the installed or source content pack
+    long long frames = -1;         // run this many frames, then quit (-1: no limit)
+    double seconds = -1.0;         // run this many simulated seconds, then quit
+    std::string scene = "MainMenu";
+    bool quiet = false;
+};
+
+// Runs the game until it quits; returns the process exit status.
+int RunGame(const GameOptions& options);
+
+}  // namespace brindlecove

@@ -1,0 +1,101 @@
+#pragma once
+// The engine context: one per running game (and one per test). It owns every
+// host service and runs the frame loop. Static facades (Time, Tweens, Input,
+// Prefs, ...) reach the current context through Engine::Current().
+//
+// Frame order: input -> pending Start calls -> the pointer phase (widget and
+// world pointer events) -> routines -> tweens -> delayed
+// destruction timers -> Update -> LateUpdate -> end-of-frame routines ->
+// deferred destruction -> scene activation -> drawing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/event/Event.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class World;
+class SceneManager;
+class RoutineScheduler;
+class TweenManager;
+class InputState;
+class PreferencesStore;
+class ContentStore;
+class Localization;
+class RandomSource;
+class Application;
+
+struct EngineOptions {
+    std::string dataDir;           // empty: the default per-user data folder
+    std::string contentDir;        // empty: BRINDLECOVE_CONTENT_DIR or the source tree's content/
+    double fixedStep = 1.0 / 60.0; // used when no clock is given
+    std::unique_ptr<Clock> clock;  // null: a fixed-step clock (headless)
+    std::unique_ptr<AudioDevice> audio;  // null: the recording null device
+    std::uint32_t randomSeed = 0;  // 0: seeded from the clock
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame: advances the clock (fixed-step clocks), updates time and
+    // every phase listed at the top of this file except drawing, which the
+    // caller's backend does after Step returns.
+    void Step();
+    // Steps `frames` frames.
+    void StepFrames(int frames);
+    // Steps frames until `seconds` of unscaled time have passed.
+    void StepSeconds(double seconds);
+
+    TimeState& TimeData() { return time_; }
+    Clock& GetClock() { return *clock_; }
+    FixedStepClock* GetFixedStepClock();  // null when the clock is real
+    World& GetWorld() { return *world_; }
+    SceneManager& Scenes() { return *scenes_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    TweenManager& Tweens() { return *tweens_; }
+    InputState& Input() { return *input_; }
+    AudioDevice& Audio() { return *audio_; }
+    PreferencesStore& Prefs() { return *prefs_; }
+    ContentStore& Content() { return *content_; }
+    Localization& Locale() { return *locale_; }
+    RandomSource& Random() { return *random_; }
+    Application& App() { return *app_; }
+
+    // Raised each frame after input and Start calls, before routines: the
+    // widget event system and world pointer events dispatch here.
+    Event<>& PointerPhase() { return pointerPhase_; }
+
+    const std::string& DataDir() const { return dataDir_; }
+    const std::string& ContentDir() const { return contentDir_; }
+
+private:
+    static Engine* current_;
+    Event<> pointerPhase_;
+    TimeState time_;
+    std::string dataDir_;
+    std::string contentDir_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    std::unique_ptr<ContentStore> content_;
+    std::unique_ptr<Localization> locale_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace engine

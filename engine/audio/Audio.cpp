@@ -1,0 +1,9 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/app/Engine.h"
+
+namespace engine {
+
+AudioDevice& Audio::Device() { return Engine::Current().Audio(); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The data pack, loaded by path from the content folder:
+//   "Skills"        -> <dir>/Skills.json, or when there is no such file and
+//                      <dir>/Skills/ is a folder, all of its *.json files
+//                      (sorted by file name) as one JSON array
+//   "Skills/"       -> always the folder form
+//   "Skills/rod_1"  -> <dir>/Skills/rod_1.json, or else the element whose
+//                      "ID" (or "id") is "rod_1" in what "Skills" loads to
+// Paths use '/' and must stay inside the folder: absolute paths, ".." and
+// backslashes are refused with an error.
+//
+// Parsed files are cached until ClearCache. A malformed file is reported once,
+// when first read, with its name and the parse position; it then counts as
+// absent. In the folder form a malformed member is left out and the rest load.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class ContentStore {
+public:
+    explicit ContentStore(std::string contentDir);
+    ContentStore(const ContentStore&) = delete;
+    ContentStore& operator=(const ContentStore&) = delete;
+
+    const std::string& ContentDir() const { return dir_; }
+
+    // The record at `path`, or nothing with an error logged (missing, malformed, refused).
+    std::optional<nlohmann::json> Load(std::string_view path);
+    // True when Load or ReadText would find something; says nothing when not.
+    bool Exists(std::string_view path);
+    // A plain file by its full name ("build_version.txt"); nothing with an error when missing.
+    std::optional<std::string> ReadText(std::string_view path);
+
+    // Forgets every parsed file so the next Load reads the disk again.
+    void ClearCache() { cache_.clear(); }
+
+private:
+    enum class Found { Yes, Missing, Malformed };
+
+    std::string dir_;
+    // Keyed by the file ("Skills.json") or folder ("Skills/") relative to dir_;
+    // nullopt marks a file that was malformed or unreadable.
+    std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
+
+    bool CheckPath(std::string_view path) const;
+    const nlohmann::json* Resolve(std::string_view path, Found& found);
+    const nlohmann::json* ParseFile(const std::string& relative);
+    const nlohmann::json* ParseFolder(const std::string& relative);
+    std::string Full(std::string_view relative) const;
+};
+
+}  // namespace engine

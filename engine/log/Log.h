@@ -1,0 +1,51 @@
+#pragma once
+// Host log: info, warning and error lines to standard error and an optional
+// log file. Callers add their own "[Tag] " prefixes. Tests capture lines with
+// LogCapture to assert on what was reported.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // Lines below this level are dropped from stderr (the file and captures still get them).
+    static void SetConsoleLevel(LogLevel level);
+    // Appends every line to this file; an empty path closes it.
+    static void SetFile(const std::string& path);
+    static void SetQuiet(bool quiet);  // no stderr at all (tests)
+};
+
+// While alive, records every line written on this thread (nested captures all record).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,432 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFormatVersion = 1;
+
+// Strict UTF-8 (no overlongs, no surrogates, nothing past U+10FFFF): the JSON
+// reader refuses anything else, and one bad byte would cost the player the
+// whole file at the next start. So text is repaired when it is set.
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        std::uint32_t cp;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string RepairUtf8(std::string text, std::string_view what) {
+    if (IsValidUtf8(text)) return text;
+    Log::Warning(fmt::format("[Prefs] {} is not valid UTF-8; invalid bytes were replaced", what));
+    std::string quoted = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    return json::parse(quoted).get<std::string>();
+}
+
+// Every string here is valid UTF-8 (repaired when set), so only quotes,
+// backslashes and control characters need escapes.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char ch : text) {
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20)
+                    out += fmt::format("\\u{:04x}", static_cast<unsigned>(ch));
+                else
+                    out += ch;
+        }
+    }
+    out += '"';
+}
+
+std::string FloatToText(float value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, end);
+}
+
+bool TextToFloat(const std::string& text, float& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last && std::isfinite(out);
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        why = "it is not a regular file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) {
+        why = "a read failed";
+        return false;
+    }
+    out = std::move(buf).str();
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+const char* TypeTag(PrefType type) {
+    switch (type) {
+        case PrefType::Int: return "int";
+        case PrefType::Float: return "float";
+        case PrefType::String: return "string";
+        case PrefType::None: break;
+    }
+    return "none";
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) { Load(); }
+
+template <class T>
+const T* PreferencesStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(RepairUtf8(std::string(key), "a preference key"), value);
+}
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning(fmt::format("[Prefs] refused a non-finite float for '{}'; the key keeps its old value", key));
+        return;
+    }
+    values_.insert_or_assign(RepairUtf8(std::string(key), "a preference key"), value);
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string value) {
+    std::string fixedKey = RepairUtf8(std::string(key), "a preference key");
+    std::string fixedValue = RepairUtf8(std::move(value), fmt::format("the text for '{}'", fixedKey));
+    values_.insert_or_assign(std::move(fixedKey), std::move(fixedValue));
+}
+
+int PreferencesStore::GetInt(std::string_view key, int def) const {
+    const int* v = Find<int>(key);
+    return v ? *v : def;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float def) const {
+    const float* v = Find<float>(key);
+    return v ? *v : def;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string def) const {
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : def;
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+PrefType PreferencesStore::Type(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return PrefType::None;
+    switch (it->second.index()) {
+        case 0: return PrefType::Int;
+        case 1: return PrefType::Float;
+        default: return PrefType::String;
+    }
+}
+
+std::vector<std::string> PreferencesStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [k, v] : values_) keys.push_back(k);
+    return keys;
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void PreferencesStore::DeleteAll() { values_.clear(); }
+
+std::string PreferencesStore::Serialize() const {
+    // Written by hand, one entry per line, rather than through a JSON tree: a
+    // save of a few thousand keys happens on quit, where the player waits.
+    std::string out;
+    out.reserve(64 + values_.size() * 64);
+    out += "{\n  \"version\": ";
+    out += std::to_string(kFormatVersion);
+    out += ",\n  \"entries\": {";
+    bool first = true;
+    for (const auto& [key, value] : values_) {
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendQuoted(out, key);
+        out += ": {\"type\": \"";
+        out += TypeTag(Type(key));
+        out += "\", \"value\": ";
+        if (const int* i = std::get_if<int>(&value)) {
+            out += std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            out += '"';
+            out += FloatToText(*f);
+            out += '"';
+        } else {
+            AppendQuoted(out, std::get<std::string>(value));
+        }
+        out += '}';
+    }
+    out += first ? "}\n}\n" : "\n  }\n}\n";
+    return out;
+}
+
+bool PreferencesStore::Save() { return WriteAtomically(Serialize()); }
+
+bool PreferencesStore::WriteAtomically(const std::string& text) {
+    const fs::path target(path_);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string tmp = path_ + ".tmp";
+
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        Log::Error(fmt::format("[Prefs] could not save {}: cannot create folder {}: {}", path_, dir.string(),
+                               ec.message()));
+        return false;
+    }
+
+    auto fail = [&](const char* step) {
+        int err = errno;
+        Log::Error(fmt::format("[Prefs] could not save {}: {} {}: {}", path_, step, tmp, std::strerror(err)));
+        ::unlink(tmp.c_str());
+        return false;
+    };
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create");
+    if (!WriteAll(fd, text)) {
+        int err = errno;
+        ::close(fd);
+        errno = err;
+        return fail("cannot write");
+    }
+    if (syncOnSave_ && ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        errno = err;
+        return fail("cannot sync");
+    }
+    if (::close(fd) != 0) return fail("cannot close");
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) return fail("cannot rename");
+
+    if (syncOnSave_) {
+        // Without this the rename itself may be lost on power failure, leaving the old file.
+        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0 || ::fsync(dfd) != 0)
+            Log::Warning(fmt::format("[Prefs] saved {} but could not sync its folder: {}", path_,
+                                     std::strerror(errno)));
+        if (dfd >= 0) ::close(dfd);
+    }
+    return true;
+}
+
+std::string PreferencesStore::SetAside(bool keepOriginal) {
+    const std::string base = path_ + ".corrupt-" + Timestamp();
+    std::error_code ec;
+    for (int n = 0; n < 1000; ++n) {
+        std::string candidate = n == 0 ? base : fmt::format("{}-{}", base, n);
+        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+        if (keepOriginal) {
+            // copy_file with no options refuses to overwrite, so a race cannot clobber an earlier copy.
+            if (fs::copy_file(path_, candidate, fs::copy_options::none, ec)) return candidate;
+        } else {
+            if (::rename(path_.c_str(), candidate.c_str()) == 0) return candidate;
+            ec = std::error_code(errno, std::generic_category());
+        }
+        Log::Error(fmt::format("[Prefs] could not set {} aside as {}: {}", path_, candidate, ec.message()));
+        return "";
+    }
+    Log::Error(fmt::format("[Prefs] could not find a free name to set {} aside", path_));
+    return "";
+}
+
+void PreferencesStore::Load() {
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(path_, ec);
+    if (status.type() == fs::file_type::not_found) return;
+
+    auto corrupt = [&](const std::string& why) {
+        std::string aside = SetAside(false);
+        if (aside.empty())
+            Log::Error(fmt::format("[Prefs] {} is unusable ({}); starting from defaults", path_, why));
+        else
+            Log::Error(fmt::format("[Prefs] {} is unusable ({}); moved it to {} and starting from defaults", path_,
+                                   why, aside));
+        values_.clear();
+    };
+
+    std::string text, why;
+    if (!ReadWholeFile(path_, text, why)) return corrupt("cannot read it: " + why);
+
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return corrupt(e.what());
+    }
+    if (!root.is_object()) return corrupt("the root is not an object");
+    auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer())
+        return corrupt("'version' is missing or not an integer");
+    if (version->get<std::int64_t>() != kFormatVersion)
+        return corrupt(fmt::format("unknown version {}", version->dump()));
+    auto entries = root.find("entries");
+    if (entries == root.end() || !entries->is_object()) return corrupt("'entries' is missing or not an object");
+
+    int skipped = 0;
+    for (const auto& [key, entry] : entries->items()) {
+        auto skip = [&](std::string_view why) {
+            Log::Warning(fmt::format("[Prefs] {}: skipped entry '{}': {}", path_, key, why));
+            ++skipped;
+        };
+        if (!entry.is_object()) {
+            skip("not an object");
+            continue;
+        }
+        auto type = entry.find("type");
+        auto value = entry.find("value");
+        if (type == entry.end() || !type->is_string() || value == entry.end()) {
+            skip("needs a string 'type' and a 'value'");
+            continue;
+        }
+        const std::string& tag = type->get_ref<const std::string&>();
+        if (tag == "int") {
+            if (!value->is_number_integer()) {
+                skip("the value is not an integer");
+                continue;
+            }
+            bool fits = value->is_number_unsigned()
+                            ? value->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                            : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (!fits) {
+                skip("the integer does not fit in 32 bits");
+                continue;
+            }
+            values_.emplace(key, value->get<int>());
+        } else if (tag == "float") {
+            float f = 0;
+            bool ok = false;
+            if (value->is_string()) {
+                ok = TextToFloat(value->get_ref<const std::string&>(), f);
+            } else if (value->is_number()) {
+                // Hand-edited files may hold a plain number.
+                double d = value->get<double>();
+                ok = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+                f = static_cast<float>(d);
+            }
+            if (!ok) {
+                skip("the value is not a finite float");
+                continue;
+            }
+            values_.emplace(key, f);
+        } else if (tag == "string") {
+            if (!value->is_string()) {
+                skip("the value is not a string");
+                continue;
+            }
+            values_.emplace(key, value->get<std::string>());
+        } else {
+            skip(fmt::format("unknown type '{}'", tag));
+        }
+    }
+
+    if (skipped > 0) {
+        std::string aside = SetAside(true);
+        Log::Warning(fmt::format("[Prefs] {}: skipped {} malformed entr{}, kept the rest{}", path_, skipped,
+                                 skipped == 1 ? "y" : "ies",
+                                 aside.empty() ? "" : "; the original file is copied to " + aside));
+    }
+}
+
+}  // namespace engine

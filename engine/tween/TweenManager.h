@@ -1,0 +1,169 @@
+#pragma once
+// Owns every tween and sequence of one engine (Engine::Tweens(); tests make
+// their own). Tweens live in pooled slots reused through generation counters.
+//
+// Update never allocates once the tweens exist: callbacks are stored when they
+// are set, slots killed during an update are recycled after it, and tweens
+// created from callbacks join the next update. A tween waits out its delay,
+// then reads its start value (so a value set after creation is honoured) and
+// plays its loops. Kill, IsTweening and ActiveCount see top-level tweens and
+// sequences only; tweens nested in a sequence are part of it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class GameObject;
+
+class TweenManager {
+public:
+    TweenManager();
+    // Drops every tween without firing callbacks: the engine is going away.
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // Each tween takes the delta it asked for with SetUpdate.
+    void Update(float scaledDelta, float unscaledDelta);
+    std::size_t ActiveCount() const { return activeCount_; }
+    // Tweens created by callbacks while this runs survive it.
+    void KillAll(bool complete = false);
+    // Kill every tween with this target or id; returns how many died.
+    int Kill(const void* target, bool complete = false);
+    int Kill(std::string_view id, bool complete = false);
+    int Kill(const char* id, bool complete = false) { return Kill(std::string_view(id ? id : ""), complete); }
+    int Kill(int id, bool complete = false);
+    bool IsTweening(const void* target) const;
+    bool IsTweening(std::string_view id) const;
+    bool IsTweening(const char* id) const { return IsTweening(std::string_view(id ? id : "")); }
+    bool IsTweening(int id) const;
+
+    // Getter/setter tweens.
+    Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+    Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue, float duration);
+    Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
+    // A float from `from` to `to`, handed to onUpdate every step.
+    Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
+    // Punch: out along `punch` and back to the start, `vibrato` swings over the
+    // duration; elasticity 0..1 is how far the back swings reach past the start.
+    Tween Punch(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch, float duration,
+                int vibrato = 10, float elasticity = 1.0f);
+    Tween Punch(std::function<float()> getter, std::function<void(float)> setter, float punch, float duration,
+                int vibrato = 10, float elasticity = 1.0f);
+    // Shake: about `vibrato` bounces a second within `strength`, settling back on
+    // the start; randomness (degrees, 0..180) turns each bounce off the straight line.
+    Tween Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration, Vec2 strength,
+                int vibrato = 10, float randomness = 90.0f);
+    Tween Shake(std::function<float()> getter, std::function<void(float)> setter, float duration, float strength,
+                int vibrato = 10, float randomness = 90.0f);
+    // Jump: moves to endValue while hopping numJumps times, jumpPower high (+y).
+    Tween Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue, float jumpPower,
+               int numJumps, float duration);
+    engine::Sequence Sequence();
+    // Calls fn after `seconds` of scaled time (SetUpdate(true) for unscaled).
+    Tween DelayedCall(float seconds, std::function<void()> fn);
+
+    // GameObject shortcuts: the object is the target, and the tween is linked to
+    // it. Move* is world position, LocalMove* local; Rotate and the rotation
+    // punch and shake are local degrees, tweened as numbers (no shortest path).
+    Tween Move(GameObject* go, Vec2 endWorld, float duration);
+    Tween MoveX(GameObject* go, float endWorldX, float duration);
+    Tween MoveY(GameObject* go, float endWorldY, float duration);
+    Tween LocalMove(GameObject* go, Vec2 endLocal, float duration);
+    Tween LocalMoveX(GameObject* go, float endLocalX, float duration);
+    Tween LocalMoveY(GameObject* go, float endLocalY, float duration);
+    Tween Scale(GameObject* go, float endScale, float duration);
+    Tween Scale(GameObject* go, Vec2 endScale, float duration);
+    Tween Rotate(GameObject* go, float endDegrees, float duration);
+    Tween Jump(GameObject* go, Vec2 endWorld, float jumpPower, int numJumps, float duration);
+    Tween PunchPosition(GameObject* go, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween PunchScale(GameObject* go, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween PunchScale(GameObject* go, float punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween PunchRotation(GameObject* go, float punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween ShakePosition(GameObject* go, float duration, float strength = 1.0f, int vibrato = 10,
+                        float randomness = 90.0f);
+    Tween ShakePosition(GameObject* go, float duration, Vec2 strength, int vibrato = 10, float randomness = 90.0f);
+    Tween ShakeScale(GameObject* go, float duration, float strength = 1.0f, int vibrato = 10,
+                     float randomness = 90.0f);
+    Tween ShakeScale(GameObject* go, float duration, Vec2 strength, int vibrato = 10, float randomness = 90.0f);
+    Tween ShakeRotation(GameObject* go, float duration, float strength = 90.0f, int vibrato = 10,
+                        float randomness = 90.0f);
+
+    // The live manager with this id, or null: handles outlive managers safely.
+    static TweenManager* FromId(std::uint32_t id);
+
+private:
+    friend class TweenRef;
+    friend class Tween;
+    friend class engine::Sequence;
+    struct Run;
+    struct BusyScope;
+
+    detail::TweenSlot& At(std::uint32_t index) const;
+    detail::TweenSlot* Find(std::uint32_t index, std::uint32_t generation) const;
+    std::uint32_t Acquire();
+    Tween Handle(std::uint32_t index) const;
+    Tween CreateShaped(std::uint32_t index, int channels, const float* goal, float duration);
+    Tween Linked(Tween tween, GameObject* go);
+
+    void UpdateTop(std::uint32_t index, float dt);
+    bool Begin(detail::TweenSlot& s, const Run& run);
+    void Startup(detail::TweenSlot& s);
+    void Finish(std::uint32_t index);
+    bool SetState(detail::TweenSlot& s, int loop, float pos, const Run& run, bool forward = true);
+    bool MoveSequence(detail::TweenSlot& s, int loop, float pos, const Run& run, bool hintForward);
+    bool RunSegment(detail::TweenSlot& s, float fromPos, float toPos, bool timeForward, const Run& run);
+    bool StepTo(detail::TweenSlot& s, float from, float to, bool zeroStep, bool forward, const Run& run);
+    bool GotoNested(detail::TweenSlot& child, float localTime, bool forward, const Run& run);
+    void SilentRewind(detail::TweenSlot& s);
+    void SilentToEnd(detail::TweenSlot& s);
+    void ApplyValue(detail::TweenSlot& s);
+    bool Fire(const std::function<void()>& fn, const Run& run);
+    void ReplaceCallback(std::function<void()>& slotFn, std::function<void()> fn);
+
+    void CompleteTop(std::uint32_t index);
+    void KillTop(std::uint32_t index, bool complete);
+    void KillInternal(std::uint32_t index);
+    void RewindTop(std::uint32_t index, bool play);
+    void ApplyFrom(detail::TweenSlot& s);
+    template <class Match>
+    int KillMatching(Match match, bool complete);
+    template <class Match>
+    bool AnyMatching(Match match) const;
+
+    bool Adopt(detail::TweenSlot& seq, std::uint32_t seqIndex, const TweenRef& tween, std::uint32_t& childIndex);
+    void InsertChild(std::uint32_t seqIndex, float at, const TweenRef& tween, bool prepend);
+    void InsertCallback(std::uint32_t seqIndex, float at, std::function<void()> fn);
+    void PrependInterval(std::uint32_t seqIndex, float seconds);
+    bool CanBuild(detail::TweenSlot& seq);
+    void Lock(detail::TweenSlot& seq);
+
+    void ReleasePending();
+
+    struct RunningEntry {
+        std::uint32_t index;
+        std::uint32_t generation;
+    };
+
+    std::uint32_t id_ = 0;
+    std::vector<std::unique_ptr<detail::TweenSlot[]>> chunks_;  // stable addresses while callbacks run
+    std::uint32_t slotCount_ = 0;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> pendingFree_;        // killed while busy, recycled once idle
+    std::vector<std::function<void()>> graveyard_;  // callbacks replaced while possibly running
+    std::vector<RunningEntry> running_;             // top-level tweens in creation order
+    std::size_t activeCount_ = 0;
+    int busy_ = 0;
+    bool needsCompact_ = false;
+    std::uint32_t nextSeed_ = 0x2545F491u;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Boots the engine headless on a fresh temporary data folder with the real
+// content pack; steps frames or simulated seconds; Restart() relaunches on the
+// same data folder, as a player closing and reopening the game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Engine& E() { return *engine_; }
+    void Step(int frames = 1) { engine_->StepFrames(frames); }
+    void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    // Registers the game's scenes, requests the load and steps until it is active.
+    void LoadScene(const std::string& name);
+    // A new engine on the same data folder (the old one shuts down first).
+    void Restart();
+    // Shuts the engine down without saving anything beyond what behaviours do.
+    void Shutdown();
+    void Boot();
+
+    std::string dataDir;
+    std::string contentDir;
+    engine::LogCapture log;
+    std::uint32_t seed = 12345;
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// A unique, empty folder under the system temp dir, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
