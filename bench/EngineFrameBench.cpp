@@ -11,6 +11,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
 
+// Counting replacements of the global allocator; GCC flags the malloc/free
+// pairing they use as mismatched, which it is not.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long long> gAllocations{0};
 }
