@@ -70,7 +70,6 @@ Engine::~Engine() {
     // while every service still exists.
     world_->DestroyAll();
     routines_->StopEverything();
-    tweens_->KillAll(false);
     scenes_.reset();
     world_.reset();
     if (current_ == this) current_ = nullptr;

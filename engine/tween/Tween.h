@@ -50,6 +50,7 @@ public:
     // One loop, or all loops (infinity for infinite loops).
     float Duration(bool includeLoops = true) const;
 
+    // An update already in flight finishes its frame first.
     void Pause();
     // Resumes a paused tween; a completed one stays complete (use Restart).
     void Play();

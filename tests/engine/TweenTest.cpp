@@ -439,12 +439,18 @@ TEST_F(TweenCore, CallbacksMayCreateAndKillTweensDuringUpdate) {
 TEST_F(TweenCore, ATweenMayKillOrRestartItselfFromItsOwnCallbacks) {
     int completed = 0;
     Tween self;
-    self = FloatTo(x, 10.0f, 1.0f).OnUpdate([&] {
-        if (x >= 5.0f) self.Kill();
+    // A capture too big for std::function's inline buffer: it lives on the heap
+    // and must outlast the Kill made from inside the callback that owns it.
+    const std::string note(64, 'k');
+    self = FloatTo(x, 10.0f, 1.0f).OnUpdate([&, note] {
+        if (x < 5.0f) return;
+        self.Kill();
+        log.push_back(note);
     }).OnComplete([&] { ++completed; });
     Run(2.0f);
     EXPECT_NEAR(x, 5.0f, 1e-4f);
     EXPECT_EQ(completed, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{note}));
 
     float y = 0.0f;
     int passes = 0;
@@ -461,13 +467,16 @@ TEST_F(TweenCore, ATweenMayKillOrRestartItselfFromItsOwnCallbacks) {
 TEST_F(TweenCore, CallbacksMayReplaceThemselves) {
     int first = 0, second = 0;
     Tween t;
-    t = FloatTo(x, 10.0f, 1.0f).OnUpdate([&] {
+    const std::string note(64, 'r');  // heap-held capture, used after the replacement
+    t = FloatTo(x, 10.0f, 1.0f).OnUpdate([&, note] {
         ++first;
         t.OnUpdate([&] { ++second; });
+        log.push_back(note);
     });
     Run(0.375f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{note}));
 }
 
 TEST_F(TweenCore, KillAllFromACallbackStopsEverything) {
@@ -655,16 +664,37 @@ TEST_F(TweenSequence, YoyoPlaysNestedTweensBackToTheirStart) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(TweenSequence, RestartLoopsRewindSharedValuesToTheEarliestStart) {
-    // Two tweens drive the same value one after the other.
+TEST_F(TweenSequence, RestartLoopsRewindEveryValueToItsEarliestStart) {
+    // Two tweens drive x one after the other; a third moves y only later on.
+    float y = 0.0f;
     Sequence s = tweens.Sequence();
-    s.Append(FloatTo(x, 10.0f, 1.0f)).Append(FloatTo(x, 20.0f, 1.0f)).SetLoops(2);
-    Run(2.125f);
+    s.Append(FloatTo(x, 10.0f, 1.0f)).Append(FloatTo(x, 20.0f, 1.0f)).Join(FloatTo(y, 5.0f, 1.0f)).SetLoops(2);
+    Run(1.875f);
+    EXPECT_NEAR(y, 4.375f, 1e-4f);
+    Run(0.25f);
     EXPECT_NEAR(x, 1.25f, 1e-4f);
+    EXPECT_EQ(y, 0.0f);
     Run(0.875f);
     EXPECT_NEAR(x, 10.0f, 1e-4f);
     Run(1.0f);
     EXPECT_EQ(x, 20.0f);
+}
+
+TEST_F(TweenSequence, ACallbackMayRestartItsSequence) {
+    int restarts = 0;
+    Sequence s;
+    s = tweens.Sequence();
+    s.InsertCallback(0.25f, Note("a"))
+        .InsertCallback(0.5f, [&] {
+            log.push_back("r");
+            if (restarts++ == 0) s.Restart();
+        })
+        .InsertCallback(0.75f, Note("b"));
+    tweens.Update(1.0f, 1.0f);  // the restart ends this update where it stands
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "r"}));
+    tweens.Update(1.0f, 1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "r", "a", "r", "b"}));
+    EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(TweenSequence, CompleteFiresOnlyTheCallbacksNotYetFired) {
