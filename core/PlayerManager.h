@@ -1,0 +1,58 @@
+#pragma once
+// The fishing scene's day: the budget of casts (counted as energy), the end
+// of the day, and the three ways on from it. Neither casts nor catch are saved.
+//
+// Key: "ChosenMaxEnergy" (int; absent or <= 0: the default allowance).
+#include <functional>
+#include <string>
+
+#include "engine/event/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/object/SingleInstance.h"
+
+class Inventory;
+
+class PlayerManager : public engine::SingleInstance<PlayerManager> {
+public:
+    int currentEnergy = 0;
+    engine::Ref<Inventory> inventory;
+    // The scene's fishing state machine and end-of-day panel, switched on and
+    // off as behaviours; their own classes wire the calls below until they exist.
+    engine::Ref<engine::Behaviour> fishingManager;
+    engine::Ref<engine::Behaviour> endOfDayPanel;
+    // Stand-ins for calls into scene parts that are built later: the end-of-day
+    // panel's ShowPanel/hide and GameGrid::CreateBubbleSpots.
+    std::function<void(PlayerManager&, Inventory&)> showEndOfDayPanel;
+    std::function<void()> hideEndOfDayPanel;
+    std::function<void(int)> createBubbleSpots;
+
+    // The texts of the scene's energy and money labels.
+    std::string energyText;
+    std::string moneyText;
+    std::string moneyTextShadow;
+
+    engine::Event<int, int> OnCastsChanged;  // (current, max)
+    engine::Event<> onDayEnd;
+    bool dayEnded = false;
+
+    static int GetChosenMaxEnergy();
+    static void SetChosenMaxEnergy(int amount);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void UseEnergy();
+    void EndDay();
+    void StartNewDay();
+    void ReplayDay();
+    void ReturnToMenu();
+    void UpdateUI();
+
+private:
+    // The day's catch: the wired inventory, else one on this object.
+    Inventory* DayCatch();
+    void UpdateMoneyText(double total);
+    engine::Subscription moneySubscription_;
+    bool redirected_ = false;
+};

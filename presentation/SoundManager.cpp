@@ -1,0 +1,307 @@
+#include "presentation/SoundManager.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ZoneData.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Random.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/RecordReader.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
+#include "presentation/SoundSynth.h"
+
+namespace {
+constexpr const char* kFile = "Sounds.json";
+
+engine::AudioDevice& Device() { return engine::Engine::Current().Audio(); }
+
+// Rendering is the slow part of start-up; a process renders each recipe once
+// and every later engine (a relaunch, the next test) registers the same samples.
+const std::vector<float>& RenderCached(const std::string& name, const nlohmann::json& recipe, int rate) {
+    static std::map<std::string, std::vector<float>> cache;
+    std::string key = name + '\n' + std::to_string(rate) + '\n' + recipe.dump();
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, SoundSynth::Render(recipe, rate, name, kFile)).first;
+    return it->second;
+}
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+}  // namespace
+
+bool SoundManager::EffectSource::IsPlaying() const {
+    if (clip.empty()) return false;
+    return loop || engine::Time::UnscaledTime() < endsAt;
+}
+
+SoundManager* SoundManager::Instance() { return GetOrCreate("SoundManager_Instance"); }
+
+void SoundManager::Awake() {
+    if (!ClaimInstance(/*persistent=*/true)) return;
+    LoadConfiguration();
+    effectPool_.clear();
+    for (int i = 0; i < std::max(1, sfxPoolSize); ++i) {
+        EffectSource source;
+        source.name = "SFXSource_" + std::to_string(i);
+        effectPool_.push_back(std::move(source));
+    }
+    ambianceFade_ = 0.0f;
+    musicFade_ = 1.0f;
+    BuildLookup();
+    LoadSettings();
+}
+
+void SoundManager::LoadConfiguration() {
+    auto& content = engine::Engine::Current().Content();
+    if (!content.Exists(ContentPath)) {
+        engine::Log::Warning("[SoundManager] No content 'Sounds': the game plays no sound.");
+        return;
+    }
+    auto record = content.Load(ContentPath);
+    if (!record) return;
+    if (!record->is_object()) {
+        engine::Log::Error("[Content] Sounds.json: must be an object with clips, soundClips and musicPlaylist");
+        return;
+    }
+    engine::RecordReader r(*record, kFile, "sounds");
+    int rate = r.Int("sampleRate", 22050);
+    if (rate < 8000 || rate > 96000) {
+        r.Error("sampleRate", "must be between 8000 and 96000");
+        rate = 22050;
+    }
+    sfxPoolSize = std::max(1, r.Int("sfxPoolSize", sfxPoolSize));
+    zoneCrossFadeDuration = std::max(0.0f, r.Float("zoneCrossFadeDuration", zoneCrossFadeDuration));
+    biomassCollectionSoundID = r.String("biomassCollectionSoundID", biomassCollectionSoundID);
+
+    sampleRate_ = rate;
+    const nlohmann::json& clips = record->contains("clips") ? (*record)["clips"] : nlohmann::json::object();
+    if (!clips.is_object()) r.Error("clips", "must be an object of clip name -> recipe");
+    if (clips.is_object())
+        for (const auto& [name, recipe] : clips.items()) recipes_[name] = recipe;
+
+    for (engine::RecordReader entry : r.Objects("soundClips", engine::RecordReader::Optional)) {
+        SoundAudioClip clip;
+        clip.soundID = entry.String("soundID", "");
+        clip.audioClip = entry.String("clip", "");
+        clip.volume = entry.Float("volume", 1.0f);
+        clip.pitch = entry.Float("pitch", 1.0f);
+        clip.loop = entry.Bool("loop", false);
+        if (!clip.audioClip.empty() && !HasClipRecipe(clip.audioClip))
+            entry.Error("clip", "names no clip of 'clips': '" + clip.audioClip + "'");
+        soundClips.push_back(std::move(clip));
+    }
+    for (const std::string& track : r.StringArray("musicPlaylist", engine::RecordReader::Optional)) {
+        if (HasClipRecipe(track))
+            musicPlaylist.push_back(track);
+        else
+            r.Error("musicPlaylist", "names no clip of 'clips': '" + track + "'");
+    }
+}
+
+bool SoundManager::HasClipRecipe(const std::string& clip) const { return recipes_.count(clip) > 0; }
+
+// Clips are rendered when first played: start-up stays quick, and a run that
+// never visits a zone never pays for its ambience.
+bool SoundManager::EnsureClip(const std::string& clip) {
+    auto& device = Device();
+    if (device.HasClip(clip)) return true;
+    auto it = recipes_.find(clip);
+    if (it == recipes_.end()) return false;
+    const std::vector<float>& samples = RenderCached(clip, it->second, sampleRate_);
+    return !samples.empty() && device.RegisterClip(clip, samples, sampleRate_);
+}
+
+void SoundManager::BuildLookup() {
+    lookup_.clear();
+    for (const SoundAudioClip& entry : soundClips) {
+        if (entry.soundID.empty() || entry.audioClip.empty() || !HasClipRecipe(entry.audioClip)) continue;
+        if (HasEntry(entry.soundID)) continue;
+        lookup_.push_back(entry);
+        if (entry.soundID == biomassCollectionSoundID) {
+            basePickupVolume_ = entry.volume;
+            basePickupPitch_ = entry.pitch;
+        }
+    }
+}
+
+bool SoundManager::HasEntry(const std::string& soundID) const {
+    return std::any_of(lookup_.begin(), lookup_.end(), [&](const SoundAudioClip& e) { return e.soundID == soundID; });
+}
+
+void SoundManager::LoadSettings() {
+    bool hadMusicVolume = engine::Prefs::HasKey(MusicVolumeKey);
+    globalMusicVolume = engine::Prefs::GetFloat(MusicVolumeKey, 0.15f);
+    globalAmbianceVolume = engine::Prefs::GetFloat(AmbienceVolumeKey, 0.4f);
+    globalSfxVolume = engine::Prefs::GetFloat(SfxVolumeKey, 0.33f);
+    if (!hadMusicVolume) SaveSettings();
+    ApplyVolumes();
+}
+
+void SoundManager::SaveSettings() {
+    engine::Prefs::SetFloat(MusicVolumeKey, globalMusicVolume);
+    engine::Prefs::SetFloat(AmbienceVolumeKey, globalAmbianceVolume);
+    engine::Prefs::SetFloat(SfxVolumeKey, globalSfxVolume);
+    engine::Prefs::Save();
+}
+
+void SoundManager::ApplyVolumes() {
+    auto& device = Device();
+    device.SetMixerVolume(engine::MixerGroup::Music, Clamp01(musicFade_ * globalMusicVolume));
+    if (device.IsLoopPlaying(AmbianceChannel))
+        device.SetLoopVolume(AmbianceChannel, Clamp01(zoneAmbientVolume_ * ambianceFade_ * globalAmbianceVolume));
+}
+
+void SoundManager::Start() { SkipToNextSong(); }
+
+void SoundManager::Update() {
+    ApplyVolumes();
+    if (comboCounter_ > 0 && engine::Time::TimeSinceStart() - lastComboTime_ > comboResetTime) comboCounter_ = 0;
+    if (!Device().IsMusicPlaying() && !musicPlaylist.empty()) SkipToNextSong();
+}
+
+// --- effects -------------------------------------------------------------
+
+void SoundManager::PlaySound(const std::string& soundID) { Instance()->PlaySoundInternal(soundID, nullptr, nullptr, false); }
+
+void SoundManager::PlaySound(const std::string& soundID, float volume) {
+    Instance()->PlaySoundInternal(soundID, nullptr, &volume, false);
+}
+
+void SoundManager::PlaySound(const std::string& soundID, float volume, float pitch) {
+    Instance()->PlaySoundInternal(soundID, &pitch, &volume, false);
+}
+
+void SoundManager::PlaySoundOneShot(const std::string& soundID) {
+    Instance()->PlaySoundInternal(soundID, nullptr, nullptr, true);
+}
+
+void SoundManager::PlaySoundInternal(const std::string& soundID, const float* pitchOverride,
+                                     const float* volumeOverride, bool forceNoLoop) {
+    auto it = std::find_if(lookup_.begin(), lookup_.end(), [&](const SoundAudioClip& e) { return e.soundID == soundID; });
+    if (it == lookup_.end()) return;
+    if (!EnsureClip(it->audioClip)) return;
+    float volume = (volumeOverride ? *volumeOverride : it->volume) * globalSfxVolume;
+    float pitch = pitchOverride ? *pitchOverride : it->pitch;
+    StartOn(TakeEffectSource(), it->audioClip, volume, pitch, it->loop && !forceNoLoop);
+}
+
+SoundManager::EffectSource& SoundManager::TakeEffectSource() {
+    for (EffectSource& s : effectPool_)
+        if (!s.IsPlaying()) return s;
+    EffectSource& s = effectPool_[static_cast<std::size_t>(nextPoolIndex_)];
+    nextPoolIndex_ = (nextPoolIndex_ + 1) % static_cast<int>(effectPool_.size());
+    return s;
+}
+
+void SoundManager::StartOn(EffectSource& source, const std::string& clip, float volume, float pitch, bool loop) {
+    auto& device = Device();
+    if (source.loop) device.StopLoop(source.name);
+    source.clip = clip;
+    source.volume = volume;
+    source.pitch = pitch;
+    source.loop = loop;
+    if (loop) {
+        device.PlayLoop(source.name, clip, Clamp01(volume));
+        return;
+    }
+    float speed = std::clamp(pitch, 0.1f, 3.0f);
+    source.endsAt = engine::Time::UnscaledTime() + device.ClipLengthSeconds(clip) / speed;
+    device.PlayOneShot(clip, Clamp01(volume), pitch);
+}
+
+void SoundManager::PlayBiomassPickup() {
+    SoundManager* self = Instance();
+    if (self->biomassCollectionSoundID.empty()) return;
+    auto it = std::find_if(self->lookup_.begin(), self->lookup_.end(),
+                           [&](const SoundAudioClip& e) { return e.soundID == self->biomassCollectionSoundID; });
+    if (it == self->lookup_.end() || !self->EnsureClip(it->audioClip)) return;
+    EffectSource& source = self->TakeEffectSource();
+    double now = engine::Time::TimeSinceStart();
+    self->comboCounter_ = now - self->lastComboTime_ <= self->comboResetTime ? self->comboCounter_ + 1 : 1;
+    self->lastComboTime_ = now;
+    int c = std::min(self->comboCounter_, self->maxComboCountForScaling) - 1;
+    float volume = std::min(Clamp01(self->basePickupVolume_ + self->comboVolumeStep * static_cast<float>(c)),
+                            self->maxComboVolume) *
+                   self->globalSfxVolume;
+    float pitch = std::min(self->basePickupPitch_ + self->comboPitchStep * static_cast<float>(c), self->maxComboPitch);
+    self->StartOn(source, it->audioClip, volume, pitch, false);
+}
+
+// --- music ---------------------------------------------------------------
+
+void SoundManager::SkipToNextSong() {
+    if (musicPlaylist.empty()) return;
+    auto& random = engine::Engine::Current().Random();
+    int count = static_cast<int>(musicPlaylist.size());
+    int pick = random.Range(0, count);
+    if (count > 1 && musicPlaylist[static_cast<std::size_t>(pick)] == currentMusicClip_) pick = random.Range(0, count);
+    currentMusicClip_ = musicPlaylist[static_cast<std::size_t>(pick)];
+    musicFade_ = 1.0f;
+    if (!EnsureClip(currentMusicClip_)) return;
+    auto& device = Device();
+    device.SetMixerVolume(engine::MixerGroup::Music, Clamp01(globalMusicVolume));
+    // The device keeps a track that is already playing; a track that follows
+    // itself has ended, so it starts again from the top.
+    device.PlayMusic(currentMusicClip_, 0.0f, /*loop=*/false);
+}
+
+// --- ambience ------------------------------------------------------------
+
+void SoundManager::SetZoneAudio(const ZoneData* zone) {
+    SoundManager* self = engine::SingleInstance<SoundManager>::Instance();
+    if (!self) return;
+    if (!zone) {
+        self->FadeToClip({});
+        return;
+    }
+    self->zoneAmbientVolume_ = zone->ambientVolume;
+    self->FadeToClip(zone->ambientSound);
+}
+
+void SoundManager::StopAmbiance() { FadeToClip({}); }
+
+void SoundManager::FadeToClip(const std::string& clip) {
+    if (!clip.empty() && clip == ambianceClip_ && Device().IsLoopPlaying(AmbianceChannel)) return;
+    StopRoutine(ambianceFadeRoutine_);
+    ambianceFadeRoutine_ = StartRoutine(CrossFade(clip));
+}
+
+// Runs on game time, so a paused game holds a fade where it is.
+engine::Routine SoundManager::CrossFade(std::string clip) {
+    auto& device = Device();
+    float half = zoneCrossFadeDuration * 0.5f;
+    float startLevel = device.LoopVolume(AmbianceChannel) > 0.01f ? 1.0f : 0.0f;
+    float timer = 0.0f;
+    if (device.IsLoopPlaying(AmbianceChannel) && startLevel > 0.0f) {
+        while (timer < half) {
+            timer += engine::Time::DeltaTime();
+            ambianceFade_ = startLevel * (1.0f - Clamp01(timer / half));
+            ApplyVolumes();
+            co_await engine::NextFrame();
+        }
+    }
+    ambianceFade_ = 0.0f;
+    device.StopLoop(AmbianceChannel);
+    if (clip.empty()) co_return;
+    ambianceClip_ = clip;
+    if (!EnsureClip(clip)) {
+        engine::Log::Warning("[SoundManager] No ambience clip '" + clip + "'.");
+        co_return;
+    }
+    device.PlayLoop(AmbianceChannel, clip, 0.0f);
+    timer = 0.0f;
+    while (timer < half) {
+        timer += engine::Time::DeltaTime();
+        ambianceFade_ = Clamp01(timer / half);
+        ApplyVolumes();
+        co_await engine::NextFrame();
+    }
+    ambianceFade_ = 1.0f;
+    ApplyVolumes();
+}

@@ -1,0 +1,424 @@
+// Rendering is a per-sample loop over every partial of every note; even debug
+// builds optimise this file, or the first music track would take a second.
+#pragma GCC optimize("O2")
+
+#include "presentation/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/RecordReader.h"
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kMinEdge = 0.004;  // seconds: the shortest fade in or out we allow
+
+// Small deterministic generator so a recipe renders the same on every machine.
+struct Rng {
+    std::uint64_t s;
+    explicit Rng(std::uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint32_t Next() {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return static_cast<std::uint32_t>(s >> 16);
+    }
+    double Unit() { return (Next() & 0xFFFFFF) / static_cast<double>(0xFFFFFF); }
+    double Range(double a, double b) { return a + (b - a) * Unit(); }
+};
+
+struct Envelope {
+    double attack = 0.005, decay = 0.0, sustain = 1.0, release = 0.05;
+
+    static Envelope Read(engine::RecordReader& r, Envelope def) {
+        Envelope e;
+        e.attack = std::max(kMinEdge, r.Double("attack", def.attack));
+        e.decay = std::max(0.0, r.Double("decay", def.decay));
+        e.sustain = std::clamp(r.Double("sustain", def.sustain), 0.0, 1.0);
+        e.release = std::max(kMinEdge, r.Double("release", def.release));
+        return e;
+    }
+
+    // Walks the envelope sample by sample without a library call per sample.
+    class Cursor {
+    public:
+        Cursor(const Envelope& e, double length, int rate) : e_(e), length_(length), rate_(rate) {
+            a_ = std::min(e.attack, length * 0.5);
+            rel_ = std::min(e.release, length - a_);
+            decayStep_ = e.decay > 0.0 ? std::exp(-1.0 / (e.decay * rate)) : 1.0;
+        }
+        double Next() {
+            double t = static_cast<double>(n_++) / rate_;
+            if (t >= length_) return 0.0;
+            double level;
+            if (t < a_) {
+                double x = t / a_;
+                level = x * x * (3.0 - 2.0 * x);
+            } else {
+                level = e_.decay > 0.0 ? e_.sustain + (1.0 - e_.sustain) * decay_ : 1.0;
+                decay_ *= decayStep_;
+            }
+            double toEnd = length_ - t;
+            if (toEnd < rel_) level *= 0.5 - 0.5 * std::cos(std::numbers::pi * toEnd / rel_);
+            return level;
+        }
+
+    private:
+        const Envelope& e_;
+        double length_, a_, rel_, decayStep_;
+        double decay_ = 1.0;
+        int rate_;
+        long n_ = 0;
+    };
+};
+
+enum class Wave { Sine, Triangle, Square, Saw };
+
+// A cycle of sine in a table with linear interpolation: rendering calls it for
+// every partial of every sample, and the library sine is the slow part.
+class SineTable {
+public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) table_[static_cast<std::size_t>(i)] = std::sin(kTwoPi * i / kSize);
+    }
+    double At(double phase) const {  // phase in 0..1
+        double x = phase * kSize;
+        auto i = static_cast<int>(x);
+        double frac = x - i;
+        const double* t = table_ + i;
+        return t[0] + (t[1] - t[0]) * frac;
+    }
+
+private:
+    double table_[kSize + 1];
+};
+
+const SineTable& Sine() {
+    static const SineTable table;
+    return table;
+}
+
+double Frac(double x) { return x - std::floor(x); }
+
+double PolyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+// One cycle position `phase` in 0..1 with phase step `dt` (for band limiting).
+double Osc(Wave wave, double phase, double dt) {
+    switch (wave) {
+        case Wave::Sine: return Sine().At(phase);
+        case Wave::Triangle: return 1.0 - 4.0 * std::abs(phase - 0.5);
+        case Wave::Saw: return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+        case Wave::Square: {
+            double v = phase < 0.5 ? 1.0 : -1.0;
+            v += PolyBlep(phase, dt);
+            v -= PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
+            return v;
+        }
+    }
+    return 0.0;
+}
+
+struct Partial {
+    double ratio = 1.0, amp = 1.0;
+};
+
+class Renderer {
+public:
+    Renderer(std::vector<float>& out, int rate, Rng& rng) : out_(out), rate_(rate), rng_(rng) {}
+
+    void Layer(engine::RecordReader& r, double start, double defaultLength, double gainScale, double pitchScale) {
+        std::string type = r.String("type");
+        double s = start + r.Double("start", 0.0);
+        double length = r.Double("duration", defaultLength - r.Double("start", 0.0));
+        double gain = r.Double("gain", 0.5) * gainScale;
+        if (length <= 0.0 || gain == 0.0) return;
+        if (type == "tone")
+            Tone(r, s, length, gain, pitchScale);
+        else if (type == "noise")
+            Noise(r, s, length, gain);
+        else if (type == "notes")
+            Notes(r, s, gain, pitchScale);
+        else if (type == "scatter")
+            Scatter(r, s, length, gain);
+        else
+            r.Error("type", "must be one of tone, noise, notes, scatter");
+    }
+
+private:
+    static Wave ReadWave(engine::RecordReader& r) {
+        return r.Enum<Wave>("wave",
+                            {{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
+                             {"saw", Wave::Saw}},
+                            Wave::Sine);
+    }
+
+    static std::vector<Partial> ReadPartials(engine::RecordReader& r) {
+        std::vector<Partial> partials;
+        const nlohmann::json& list = r.Array("partials", engine::RecordReader::Optional);
+        for (const auto& p : list) {
+            if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
+                partials.push_back({p[0].get<double>(), p[1].get<double>()});
+            else
+                r.Error("partials", "entries must be [ratio, amplitude]");
+        }
+        if (partials.empty()) partials.push_back({});
+        return partials;
+    }
+
+    void Tone(engine::RecordReader& r, double start, double length, double gain, double pitchScale) {
+        Wave wave = ReadWave(r);
+        double f0 = r.Double("freq") * pitchScale;
+        double f1 = r.Double("freqEnd", f0 / pitchScale) * pitchScale;
+        auto partials = ReadPartials(r);
+        double vibRate = r.Double("vibratoRate", 0.0), vibDepth = r.Double("vibratoDepth", 0.0);
+        double tremRate = r.Double("tremoloRate", 0.0), tremDepth = std::clamp(r.Double("tremoloDepth", 0.0), 0.0, 1.0);
+        Envelope env = Envelope::Read(r, {});
+        if (f0 <= 0.0 || f1 <= 0.0) {
+            r.Error("freq", "must be above 0");
+            return;
+        }
+        Voice(wave, partials, f0, f1, vibRate, vibDepth, tremRate, tremDepth, env, start, length, gain);
+    }
+
+    void Voice(Wave wave, const std::vector<Partial>& partials, double f0, double f1, double vibRate,
+               double vibDepth, double tremRate, double tremDepth, const Envelope& env, double start, double length,
+               double gain) {
+        auto first = static_cast<long>(std::floor(start * rate_));
+        auto count = static_cast<long>(std::ceil(length * rate_));
+        std::vector<double> phases(partials.size(), 0.0);
+        double nyquist = rate_ * 0.5;
+        double ampSum = 0.0;
+        for (const auto& p : partials) ampSum += std::abs(p.amp);
+        double norm = ampSum > 0.0 ? 1.0 / ampSum : 0.0;
+        double glideStep = std::exp(std::log(f1 / f0) / std::max(1.0, length * rate_));
+        double glided = f0;
+        Envelope::Cursor level(env, length, rate_);
+        const double vibScale = vibDepth / 12.0 * std::numbers::ln2;
+        for (long i = 0; i < count; ++i, glided *= glideStep) {
+            long idx = first + i;
+            double envLevel = level.Next();
+            if (idx < 0) continue;
+            if (idx >= static_cast<long>(out_.size())) break;
+            double t = static_cast<double>(i) / rate_;
+            double f = glided;
+            if (vibDepth != 0.0) f *= std::exp(vibScale * Sine().At(Frac(vibRate * t)));
+            double trem = tremDepth > 0.0 ? 1.0 - tremDepth * (0.5 + 0.5 * Sine().At(Frac(tremRate * t))) : 1.0;
+            double v = 0.0;
+            for (std::size_t k = 0; k < partials.size(); ++k) {
+                double pf = f * partials[k].ratio;
+                double dt = pf / rate_;
+                if (pf < nyquist) v += partials[k].amp * Osc(wave, phases[k], dt);
+                phases[k] += dt;
+                phases[k] -= std::floor(phases[k]);
+            }
+            out_[static_cast<std::size_t>(idx)] += static_cast<float>(v * norm * envLevel * trem * gain);
+        }
+    }
+
+    void Noise(engine::RecordReader& r, double start, double length, double gain) {
+        enum class Color { White, Pink, Brown };
+        Color color = r.Enum<Color>("color", {{"white", Color::White}, {"pink", Color::Pink}, {"brown", Color::Brown}},
+                                    Color::White);
+        double lowpass = r.Double("lowpass", 0.0), highpass = r.Double("highpass", 0.0);
+        double lowpassEnd = r.Double("lowpassEnd", lowpass);
+        double tremRate = r.Double("tremoloRate", 0.0), tremDepth = std::clamp(r.Double("tremoloDepth", 0.0), 0.0, 1.0);
+        double tremPhase = r.Double("tremoloPhase", 0.0);
+        Envelope env = Envelope::Read(r, {});
+        auto first = static_cast<long>(std::floor(start * rate_));
+        auto count = static_cast<long>(std::ceil(length * rate_));
+        double b0 = 0, b1 = 0, b2 = 0, brown = 0, lp = 0, hpIn = 0, hpOut = 0;
+        double hpA = highpass > 0.0 ? 1.0 / (1.0 + kTwoPi * highpass / rate_) : 0.0;
+        Envelope::Cursor level(env, length, rate_);
+        bool sweep = lowpassEnd != lowpass;
+        double lpA = lowpass > 0.0 ? 1.0 - std::exp(-kTwoPi * lowpass / rate_) : 0.0;
+        for (long i = 0; i < count; ++i) {
+            long idx = first + i;
+            double white = rng_.Unit() * 2.0 - 1.0;
+            double envLevel = level.Next();
+            if (idx < 0) continue;
+            if (idx >= static_cast<long>(out_.size())) break;
+            double t = static_cast<double>(i) / rate_;
+            double v = white;
+            if (color == Color::Pink) {
+                b0 = 0.99765 * b0 + white * 0.0990460;
+                b1 = 0.96300 * b1 + white * 0.2965164;
+                b2 = 0.57000 * b2 + white * 1.0526913;
+                v = (b0 + b1 + b2 + white * 0.1848) * 0.2;
+            } else if (color == Color::Brown) {
+                brown = (brown + 0.02 * white) / 1.02;
+                v = brown * 3.5;
+            }
+            if (sweep && (i & 31) == 0) {
+                double cutoff = lowpass + (lowpassEnd - lowpass) * std::min(1.0, t / length);
+                lpA = cutoff > 0.0 ? 1.0 - std::exp(-kTwoPi * cutoff / rate_) : 0.0;
+            }
+            if (lpA > 0.0) {
+                lp += lpA * (v - lp);
+                v = lp;
+            }
+            if (highpass > 0.0) {
+                hpOut = hpA * (hpOut + v - hpIn);
+                hpIn = v;
+                v = hpOut;
+            }
+            double trem =
+                tremDepth > 0.0 ? 1.0 - tremDepth * (0.5 + 0.5 * Sine().At(Frac(tremRate * t + tremPhase))) : 1.0;
+            out_[static_cast<std::size_t>(idx)] += static_cast<float>(v * envLevel * trem * gain);
+        }
+    }
+
+    void Notes(engine::RecordReader& r, double start, double gain, double pitchScale) {
+        Wave wave = ReadWave(r);
+        auto partials = ReadPartials(r);
+        double bpm = r.Double("bpm", 90.0);
+        double legato = std::clamp(r.Double("legato", 0.9), 0.05, 4.0);
+        double transpose = r.Double("transpose", 0.0);
+        double vibRate = r.Double("vibratoRate", 0.0), vibDepth = r.Double("vibratoDepth", 0.0);
+        Envelope env = Envelope::Read(r, {0.01, 0.3, 0.5, 0.08});
+        if (bpm <= 0.0) {
+            r.Error("bpm", "must be above 0");
+            return;
+        }
+        double beat = 60.0 / bpm;
+        double t = start;
+        const nlohmann::json& steps = r.Array("steps");
+        for (const auto& step : steps) {
+            if (!step.is_array() || step.size() != 2 || !step[1].is_number()) {
+                r.Error("steps", "entries must be [note or [notes] or null, beats]");
+                continue;
+            }
+            double beats = step[1].get<double>();
+            std::vector<double> midis;
+            bool valid = step[0].is_null() || step[0].is_number() || step[0].is_array();
+            if (step[0].is_number()) midis.push_back(step[0].get<double>());
+            if (step[0].is_array())
+                for (const auto& m : step[0]) {
+                    if (m.is_number())
+                        midis.push_back(m.get<double>());
+                    else
+                        valid = false;
+                }
+            if (!valid) {
+                r.Error("steps", "a note is a MIDI number, a list of them, or null for a rest");
+                continue;
+            }
+            double length = beats * beat * legato;
+            double chordGain = midis.size() > 1 ? gain / std::sqrt(static_cast<double>(midis.size())) : gain;
+            for (double m : midis) {
+                double f = 440.0 * std::pow(2.0, (m + transpose - 69.0) / 12.0) * pitchScale;
+                Voice(wave, partials, f, f, vibRate, vibDepth, 0.0, 0.0, env, t, length, chordGain);
+            }
+            t += beats * beat;
+        }
+    }
+
+    void Scatter(engine::RecordReader& r, double start, double length, double gain) {
+        const nlohmann::json& every = r.Array("every");
+        if (every.size() != 2 || !every[0].is_number() || !every[1].is_number() || every[0].get<double>() <= 0.0) {
+            r.Error("every", "must be [min seconds, max seconds] above 0");
+            return;
+        }
+        double lo = every[0].get<double>(), hi = std::max(lo, every[1].get<double>());
+        double pitchJitter = r.Double("pitchJitter", 0.0), gainJitter = std::clamp(r.Double("gainJitter", 0.0), 0.0, 1.0);
+        engine::RecordReader sound = r.Object("sound");
+        double soundLength = sound.Double("duration", 0.2);
+        double t = rng_.Range(0.0, lo);
+        while (t < length) {
+            double pitch = std::pow(2.0, rng_.Range(-pitchJitter, pitchJitter) / 12.0);
+            double g = gain * (1.0 - gainJitter * rng_.Unit());
+            Layer(sound, start + t, soundLength, g, pitch);
+            t += rng_.Range(lo, hi);
+        }
+    }
+
+    std::vector<float>& out_;
+    int rate_;
+    Rng& rng_;
+};
+
+void Echo(std::vector<float>& buf, int rate, double delay, double feedback, double mix) {
+    auto d = static_cast<std::size_t>(std::max(1.0, delay * rate));
+    std::vector<float> wet(buf.size(), 0.0f);
+    for (std::size_t i = d; i < buf.size(); ++i)
+        wet[i] = static_cast<float>((buf[i - d] + wet[i - d]) * feedback);
+    for (std::size_t i = 0; i < buf.size(); ++i) buf[i] += static_cast<float>(wet[i] * mix / std::max(feedback, 1e-3));
+}
+
+void Lowpass(std::vector<float>& buf, int rate, double cutoff) {
+    double a = 1.0 - std::exp(-kTwoPi * cutoff / rate);
+    double y = 0.0;
+    for (float& s : buf) {
+        y += a * (s - y);
+        s = static_cast<float>(y);
+    }
+}
+
+}  // namespace
+
+std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRate, std::string_view clipName,
+                                      std::string_view file) {
+    if (!recipe.is_object()) {
+        engine::RecordReader(nlohmann::json::object(), std::string(file), "clip '" + std::string(clipName) + "'")
+            .Error("must be a recipe object");
+        return {};
+    }
+    engine::RecordReader r(recipe, std::string(file), "clip '" + std::string(clipName) + "'");
+    double duration = r.Double("duration");
+    double crossfade = std::max(0.0, r.Double("loopCrossfade", 0.0));
+    double gain = r.Double("gain", 1.0);
+    auto seed = static_cast<std::uint64_t>(r.Int("seed", 1));
+    if (!(duration > 0.0) || duration > 120.0) {
+        r.Error("duration", "must be between 0 and 120 seconds");
+        return {};
+    }
+    auto total = static_cast<std::size_t>(std::ceil((duration + crossfade) * sampleRate));
+    std::vector<float> buf(total, 0.0f);
+    Rng rng(seed);
+    Renderer renderer(buf, sampleRate, rng);
+    for (engine::RecordReader layer : r.Objects("layers")) renderer.Layer(layer, 0.0, duration + crossfade, 1.0, 1.0);
+
+    if (r.Has("echo")) {
+        engine::RecordReader e = r.Object("echo");
+        Echo(buf, sampleRate, e.Double("delay", 0.15), std::clamp(e.Double("feedback", 0.3), 0.0, 0.9),
+             std::clamp(e.Double("mix", 0.25), 0.0, 1.0));
+    }
+    if (double lp = r.Double("lowpass", 0.0); lp > 0.0) Lowpass(buf, sampleRate, lp);
+    if (!r.Ok()) return {};
+
+    // Loops fold the rendered tail into the head with an equal-power blend, so
+    // the end runs into the start without a seam.
+    auto length = static_cast<std::size_t>(std::ceil(duration * sampleRate));
+    if (crossfade > 0.0) {
+        std::size_t fade = std::min(total - length, length);
+        for (std::size_t i = 0; i < fade; ++i) {
+            double x = static_cast<double>(i) / static_cast<double>(fade);
+            double in = std::sin(x * std::numbers::pi * 0.5), out = std::cos(x * std::numbers::pi * 0.5);
+            buf[i] = static_cast<float>(buf[i] * in + buf[length + i] * out);
+        }
+        buf.resize(length);
+    } else {
+        buf.resize(length);
+        // An echo tail or a long release cut by the clip's end would click.
+        std::size_t fade = std::min(length, static_cast<std::size_t>(0.015 * sampleRate));
+        for (std::size_t i = 0; i < fade; ++i)
+            buf[length - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * i / fade));
+    }
+    for (float& s : buf) s = static_cast<float>(std::tanh(s * gain));
+    return buf;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The build-version label: on its first frame it reads the text resource
+// "build_version" (one JSON object written by the build) and shows
+// "{version} ({androidBundleCode}) - {platform} - {timestamp}".
+#include <string>
+
+#include "engine/object/Object.h"
+
+namespace Quav {
+
+struct BuildVersionData {
+    std::string version;
+    std::string platform;
+    int androidBundleCode = 0;
+    std::string timestamp;
+};
+
+class VersionHandler : public engine::Behaviour {
+public:
+    static constexpr const char* ResourcePath = "build_version.txt";
+
+    // What the label's text element shows (no text widgets yet).
+    std::string versionText;
+
+    // The line for a loaded record.
+    static std::string FormatLine(const BuildVersionData& data);
+
+    void Start() override;
+};
+
+}  // namespace Quav

@@ -1,0 +1,216 @@
+#include "services/AnalyticsLogger.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/time/Time.h"
+
+const std::array<std::string_view, AnalyticsLogger::ColumnCount> AnalyticsLogger::ColumnHeaders{
+    "Timestamp", "TotalMoney",    "ChangeAmount",      "EventType",   "FishName",   "FishRarity",  "FishValue",
+    "FishXP",    "SkillID",       "SkillCost",         "SkillLevel",  "AreaID",     "ExpeditionCount",
+    "FishCaughtSummary", "MoneyGained", "PondLevel",   "MoneyPerSec", "ClickDamage", "CurrentZoneLevel",
+    "CurrentZoneXP", "CatchDuration"};
+
+namespace {
+namespace col {
+enum Column {
+    Timestamp, TotalMoney, ChangeAmount, EventType, FishName, FishRarity, FishValue, FishXP, SkillID, SkillCost,
+    SkillLevel, AreaID, ExpeditionCount, FishCaughtSummary, MoneyGained, PondLevel, MoneyPerSec, ClickDamage,
+    CurrentZoneLevel, CurrentZoneXP, CatchDuration
+};
+}  // namespace col
+
+constexpr std::array<std::string_view, 8> kEventTypeNames{"Initial",  "CaughtFish",     "MissedFish", "BoughtUpgrade",
+                                                          "EndOfDay", "StatusSnapshot", "BoughtZone", "EnteredZone"};
+
+std::string Money(double v) { return engine::FormatGeneral15(v); }
+std::string Duration(float v) { return fmt::format("{:.7G}", static_cast<double>(v)); }
+
+// Game time to 7 significant digits, then fixed with two decimals.
+std::string TimestampText() {
+    auto t = static_cast<float>(engine::Time::TimeSinceStart());
+    double rounded = std::stod(fmt::format("{:.7g}", static_cast<double>(t)));
+    return fmt::format("{:.2f}", rounded);
+}
+
+std::string LocalStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &local);
+    return buf;
+}
+}  // namespace
+
+void AnalyticsLogger::Awake() {
+    if (!ClaimInstance(/*persistent=*/true)) return;
+    filePath = (std::filesystem::path(engine::Engine::Current().DataDir()) / ("money_log_" + LocalStamp() + ".csv"))
+                   .string();
+    engine::Log::Info("Starting new analytics log file: " + filePath);
+    StartRoutine(LogInitialMoneyAfterFrame());
+}
+
+void AnalyticsLogger::Update() {
+    if (engine::Time::RealtimeSinceStartup() - lastSaveTime > saveInterval) SaveLog();
+}
+
+engine::Routine AnalyticsLogger::LogInitialMoneyAfterFrame() {
+    co_await engine::WaitForEndOfFrame();
+    double money = 0.0;
+    if (GameManager* gm = GameManager::Instance())
+        money = gm->totalMoney;
+    else
+        engine::Log::Warning("AnalyticsLogger couldn't find GameManager to log initial money.");
+    LogGameStart(money);
+}
+
+AnalyticsLogger::Row AnalyticsLogger::NewRow(LogEventType type, double totalMoney, double change) const {
+    Row row;
+    row[col::Timestamp] = TimestampText();
+    row[col::TotalMoney] = Money(totalMoney);
+    row[col::ChangeAmount] = Money(change);
+    row[col::EventType] = std::string(kEventTypeNames[static_cast<std::size_t>(type)]);
+    return row;
+}
+
+void AnalyticsLogger::Queue(Row row) {
+    std::lock_guard lock(fileLock);
+    logEntries.push_back(std::move(row));
+}
+
+void AnalyticsLogger::LogGameStart(double initialMoney) { Queue(NewRow(LogEventType::Initial, initialMoney, 0.0)); }
+
+void AnalyticsLogger::LogFishCaught(const std::string& fishName, const std::string& fishRarity,
+                                    double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
+    Row row = NewRow(LogEventType::CaughtFish, currentTotalMoney, fishValue);
+    row[col::FishName] = fishName;
+    row[col::FishRarity] = fishRarity;
+    row[col::FishValue] = Money(fishValue);
+    row[col::FishXP] = std::to_string(fishXp);
+    row[col::CatchDuration] = Duration(catchDuration);
+    Queue(std::move(row));
+}
+
+void AnalyticsLogger::LogFishMissed(const std::string& fishName, const std::string& fishRarity,
+                                    double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
+    Row row = NewRow(LogEventType::MissedFish, currentTotalMoney, 0.0);
+    row[col::FishName] = fishName;
+    row[col::FishRarity] = fishRarity;
+    row[col::FishValue] = Money(fishValue);
+    row[col::FishXP] = std::to_string(fishXp);
+    row[col::CatchDuration] = Duration(catchDuration);
+    Queue(std::move(row));
+}
+
+void AnalyticsLogger::LogZoneEntered(const std::string& areaId, double currentTotalMoney) {
+    Row row = NewRow(LogEventType::EnteredZone, currentTotalMoney, 0.0);
+    row[col::AreaID] = areaId;
+    Queue(std::move(row));
+}
+
+void AnalyticsLogger::LogZoneBought(const std::string& areaId, double cost, double moneyAfter) {
+    Row row = NewRow(LogEventType::BoughtZone, moneyAfter, -cost);
+    row[col::AreaID] = areaId;
+    Queue(std::move(row));
+}
+
+void AnalyticsLogger::LogEndOfDay(const std::string& areaId, int expeditionCount,
+                                  const std::vector<CaughtFishData>& fishCaught, double moneyGained, int pondLevel,
+                                  double totalMoney) {
+    Row row = NewRow(LogEventType::EndOfDay, totalMoney, moneyGained);
+    row[col::AreaID] = areaId;
+    row[col::ExpeditionCount] = std::to_string(expeditionCount);
+    row[col::FishCaughtSummary] = SerializeFishSummary(fishCaught);
+    row[col::MoneyGained] = Money(moneyGained);
+    row[col::PondLevel] = std::to_string(pondLevel);
+    Queue(std::move(row));
+}
+
+std::size_t AnalyticsLogger::PendingRowCount() {
+    std::lock_guard lock(fileLock);
+    return logEntries.size();
+}
+
+void AnalyticsLogger::SaveLog() {
+    std::vector<Row> batch;
+    {
+        std::lock_guard lock(fileLock);
+        if (logEntries.empty()) return;
+        batch.swap(logEntries);
+    }
+    std::string buffer;
+    bool exists;
+    {
+        std::lock_guard lock(fileLock);
+        std::error_code ec;
+        exists = std::filesystem::exists(filePath, ec);
+    }
+    if (!exists) {
+        for (int i = 0; i < ColumnCount; ++i) {
+            if (i) buffer += ',';
+            buffer += ColumnHeaders[static_cast<std::size_t>(i)];
+        }
+        buffer += '\n';
+    }
+    for (const Row& row : batch) {
+        for (int i = 0; i < ColumnCount; ++i) {
+            if (i) buffer += ',';
+            buffer += EscapeCsvField(row[static_cast<std::size_t>(i)]);
+        }
+        buffer += '\n';
+    }
+    bool written;
+    {
+        std::lock_guard lock(fileLock);
+        std::ofstream out(filePath, std::ios::app | std::ios::binary);
+        out << buffer;
+        out.flush();
+        written = static_cast<bool>(out);
+    }
+    if (!written) {
+        engine::Log::Error("Failed to save analytics log: cannot append to " + filePath);
+        std::lock_guard lock(fileLock);
+        logEntries.insert(logEntries.begin(), std::make_move_iterator(batch.begin()),
+                          std::make_move_iterator(batch.end()));
+        return;
+    }
+    lastSaveTime = engine::Time::RealtimeSinceStartup();
+}
+
+std::string AnalyticsLogger::EscapeCsvField(const std::optional<std::string>& field) {
+    if (!field || field->empty()) return "\"\"";
+    if (field->find_first_of(",\"\n") == std::string::npos) return *field;
+    std::string out = "\"";
+    for (char c : *field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string AnalyticsLogger::SerializeFishSummary(const std::vector<CaughtFishData>& fish) {
+    std::string out;
+    for (std::size_t i = 0; i < fish.size(); ++i) {
+        if (i) out += ';';
+        out += fmt::format("{}({},Lvl{})", fish[i].Name, fish[i].Rarity, fish[i].Level);
+    }
+    return out;
+}
+
+int AnalyticsLogger::GetZoneIndex(const std::string& areaId) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return -1;
+    for (std::size_t i = 0; i < gm->allZones.size(); ++i)
+        if (gm->allZones[i] && gm->allZones[i]->zoneName == areaId) return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The desktop store's achievement notifier. It hears the same game events as
+// the phone achievements; this build has no desktop store, so every hook is
+// empty. Callers test Instance() first: it exists only where a scene places one.
+#include "engine/object/SingleInstance.h"
+
+class CaughtFish;
+
+class SteamAchievementManager : public engine::SingleInstance<SteamAchievementManager> {
+public:
+    void NotifyFishCaught(const CaughtFish& /*fish*/) {}
+    void NotifyDoubleCatch() {}
+    void NotifyTripleCatch() {}
+    void NotifyCloseCall() {}
+    void NotifyTripEnded(int /*catchCount*/) {}
+    void ResetProgress() {}
+    void ResetSteamSideProgress() {}
+
+    void Awake() override { ClaimInstance(/*persistent=*/true); }
+};

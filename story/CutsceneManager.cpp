@@ -1,0 +1,39 @@
+#include "story/CutsceneManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/text/Format.h"
+
+void CutsceneManager::Awake() { ClaimInstance(/*persistent=*/false); }
+
+std::string CutsceneManager::DaySeenKey(int dayNumber) { return "CutsceneSeen_Day_Day_" + std::to_string(dayNumber); }
+
+void CutsceneManager::TryPlayCutsceneForDay(int dayNumber) {
+    if (dayCutscenes.empty()) {
+        engine::Log::Info(engine::Format("[CutsceneManager] No day-based cutscenes configured. (Day {0})", dayNumber));
+        return;
+    }
+    const DayCutsceneEntry* entry = nullptr;
+    for (const DayCutsceneEntry& candidate : dayCutscenes)
+        if (candidate.dayNumber == dayNumber) {
+            entry = &candidate;
+            break;
+        }
+    if (!entry) {
+        engine::Log::Info(engine::Format("[CutsceneManager] No cutscene registered for day {0}. (Total entries: {1})",
+                                         dayNumber, dayCutscenes.size()));
+        return;
+    }
+    std::string key = DaySeenKey(dayNumber);
+    if (entry->playOnce && engine::Prefs::GetInt(key, 0) == 1) {
+        engine::Log::Info(engine::Format("[CutsceneManager] Day {0} cutscene already seen.", dayNumber));
+        return;
+    }
+    if (entry->playOnce) {
+        engine::Prefs::SetInt(key, 1);
+        engine::Prefs::Save();
+    }
+    // The timeline player comes with the story events; the sequence ends at once.
+    engine::Log::Info("[CutsceneManager] Playing day " + std::to_string(dayNumber) + " cutscene '" + entry->sequenceId + "'.");
+    OnCutsceneEnd.Invoke();
+}

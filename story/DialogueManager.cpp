@@ -1,0 +1,3 @@
+#include "story/DialogueManager.h"
+
+void DialogueManager::Awake() { ClaimInstance(/*persistent=*/false); }

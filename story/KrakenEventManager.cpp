@@ -1,0 +1,3 @@
+#include "story/KrakenEventManager.h"
+
+void KrakenEventManager::Awake() { ClaimInstance(/*persistent=*/false); }

@@ -1,0 +1,165 @@
+#include "ui/ReceiptUI.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/CaughtFish.h"
+#include "core/GameManager.h"
+#include "core/PlayerStats.h"
+#include "core/SkillManager.h"
+#include "engine/object/World.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct FishSpec {
+    double value;
+    bool perfect = false;
+    int units = 1;  // 2: a double catch, 3: a triple catch
+    const char* species = "Perch";
+    FishRarity rarity = FishRarity::Common;
+};
+
+struct StatSpec {
+    float fishValue = 1.0f;          // mult_fish_value
+    float zoneSynergy = 0.0f;        // mult_fish_value_based_on_zone_level (own increment below 1)
+    float sponsorshipAdd = 0.0f;     // add_sponsorship_bonus
+    float sponsorshipMult = 1.0f;    // mult_sponsorship_bonus
+};
+
+struct ReceiptCase {
+    const char* name;
+    std::vector<FishSpec> fish;
+    StatSpec stats;
+    int zoneLevel;
+    float otherBonuses;
+    double expectedTotal;
+};
+
+// The receipt prices with the player's stats; they are made from skills, so
+// each case buys the skills that give it its numbers.
+class ReceiptUITest : public SceneFixture, public ::testing::WithParamInterface<ReceiptCase> {
+protected:
+    void Prepare(const StatSpec& s, int zoneLevel) {
+        auto& world = engine::World::Current();
+        auto* skills = world.CreateObject("SkillManager")->AddComponent<SkillManager>();
+        json records = json::array();
+        auto add = [&](const char* id, const char* bonus, float value) {
+            records.push_back({{"ID", id}, {"skillName", id}, {"MaxLevel", 1}, {"CostFormula", "1"},
+                               {"bonusType", bonus}, {"bonusValue", value}});
+        };
+        add("value", "mult_fish_value", s.fishValue);
+        add("synergy", "mult_fish_value_based_on_zone_level", s.zoneSynergy);
+        add("sponsor_add", "add_sponsorship_bonus", s.sponsorshipAdd);
+        add("sponsor_mult", "mult_sponsorship_bonus", s.sponsorshipMult);
+        skills->LoadSkillCatalogue(records, "receipt-test");
+        for (const char* id : {"value", "synergy", "sponsor_add", "sponsor_mult"}) skills->skillLevels[id] = 1;
+        if (s.zoneSynergy == 0.0f) skills->skillLevels["synergy"] = 0;
+        if (s.fishValue == 1.0f) skills->skillLevels["value"] = 0;
+        if (s.sponsorshipMult == 1.0f) skills->skillLevels["sponsor_mult"] = 0;
+        stats = world.CreateObject("PlayerStats")->AddComponent<PlayerStats>();
+        stats->RecalculateAllStats();
+
+        gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
+        zone.zoneName = "Receipt Lake";
+        zone.currentLevel = zoneLevel;
+        gm->currentZone = &zone;
+        receipt = world.CreateObject("Receipt")->AddComponent<ReceiptUI>();
+    }
+
+    std::vector<CaughtFish> Catch(const std::vector<FishSpec>& specs) {
+        species.reserve(specs.size());
+        std::vector<CaughtFish> out;
+        for (const FishSpec& f : specs) {
+            Fish& s = species.emplace_back();
+            s.speciesName = f.species;
+            RarityData data;
+            data.rarity = f.rarity;
+            data.value = f.value;
+            s.availableRarities.push_back(data);
+            CaughtFish fish(s, data);
+            fish.isPerfectCatch = f.perfect;
+            fish.isDoubleCatch = f.units == 2;
+            fish.isTripleCatch = f.units == 3;
+            out.push_back(fish);
+        }
+        return out;
+    }
+
+    std::vector<Fish> species;
+    ZoneData zone;
+    GameManager* gm = nullptr;
+    PlayerStats* stats = nullptr;
+    ReceiptUI* receipt = nullptr;
+};
+
+TEST_P(ReceiptUITest, TotalRoundsEachStepHalfToEven) {
+    const ReceiptCase& c = GetParam();
+    Prepare(c.stats, c.zoneLevel);
+    std::vector<CaughtFish> caught = Catch(c.fish);
+    double total = receipt->GenerateReceipt(caught, c.otherBonuses);
+    EXPECT_DOUBLE_EQ(total, c.expectedTotal);
+    // What is printed is what is paid.
+    EXPECT_DOUBLE_EQ(receipt->totalEarnings, total);
+    EXPECT_DOUBLE_EQ(receipt->basePrices + receipt->perfectBonus + receipt->otherBonusesTotal, total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, ReceiptUITest,
+    ::testing::Values(
+        ReceiptCase{"EmptyDay", {}, {}, 1, 1.0f, 0.0},
+        // H = Round(value x FishValueMultiplier x synergy)
+        ReceiptCase{"BaseRoundsDownToEven", {{10.0}}, {1.25f}, 1, 0.0f, 12.0},
+        ReceiptCase{"BaseRoundsUpToEven", {{14.0}}, {1.25f}, 1, 0.0f, 18.0},
+        // synergy 1 + 0.1 x 3: H = 13; the level-3 zone adds Round(13 x 0.05) = 1
+        ReceiptCase{"SynergyScalesWithZoneLevel", {{10.0}}, {1.0f, 0.1f}, 3, 0.0f, 14.0},
+        // W = Round(H x 1.25 - H)
+        ReceiptCase{"PerfectBonusRoundsDownToEven", {{10.0, true}}, {}, 1, 0.0f, 12.0},
+        ReceiptCase{"PerfectBonusRoundsUpToEven", {{14.0, true}}, {}, 1, 0.0f, 18.0},
+        ReceiptCase{"PerfectTripleCountsEveryUnit", {{10.0, true, 3}}, {}, 1, 0.0f, 36.0},
+        ReceiptCase{"EachFishIsRoundedBeforeSumming", {{10.0}, {10.0}}, {1.25f}, 1, 0.0f, 24.0},
+        // Z = Round(S x gold bonus), 2.5 % per level above 1
+        ReceiptCase{"ZoneBonus", {{1000.0}}, {}, 5, 0.0f, 1100.0},
+        ReceiptCase{"ZoneBonusRounds", {{25.0}}, {}, 3, 0.0f, 26.0},
+        // P = Round(S x add x 0.01) x Round(mult), only with other bonuses
+        ReceiptCase{"SponsorshipMultiplierRoundsToEven", {{1000.0}}, {1.0f, 0.0f, 10.0f, 1.5f}, 1, 1.0f, 1200.0},
+        ReceiptCase{"NoSponsorshipWithoutOtherBonuses", {{1000.0}}, {1.0f, 0.0f, 10.0f, 1.5f}, 1, 0.0f, 1000.0},
+        ReceiptCase{"ZoneAndSponsorshipOnTheSameSubtotal", {{1000.0}, {14.0, true}}, {1.0f, 0.0f, 10.0f, 1.0f}, 5,
+                    2.0f, 1018.0 + 102.0 + 102.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiptUITest, GroupsLinesBySpeciesAndRarity) {
+    Prepare({}, 1);
+    std::vector<CaughtFish> caught = Catch({{5.0, false, 1, "Perch"},
+                                            {5.0, true, 2, "Perch"},
+                                            {9.0, false, 1, "Perch", FishRarity::Rare},
+                                            {3.0, false, 1, "Bream"}});
+    receipt->GenerateReceipt(caught, 0.0f);
+    ASSERT_EQ(receipt->lines.size(), 3u);
+    const ReceiptUI::ReceiptLineItem& perch = receipt->lines[0];
+    EXPECT_EQ(perch.quantity, 3);
+    EXPECT_DOUBLE_EQ(perch.totalBaseValue, 15.0);
+    EXPECT_DOUBLE_EQ(perch.totalPerfectBonus, 2.0);  // Round(1.25) = 1, twice
+    EXPECT_EQ(perch.perfectCatchCount, 2);
+    EXPECT_EQ(receipt->fishRows[0].name, "3x Perch");
+    EXPECT_TRUE(receipt->fishRows[0].isPerfectCatch);
+    EXPECT_EQ(receipt->fishRows[1].name, "Perch");
+    EXPECT_EQ(receipt->fishRows[2].name, "Bream");
+    EXPECT_EQ(receipt->perfectCount, 2);
+}
+
+TEST_F(ReceiptUITest, ARowCapsAtTheIntRangeWhileTheTotalKeepsTheDouble) {
+    Prepare({}, 1);
+    std::vector<CaughtFish> caught = Catch({{3.0e9}});
+    double total = receipt->GenerateReceipt(caught, 0.0f);
+    EXPECT_EQ(receipt->fishRows[0].moneyGained, 2147483647);
+    EXPECT_DOUBLE_EQ(total, 3.0e9);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "ui/WelcomeBackPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameManager.h"
+#include "engine/object/World.h"
+#include "services/AdsManager.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+// A game manager holding a pending offline reward of 100 gold and a panel
+// showing it; the ads manager (when present) is the local simulation.
+class WelcomeBackPanelTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->allZones.clear();
+        gm->totalMoney = 0.0;
+        gm->pendingOfflineReward = 100.0;
+        panel = WelcomeBackPanel::Instantiate();
+        ASSERT_NE(panel, nullptr);
+        gm->activeWelcomeBackPanel = engine::Ref<WelcomeBackPanel>(panel);
+        panel->Show(gm, 100.0, 3900.0, 14400.0);
+        handle = engine::Ref<WelcomeBackPanel>(panel);
+    }
+
+    AdsManager* Ads(bool ready, AdsManager::RewardedOutcome outcome) {
+        auto* ads = engine::World::Current().CreateObject("AdsManager")->AddComponent<AdsManager>();
+        ads->SetRewardedReady(ready);
+        ads->SetRewardedOutcome(outcome);
+        ads->simulatedAdSeconds = 1.0f;
+        return ads;
+    }
+
+    GameManager* gm = nullptr;
+    WelcomeBackPanel* panel = nullptr;
+    engine::Ref<WelcomeBackPanel> handle;
+};
+
+TEST_F(WelcomeBackPanelTest, ShowsTheAmountAndTheAbsenceAgainstTheCap) {
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_EQ(panel->amountText, "<color=#FFCB36>100 G</color>");
+    EXPECT_EQ(panel->durationText, "1h 5m / 4h cap");
+}
+
+enum class Click { Collect, Double, WaitForAd };
+enum class AdSetup { None, NotReady, Grants, Withholds };
+
+struct PayCase {
+    const char* name;
+    AdSetup ads;
+    std::vector<Click> clicks;
+    double expectedMoney;
+    bool panelRemains;
+};
+
+class WelcomeBackPayOnce : public WelcomeBackPanelTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(WelcomeBackPayOnce, EachPathPaysAtMostOnce) {
+    const PayCase& c = GetParam();
+    if (c.ads != AdSetup::None)
+        Ads(c.ads != AdSetup::NotReady,
+            c.ads == AdSetup::Withholds ? AdsManager::RewardedOutcome::Withhold : AdsManager::RewardedOutcome::Grant);
+    for (Click click : c.clicks) {
+        // The buttons keep working on a panel that is going away; they must not pay again.
+        switch (click) {
+            case Click::Collect: panel->OnCollectClicked(); break;
+            case Click::Double: panel->OnDoubleCollectClicked(); break;
+            case Click::WaitForAd: StepSeconds(1.5); break;
+        }
+    }
+    Step();
+    EXPECT_DOUBLE_EQ(gm->totalMoney, c.expectedMoney) << c.name;
+    EXPECT_EQ(static_cast<bool>(handle), c.panelRemains) << c.name;
+    if (!c.panelRemains) {
+        EXPECT_DOUBLE_EQ(gm->pendingOfflineReward, 0.0) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WelcomeBackPayOnce,
+    ::testing::Values(
+        PayCase{"collect", AdSetup::None, {Click::Collect}, 100.0, false},
+        PayCase{"collect twice", AdSetup::None, {Click::Collect, Click::Collect}, 100.0, false},
+        PayCase{"collect then double", AdSetup::Grants, {Click::Collect, Click::Double, Click::WaitForAd}, 100.0, false},
+        PayCase{"double without an ads manager", AdSetup::None, {Click::Double}, 100.0, false},
+        PayCase{"double without a ready ad", AdSetup::NotReady, {Click::Double}, 100.0, false},
+        PayCase{"double with a granted ad", AdSetup::Grants, {Click::Double, Click::WaitForAd}, 200.0, false},
+        PayCase{"double pressed twice while the ad runs", AdSetup::Grants,
+                {Click::Double, Click::Double, Click::WaitForAd}, 200.0, false},
+        PayCase{"collect while the ad runs, then the reward", AdSetup::Grants,
+                {Click::Double, Click::Collect, Click::WaitForAd}, 100.0, false},
+        PayCase{"an ad closed without reward leaves collect", AdSetup::Withholds, {Click::Double, Click::WaitForAd},
+                0.0, true},
+        PayCase{"then collect pays the single amount", AdSetup::Withholds,
+                {Click::Double, Click::WaitForAd, Click::Collect}, 100.0, false}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(WelcomeBackPanelTest, TheDoubleButtonWaitsDisabledWhileItsAdRuns) {
+    Ads(true, AdsManager::RewardedOutcome::Grant);
+    panel->OnDoubleCollectClicked();
+    EXPECT_FALSE(panel->doubleCollectInteractable);
+    EXPECT_TRUE(handle);
+    EXPECT_DOUBLE_EQ(gm->totalMoney, 0.0);
+}
+
+TEST(WelcomeBackTexts, AbsenceAndCapHours) {
+    struct DurationCase {
+        double seconds;
+        const char* text;
+    };
+    for (const auto& c : std::vector<DurationCase>{
+             {45, "45s"}, {600, "10m"}, {3900, "1h 5m"}, {14400, "4h 0m"}, {59.9, "59s"}, {0, "0s"}, {-5, "0s"}}) {
+        EXPECT_EQ(WelcomeBackPanel::FormatDuration(c.seconds), c.text) << c.seconds;
+    }
+    struct CapCase {
+        double seconds;
+        int hours;
+    };
+    for (const auto& c : std::vector<CapCase>{{14400, 4}, {5400, 2}, {9000, 2}, {1000, 1}, {0, 1}}) {
+        EXPECT_EQ(WelcomeBackPanel::CapHours(c.seconds), c.hours) << c.seconds;
+    }
+}
+
+}  // namespace

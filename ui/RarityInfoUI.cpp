@@ -1,0 +1,34 @@
+#include "ui/RarityInfoUI.h"
+
+#include "core/Fish.h"
+#include "core/FishLogManager.h"
+#include "core/RarityWeights.h"
+#include "engine/locale/Locale.h"
+#include "engine/text/Format.h"
+
+void RarityInfoUI::Setup(const Fish& fish, const RarityData& rarityData, bool isSpeciesDiscovered) {
+    auto index = static_cast<std::size_t>(rarityData.rarity);
+    if (index < rarityColors.size()) bgColor = rarityColors[index];
+    std::string name = FishRarityName(rarityData.rarity);
+    std::string localized = FishRarityExtensions::GetLocalizedText(rarityData.rarity);
+    std::string caughtPattern = engine::Locale::GetString("Skills", "#ui.fishlog.caught.text");
+    if (!isSpeciesDiscovered) {
+        rarityText = localized + " -> ??%";
+        caughtText = engine::Format(caughtPattern, "??");
+        return;
+    }
+    std::string chance;
+    if (fish.isBossFish) {
+        chance = rarityData.rarity == FishRarity::Legendary ? "100" : "0";
+    } else {
+        RarityWeightTable weights = fish.GetLevelModifiedRarityWeights(fish.currentLevel);
+        float sum = weights.Sum();
+        float percent = sum > 0.0f ? weights.Get(rarityData.rarity) / sum * 100.0f : 0.0f;
+        chance = engine::FormatNumber(percent, "F0");
+    }
+    rarityText = "<c=" + name + "><j>" + localized + "</c></j> -> " + chance +
+                 engine::Locale::GetString("Skills", "#ui.unit.percent");
+    int caught = 0;
+    if (FishLogManager* log = FishLogManager::Instance()) caught = log->GetCatchCount(fish.speciesName, name);
+    caughtText = engine::Format(caughtPattern, caught);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Hover component of the shared tooltip: while enabled, the pointer entering
+// its object shows `tooltipText` (with `headerText` when `showHeaderText`)
+// next to the object; leaving, or the trigger being disabled, hides it.
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "engine/object/Object.h"
+
+class SimpleTooltipTrigger : public engine::Behaviour {
+public:
+    std::string tooltipText;
+    std::string headerText;
+    bool showHeaderText = false;
+    engine::Vec2 positionOffset{};
+
+    // Pointer events of the interface (called by the event system once it exists).
+    void OnPointerEnter();
+    void OnPointerExit();
+
+    void OnDisable() override;
+};

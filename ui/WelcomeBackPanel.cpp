@@ -1,0 +1,87 @@
+#include "ui/WelcomeBackPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CurrencyFormatter.h"
+#include "core/GameManager.h"
+#include "engine/app/Engine.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/RecordReader.h"
+#include "engine/log/Log.h"
+#include "engine/object/World.h"
+#include "engine/text/Format.h"
+#include "services/AdsManager.h"
+
+WelcomeBackPanel* WelcomeBackPanel::Instantiate() {
+    auto& content = engine::Engine::Current().Content();
+    if (!content.Exists(TemplatePath)) return nullptr;
+    auto record = content.Load(TemplatePath);
+    if (!record || !record->is_object()) return nullptr;
+    engine::RecordReader r(*record, "UI/WelcomeBackPanel.json", "panel template");
+    engine::GameObject* go = engine::World::Current().CreateObject(r.String("objectName", "WelcomeBackPanel"));
+    go->SetActive(false);
+    return go->AddComponent<WelcomeBackPanel>();
+}
+
+void WelcomeBackPanel::Show(GameManager* gameManager, double amount, double offlineSeconds, double capSeconds) {
+    m_gameManager = engine::Ref<GameManager>(gameManager);
+    amountText = "<color=#FFCB36>" + CurrencyFormatter::FormatMoneyPrecise(amount) + " G</color>";
+    durationText = engine::Format("{0} / {1}h cap", FormatDuration(offlineSeconds), CapHours(capSeconds));
+    gameObject()->SetActive(true);
+    engine::Log::Info("[WelcomeBackPanel] Welcome back: " + CurrencyFormatter::FormatMoneyPrecise(amount) +
+                      " G earned while away (" + durationText + ")");
+}
+
+std::string WelcomeBackPanel::FormatDuration(double seconds) {
+    // Whole seconds of the span; a garbled count shows as 0s rather than as nonsense.
+    double clamped = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    auto total = static_cast<long long>(std::floor(std::min(clamped, 9.0e15)));
+    long long hours = total / 3600;
+    long long minutes = (total / 60) % 60;
+    long long secs = total % 60;
+    if (hours > 0) return engine::Format("{0}h {1}m", hours, minutes);
+    if (minutes > 0) return engine::Format("{0}m", minutes);
+    return engine::Format("{0}s", secs);
+}
+
+int WelcomeBackPanel::CapHours(double capSeconds) {
+    float hours = engine::RoundHalfToEven(static_cast<float>(capSeconds) / 3600.0f);
+    if (!(hours >= 1.0f)) return 1;
+    return hours > 1.0e9f ? 1000000000 : static_cast<int>(hours);
+}
+
+void WelcomeBackPanel::OnCollectClicked() {
+    if (m_collected) return;
+    CollectOnce();
+}
+
+void WelcomeBackPanel::OnDoubleCollectClicked() {
+    // A disabled button takes no clicks: its ad is already running.
+    if (m_collected || !doubleCollectInteractable) return;
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardedReady()) {
+        doubleCollectInteractable = false;
+        adCompleted_ = ads->RewardedAdCompleted.Add(Handle(), [this](const std::string& p) { OnRewardedAdCompleted(p); });
+        if (ads->ShowRewarded(DoubleOfflineEarningsPlacement)) return;
+        adCompleted_.Reset();
+        doubleCollectInteractable = true;
+    }
+    // Without an ad the player still gets the single amount: never a dead end.
+    CollectOnce();
+}
+
+void WelcomeBackPanel::OnRewardedAdCompleted(const std::string& /*placement*/) {
+    adCompleted_.Reset();
+    if (m_collected) return;
+    m_collected = true;
+    if (GameManager* gm = m_gameManager.Get()) gm->CollectOfflineEarningsDoubled();
+    engine::Object::Destroy(gameObject());
+}
+
+void WelcomeBackPanel::CollectOnce() {
+    m_collected = true;
+    adCompleted_.Reset();
+    if (GameManager* gm = m_gameManager.Get()) gm->CollectOfflineEarnings();
+    engine::Object::Destroy(gameObject());
+}
