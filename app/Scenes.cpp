@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "app/PersistentManagers.h"
+
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 
@@ -10,9 +12,15 @@ void BuildMenuScene(engine::Scene&) {}
 void BuildFishingScene(engine::Scene&) {}
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.RegisterScene(kMainMenuScene, BuildMainMenu);
-    scenes.RegisterScene(kHubScene, BuildMenuScene);
-    scenes.RegisterScene(kFishingScene, BuildFishingScene);
+    auto withManagers = [](void (*build)(engine::Scene&)) {
+        return [build](engine::Scene& scene) {
+            EnsurePersistentManagers();
+            build(scene);
+        };
+    };
+    scenes.RegisterScene(kMainMenuScene, withManagers(BuildMainMenu));
+    scenes.RegisterScene(kHubScene, withManagers(BuildMenuScene));
+    scenes.RegisterScene(kFishingScene, withManagers(BuildFishingScene));
 }
 
 }  // namespace brindlecove

@@ -90,7 +90,8 @@ TEST_F(PauseMenuManagerTest, ResumeIsSafeWhenNothingIsPaused) {
 
 TEST_F(PauseMenuManagerTest, ReturnOutsideTheFishingSceneSavesAndGoesToTheTitle) {
     LoadScene("MenuScene");
-    auto* gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+    GameManager* gm = GameManager::Instance();  // every scene brings the persistent managers
+    ASSERT_NE(gm, nullptr);
     gm->totalMoney = 42.0;
     PauseMenuManager* menu = Menu();
     menu->PauseGame();

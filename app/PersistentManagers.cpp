@@ -1,0 +1,39 @@
+#include "app/PersistentManagers.h"
+
+#include "core/AchievementManager.h"
+#include "core/DropChanceManager.h"
+#include "core/FishLogManager.h"
+#include "core/GameManager.h"
+#include "core/SkillManager.h"
+#include "engine/object/World.h"
+#include "presentation/SoundManager.h"
+#include "services/AdGateController.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsLogger.h"
+
+namespace brindlecove {
+namespace {
+
+template <class T>
+void Ensure(const char* name) {
+    if (T::Instance()) return;
+    engine::World::Current().CreateObject(name)->AddComponent<T>();
+}
+
+}  // namespace
+
+void EnsurePersistentManagers() {
+    // Skills and achievements first: the game manager's load hands the
+    // achievement counters over and the stats read skill levels.
+    Ensure<SkillManager>("SkillManager");
+    Ensure<AchievementManager>("AchievementManager");
+    Ensure<FishLogManager>("FishLogManager");
+    Ensure<DropChanceManager>("DropChanceManager");
+    Ensure<GameManager>("GameManager");
+    Ensure<AdsManager>("AdsManager");
+    Ensure<AdGateController>("AdGateController");
+    Ensure<AnalyticsLogger>("AnalyticsLogger");
+    SoundManager::Instance();
+}
+
+}  // namespace brindlecove
