@@ -66,15 +66,6 @@ std::vector<std::pair<std::string_view, AchievementRequirementType>> Requirement
     return names;
 }
 
-std::vector<std::pair<std::string_view, SkillBonusType>> BonusTypeNames() {
-    std::vector<std::pair<std::string_view, SkillBonusType>> names;
-    for (int i = 0; i < kSkillBonusTypeCount; ++i) {
-        auto type = static_cast<SkillBonusType>(i);
-        names.emplace_back(SkillBonusTypeName(type), type);
-    }
-    return names;
-}
-
 bool StateOf(const std::map<std::string, bool, std::less<>>& states, std::string_view id) {
     auto it = states.find(id);
     return it != states.end() && it->second;
@@ -107,7 +98,7 @@ void AchievementManager::LoadAchievements(const nlohmann::json& records, std::st
         return;
     }
     static const auto kTypeNames = RequirementTypeNames();
-    static const auto kBonusNames = BonusTypeNames();
+    const auto& kBonusNames = SkillBonusTypeNames();
     int index = 0;
     for (const nlohmann::json& record : records) {
         std::string objectName = "achievement #" + std::to_string(index++);

@@ -62,6 +62,15 @@ std::string_view SkillBonusTypeName(SkillBonusType type) {
     return kNames[static_cast<std::size_t>(index)];
 }
 
+const std::vector<std::pair<std::string_view, SkillBonusType>>& SkillBonusTypeNames() {
+    static const auto names = [] {
+        std::vector<std::pair<std::string_view, SkillBonusType>> v;
+        for (int i = 0; i < kSkillBonusTypeCount; ++i) v.emplace_back(kNames[i], static_cast<SkillBonusType>(i));
+        return v;
+    }();
+    return names;
+}
+
 std::optional<SkillBonusType> ParseSkillBonusType(std::string_view name) {
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (kNames[i] == name) return static_cast<SkillBonusType>(i);

@@ -4,6 +4,8 @@
 // "enable_"); the names are also the stat text keys and the content's spelling.
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 enum class SkillBonusType : int {
     None = 0,
@@ -61,6 +63,8 @@ enum class SkillBonusKind { None, Add, Mult, Enable };
 
 // "add_click_power" for add_click_power; "" for a value outside the enumeration.
 std::string_view SkillBonusTypeName(SkillBonusType type);
+// Every value with its name, in enumeration order (for content readers).
+const std::vector<std::pair<std::string_view, SkillBonusType>>& SkillBonusTypeNames();
 // The value of a name, exactly as spelled in the enumeration.
 std::optional<SkillBonusType> ParseSkillBonusType(std::string_view name);
 // Decided by the name's prefix; None and init_skill have no effect.

@@ -30,15 +30,6 @@ constexpr const char* kTotalSkillsKey = "TotalSkillsPurchased";
 
 std::string LevelKey(std::string_view id) { return "SkillLevel_" + std::string(id); }
 
-std::vector<std::pair<std::string_view, SkillBonusType>> BonusTypeNames() {
-    std::vector<std::pair<std::string_view, SkillBonusType>> names;
-    for (int i = 0; i < kSkillBonusTypeCount; ++i) {
-        auto type = static_cast<SkillBonusType>(i);
-        names.emplace_back(SkillBonusTypeName(type), type);
-    }
-    return names;
-}
-
 }  // namespace
 
 SkillManager::SkillManager() = default;
@@ -71,7 +62,7 @@ void SkillManager::LoadSkillCatalogue(const nlohmann::json& records, std::string
         engine::Log::Error("[SkillManager] " + std::string(file) + ": expected an array of skill records.");
         return;
     }
-    static const auto kBonusNames = BonusTypeNames();
+    const auto& kBonusNames = SkillBonusTypeNames();
     int index = 0;
     for (const nlohmann::json& record : records) {
         std::string context = "skill #" + std::to_string(index++);
