@@ -18,9 +18,10 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
+# Opens the game window; without a display the game itself falls back to the
+# offscreen backend, says so, and leaves a screenshot of its last frame.
 run: build
-	@echo "No window backend in this build yet: running the game headless for 10 simulated seconds."
-	@$(BUILD_DIR)/brindlecove --backend null --seconds 10 $(RUN_ARGS)
+	@$(BUILD_DIR)/brindlecove --backend window $(RUN_ARGS)
 
 test: build
 	@ctest --preset $(PRESET)

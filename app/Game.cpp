@@ -1,27 +1,74 @@
 #include "app/Game.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/event/Event.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace brindlecove {
 namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
-}  // namespace
 
-int RunGame(const GameOptions& options) {
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+engine::FullScreenMode ModeFromName(const std::string& name) {
+    if (name == "fullscreen") return engine::FullScreenMode::FullScreenWindow;
+    if (name == "exclusive") return engine::FullScreenMode::ExclusiveFullScreen;
+    return engine::FullScreenMode::Windowed;
+}
+
+// How long a run without a display plays when the player asked for the
+// window: long enough to reach the first screen, then a screenshot shows it.
+constexpr double kFallbackSeconds = 10.0;
+
+// The engine's whole life: start-up, the frame loop per backend, shut-down.
+int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLimited, bool fellBack) {
     engine::EngineOptions eo;
     eo.dataDir = options.dataDir;
     eo.contentDir = options.contentDir;
+    if (window) {
+        eo.clock = std::make_unique<engine::SystemClock>();
+        eo.audio = engine::SdlMixerAudioDevice::Create();
+    }
     engine::Engine engine(std::move(eo));
     engine::Log::SetFile(engine.DataDir() + "/brindlecove.log");
+    if (fellBack) {
+        if (options.screenshot.empty()) options.screenshot = engine.DataDir() + "/screenshot.png";
+        std::string length =
+            fallbackLimited ? " for " + std::to_string(static_cast<int>(kFallbackSeconds)) + " simulated seconds" : "";
+        engine::Log::Warning("No window could be opened: running the offscreen backend" + length +
+                             " instead; the last frame goes to " + options.screenshot);
+    }
+
+    // SDL's events reach the game at the start of the pointer phase, the first
+    // moment after the frame's input reset: this subscription is made before
+    // any scene exists, so it runs ahead of the widget and world dispatch.
+    engine::Subscription pumpEvents;
+    if (window) pumpEvents = engine.PointerPhase().Add([&] { window->PumpEvents(engine.Input(), engine.App()); });
 
     RegisterScenes(engine.Scenes());
     if (!engine.Scenes().HasScene(options.scene)) {
@@ -36,20 +83,74 @@ int RunGame(const GameOptions& options) {
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Application& app = engine.App();
+    const bool draws = engine::Renderer::Current().DrawsPixels();
     long long frame = 0;
-    while (true) {
+    auto finished = [&] {
+        if (options.frames >= 0 && frame >= options.frames) return true;
+        return options.seconds >= 0.0 && engine.TimeData().unscaledTime >= options.seconds - 1e-9;
+    };
+    while (!finished()) {
         if (gStopSignal) app.Quit();
         if (app.QuitRequested()) break;
-        if (options.frames >= 0 && frame >= options.frames) break;
-        if (options.seconds >= 0.0 && engine.TimeData().unscaledTime >= options.seconds - 1e-9) break;
+        std::uint64_t frameStart = window ? engine::GameWindow::Counter() : 0;
         engine.Step();
         ++frame;
+        if (draws) {
+            bool last = finished() || app.QuitRequested() || gStopSignal;
+            engine::RenderSystem::Get().RenderFrame(false);
+            if (last && !options.screenshot.empty()) engine::Renderer::Current().SaveScreenshot(options.screenshot);
+            engine::Renderer::Current().Present();
+        }
+        if (window) window->Pace(frameStart);
     }
     app.NotifyQuit();
     engine.Prefs().Save();
     engine::Log::Info("Ran " + std::to_string(frame) + " frames.");
     engine::Log::SetFile("");
     return 0;
+}
+}  // namespace
+
+
+int RunGame(const GameOptions& requested) {
+    GameOptions options = requested;
+
+    // The window comes first: without one the run falls back to the offscreen
+    // backend, which changes the clock and the audio chosen below.
+    std::unique_ptr<engine::GameWindow> window;
+    bool fellBack = false;
+    if (options.backend == "window") {
+        if (HasDisplay()) {
+            engine::WindowOptions wo;
+            if (options.width > 0) wo.width = options.width;
+            if (options.height > 0) wo.height = options.height;
+            wo.mode = ModeFromName(options.windowMode);
+            window = engine::GameWindow::Open(wo);
+        } else {
+            engine::Log::Warning("[Window] no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+        }
+        if (!window) {
+            fellBack = true;
+            options.backend = "offscreen";
+            if (options.frames < 0 && options.seconds < 0) options.seconds = kFallbackSeconds;
+        }
+    }
+
+    // The renderer is installed before the engine exists and removed after it
+    // is gone, so everything the game builds or tears down sees the right one.
+    std::unique_ptr<engine::SoftwareRenderer> offscreen;
+    if (options.backend == "offscreen") {
+        offscreen = std::make_unique<engine::SoftwareRenderer>(
+            engine::TextureSize{options.width > 0 ? options.width : 1920, options.height > 0 ? options.height : 1080});
+        engine::Renderer::Install(offscreen.get());
+    } else if (window) {
+        engine::Renderer::Install(&window->GetRenderer());
+        engine::Screen::SetBackend(window.get());
+    }
+    int status = RunEngine(options, window.get(), fellBack && requested.frames < 0 && requested.seconds < 0, fellBack);
+    engine::Screen::SetBackend(nullptr);
+    engine::Renderer::Install(nullptr);
+    return status;
 }
 
 }  // namespace brindlecove

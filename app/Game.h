@@ -12,6 +12,10 @@ struct GameOptions {
     double seconds = -1.0;         // run this many simulated seconds, then quit
     std::string scene = "MainMenu";
     bool quiet = false;
+    std::string screenshot;        // PNG written after the last frame (offscreen, window)
+    int width = 0;                 // offscreen image or window size; 0: 1920x1080 offscreen, 1600x900 window
+    int height = 0;
+    std::string windowMode = "windowed";  // windowed, fullscreen (a full-screen window), exclusive
 };
 
 // Runs the game until it quits; returns the process exit status.

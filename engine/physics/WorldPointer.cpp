@@ -1,0 +1,104 @@
+#include "engine/physics/WorldPointer.h"
+
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/event/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+struct PointerState {
+    std::function<bool()> blocked;
+    Subscription phase;
+    Ref<Collider2D> hovered;
+    Ref<Collider2D> pressed[kMouseButtonCount];
+};
+
+PointerState& State() {
+    static PointerState state;
+    return state;
+}
+
+// Exits go to every living handler, active or not, so each enter is paired
+// even when the object under the pointer was just switched off.
+template <class Fn>
+void Send(Collider2D* c, const WorldPointerEvent& ev, Fn fn, bool activeOnly = true) {
+    if (!c) return;
+    // Collect first: a handler may add or remove components.
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& comp : c->gameObject()->Components())
+        if (comp->IsAlive() && dynamic_cast<WorldPointerHandler*>(comp.get())) targets.emplace_back(comp.get());
+    for (auto& t : targets)
+        if (Behaviour* b = t.Get())
+            if (!activeOnly || b->IsActiveAndEnabled()) fn(*dynamic_cast<WorldPointerHandler*>(b), ev);
+}
+
+void Dispatch() {
+    PointerState& s = State();
+    InputState& input = Engine::Current().Input();
+    Vec2 screen = input.PointerPosition();
+    Camera* cam = Camera::Main();
+    Collider2D* hit = nullptr;
+    Vec2 world{};
+    if (cam) {
+        world = cam->ScreenToWorldPoint(screen);
+        if (!WorldPointer::IsBlocked()) hit = Physics2D::OverlapPoint(world);
+    }
+    WorldPointerEvent ev{screen, world, MouseButton::Left, nullptr};
+
+    Collider2D* old = s.hovered.Get();
+    if (old != hit) {
+        if (old) {
+            ev.collider = old;
+            Send(old, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerExit(e); }, false);
+        }
+        s.hovered = Ref<Collider2D>(hit);
+        if (hit) {
+            ev.collider = hit;
+            Send(hit, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerEnter(e); });
+        }
+    }
+    for (std::size_t b = 0; b < kMouseButtonCount; ++b) {
+        auto button = static_cast<MouseButton>(b);
+        ev.button = button;
+        if (input.WasPressedThisFrame(button) && hit) {
+            s.pressed[b] = Ref<Collider2D>(hit);
+            ev.collider = hit;
+            Send(hit, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerDown(e); });
+        }
+        if (input.WasReleasedThisFrame(button)) {
+            Collider2D* p = s.pressed[b].Get();
+            s.pressed[b] = {};
+            if (p) {
+                ev.collider = p;
+                Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerUp(e); });
+                if (p == hit)
+                    Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerClick(e); });
+            }
+        }
+    }
+}
+}  // namespace
+
+void WorldPointer::SetBlockedQuery(std::function<bool()> query) { State().blocked = std::move(query); }
+
+bool WorldPointer::IsBlocked() { return State().blocked && State().blocked(); }
+
+void WorldPointer::EnsureAttached() {
+    if (!Engine::HasCurrent()) return;
+    PointerState& s = State();
+    if (s.phase.Active()) return;
+    // A new engine: forget what the last one had under the pointer.
+    s.hovered = {};
+    for (auto& p : s.pressed) p = {};
+    s.phase = Engine::Current().PointerPhase().Add(Dispatch);
+}
+
+Collider2D* WorldPointer::Hovered() { return State().hovered.Get(); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Pointer events on world objects. Each frame, in the engine's pointer phase,
+// the top-most collider under the pointer (through the main camera) is found;
+// behaviours on its object that implement WorldPointerHandler hear enter and
+// exit as the hovered collider changes, down when a button goes down over it,
+// and up (plus click when released over the same collider) on the collider
+// that took the press. A collider that is deactivated or disabled under the
+// pointer gets its exit; a destroyed one hears nothing more.
+//
+// While the blocked query says the pointer is over a widget that blocks the
+// pointer, nothing in the world is under it (hovered objects get their exit).
+#include <functional>
+
+#include "engine/input/InputState.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Collider2D;
+
+struct WorldPointerEvent {
+    Vec2 screenPosition;
+    Vec2 worldPosition;
+    MouseButton button = MouseButton::Left;
+    Collider2D* collider = nullptr;  // valid for the call only
+};
+
+// A mix-in for behaviours; override what you need.
+class WorldPointerHandler {
+public:
+    virtual ~WorldPointerHandler() = default;
+    virtual void OnPointerEnter(const WorldPointerEvent&) {}
+    virtual void OnPointerExit(const WorldPointerEvent&) {}
+    virtual void OnPointerDown(const WorldPointerEvent&) {}
+    virtual void OnPointerUp(const WorldPointerEvent&) {}
+    virtual void OnPointerClick(const WorldPointerEvent&) {}
+};
+
+class WorldPointer {
+public:
+    // The UI sets this: true while the pointer is over a pointer-blocking widget.
+    static void SetBlockedQuery(std::function<bool()> query);
+    static bool IsBlocked();
+    // Hooks the dispatch into the current engine's pointer phase (once per
+    // engine). Colliders call it when enabled: without one there is nothing to hit.
+    static void EnsureAttached();
+    // The collider under the pointer after this frame's dispatch (nullptr when none).
+    static Collider2D* Hovered();
+};
+
+}  // namespace engine

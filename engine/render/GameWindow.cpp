@@ -1,0 +1,230 @@
+#include "engine/render/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/app/Display.h"
+#include "engine/input/InputState.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Cursor.h"
+
+namespace engine {
+
+namespace {
+Key FromScancode(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (sc - SDL_SCANCODE_1));
+    if (sc == SDL_SCANCODE_0) return Key::Digit0;
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
+    switch (sc) {
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_INSERT: return Key::Insert;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        default: return Key::Unknown;
+    }
+}
+
+std::uint32_t WindowFlags(FullScreenMode mode) {
+    switch (mode) {
+        case FullScreenMode::ExclusiveFullScreen: return SDL_WINDOW_FULLSCREEN;
+        case FullScreenMode::FullScreenWindow: return SDL_WINDOW_FULLSCREEN_DESKTOP;
+        case FullScreenMode::Windowed: return 0;
+    }
+    return 0;
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("[Window] no video driver: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    w->mode_ = options.mode;
+    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | WindowFlags(options.mode);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+    if (!w->window_) {
+        Log::Warning(std::string("[Window] cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    w->vsync_ = Display::VSync();
+    std::uint32_t rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    if (!w->sdlRenderer_) {
+        Log::Warning(std::string("[Window] no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!w->sdlRenderer_) {
+        Log::Warning(std::string("[Window] cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, "window");
+    GameWindow* raw = w.get();
+    w->displayChanged_ = Display::Changed().Add([raw] { raw->ApplyVSync(); });
+    SDL_StartTextInput();
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::ApplyVSync() {
+    bool want = Display::VSync();
+    if (want == vsync_) return;
+    if (SDL_RenderSetVSync(sdlRenderer_, want ? 1 : 0) != 0)
+        Log::Warning(std::string("[Window] cannot change vertical sync: ") + SDL_GetError());
+    vsync_ = want;
+}
+
+Vec2 GameWindow::ToPixels(int x, int y) const {
+    // Events come in window points; the drawing is in pixels (they differ on high-DPI screens).
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    return {x * float(pw) / std::max(ww, 1), y * float(ph) / std::max(wh, 1)};
+}
+
+void GameWindow::PumpEvents(InputState& input, Application& app) {
+    bool custom = Cursor::IsCustom() && Cursor::Visible();
+    if (custom == systemCursorShown_) {
+        SDL_ShowCursor(custom ? SDL_DISABLE : SDL_ENABLE);
+        systemCursorShown_ = !custom;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: app.Quit(); break;
+            case SDL_MOUSEMOTION: input.OnPointerMove(ToPixels(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
+                input.OnPointerMove(ToPixels(e.button.x, e.button.y));
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (e.button.button == SDL_BUTTON_LEFT) input.OnButton(MouseButton::Left, down);
+                if (e.button.button == SDL_BUTTON_RIGHT) input.OnButton(MouseButton::Right, down);
+                if (e.button.button == SDL_BUTTON_MIDDLE) input.OnButton(MouseButton::Middle, down);
+                break;
+            }
+            case SDL_MOUSEWHEEL: input.OnWheel(e.wheel.preciseY); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                Key k = FromScancode(e.key.keysym.scancode);
+                if (k != Key::Unknown) input.OnKey(k, e.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_TEXTINPUT: input.OnTextInput(e.text.text); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                TextureSize s = renderer_->OutputSize();
+                Vec2 p{e.tfinger.x * s.width, e.tfinger.y * s.height};
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                input.OnTouch(static_cast<int>(e.tfinger.fingerId), p, phase);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input.OnFocusLost();
+                        app.SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+std::uint64_t GameWindow::Counter() { return SDL_GetPerformanceCounter(); }
+
+void GameWindow::Pace(std::uint64_t frameStart) {
+    int target = Display::TargetFrameRate();
+    if (target <= 0) return;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double budget = 1.0 / target;
+    double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
+    // Sleep most of the remainder, then spin the last millisecond for an even cadence.
+    if (budget - spent > 0.002) SDL_Delay(static_cast<std::uint32_t>((budget - spent - 0.001) * 1000.0));
+    while ((SDL_GetPerformanceCounter() - frameStart) / freq < budget) {
+    }
+}
+
+Resolution GameWindow::CurrentResolution() const {
+    SDL_DisplayMode m{};
+    int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetCurrentDisplayMode(index, &m) != 0) return {};
+    return {m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
+}
+
+std::vector<Resolution> GameWindow::Resolutions() const {
+    std::vector<Resolution> out;
+    int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    for (int i = 0, n = SDL_GetNumDisplayModes(index); i < n; ++i) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(index, i, &m) != 0) continue;
+        Resolution r{m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    }
+    std::sort(out.begin(), out.end(), [](const Resolution& a, const Resolution& b) {
+        if (a.width != b.width) return a.width > b.width;
+        if (a.height != b.height) return a.height > b.height;
+        return a.refreshRate > b.refreshRate;
+    });
+    return out;
+}
+
+void GameWindow::SetResolution(int width, int height, FullScreenMode mode) {
+    if (mode == FullScreenMode::ExclusiveFullScreen) {
+        SDL_DisplayMode want{0, width, height, 0, nullptr}, got{};
+        int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetClosestDisplayMode(index, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
+    }
+    if (SDL_SetWindowFullscreen(window_, WindowFlags(mode)) != 0)
+        Log::Warning(std::string("[Window] cannot change the window mode: ") + SDL_GetError());
+    if (mode == FullScreenMode::Windowed) {
+        SDL_SetWindowSize(window_, width, height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    mode_ = mode;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlays.h"
+
+namespace engine {
+
+struct RenderSystem::OverlayState : detail::EventStateBase {
+    std::vector<OverlayEntry> entries;
+    std::uint64_t nextId = 0;
+    void RemoveById(std::uint64_t id) override {
+        std::erase_if(entries, [id](const OverlayEntry& e) { return e.id == id; });
+    }
+};
+
+RenderSystem::RenderSystem() : overlays_(std::make_shared<OverlayState>()) {}
+
+RenderSystem& RenderSystem::Get() {
+    static RenderSystem system;
+    return system;
+}
+
+Subscription RenderSystem::AddOverlayDrawer(int order, std::function<void(Renderer&)> draw) {
+    std::uint64_t id = ++overlays_->nextId;
+    auto& v = overlays_->entries;
+    auto at = std::upper_bound(v.begin(), v.end(), order, [](int o, const OverlayEntry& e) { return o < e.order; });
+    v.insert(at, {order, id, std::make_shared<std::function<void(Renderer&)>>(std::move(draw))});
+    return Subscription(overlays_, id);
+}
+
+std::size_t RenderSystem::OverlayDrawerCount() const { return overlays_->entries.size(); }
+
+namespace {
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+}  // namespace
+
+void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera) { DrawCamera(renderer, camera, camera.clearBackground); }
+
+void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera, bool clear) {
+    CameraView view = camera.View();
+    if (clear) renderer.Clear(camera.backgroundColor);
+    Rect bounds = view.WorldBounds();
+    visible_.clear();
+    for (Drawable* d : drawables_) {
+        if (!(camera.cullingMask & (1u << (d->renderLayer & 31)))) continue;
+        if (auto b = d->WorldBounds(); b && !Overlaps(*b, bounds)) continue;
+        visible_.push_back(d);
+    }
+    std::sort(visible_.begin(), visible_.end(), [](const Drawable* a, const Drawable* b) {
+        int la = a->SortingLayerRank(), lb = b->SortingLayerRank();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->Sequence() < b->Sequence();
+    });
+    for (Drawable* d : visible_) {
+        renderer.SetBlendMode(BlendMode::Alpha);
+        d->Draw(renderer, view);
+    }
+    renderer.SetBlendMode(BlendMode::Alpha);
+    drawnLastFrame_ += static_cast<int>(visible_.size());
+}
+
+void RenderSystem::DrawScreenCameras(Renderer& renderer, const std::vector<Camera*>& cameras, bool cleared) {
+    bool any = false;
+    for (Camera* c : cameras)
+        if (c->targetTexture == kNoTexture) {
+            // The frame already starts in the first camera's background.
+            bool clear = c->clearBackground && !(cleared && !any);
+            if (!any && !c->clearBackground) renderer.Clear(clearColor);
+            DrawCamera(renderer, *c, clear);
+            any = true;
+        }
+    if (!any && !cleared) renderer.Clear(clearColor);
+}
+
+void RenderSystem::RenderFrame(bool present) {
+    Renderer& renderer = Renderer::Current();
+    if (!renderer.DrawsPixels()) return;
+    drawnLastFrame_ = 0;
+    std::vector<Camera*> cameras;
+    drawables_.clear();
+    if (Engine::HasCurrent()) {
+        World& world = World::Current();
+        world.FindObjectsOfType<Camera>(cameras);
+        std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        world.FindObjectsOfType<Drawable>(drawables_);
+        std::erase_if(drawables_, [](Drawable* d) { return !d->Enabled(); });
+    }
+    Color first = clearColor;
+    for (Camera* c : cameras)
+        if (c->targetTexture == kNoTexture) {
+            if (c->clearBackground) first = c->backgroundColor;
+            break;
+        }
+    renderer.BeginFrame(first);
+    for (Camera* c : cameras)
+        if (c->targetTexture != kNoTexture && renderer.HasTexture(c->targetTexture)) {
+            renderer.PushRenderTarget(c->targetTexture);
+            DrawCamera(renderer, *c);
+            renderer.PopRenderTarget();
+        }
+
+    const ScreenOverlays& fx = ScreenOverlays::Current();
+    TextureSize out = renderer.OutputSize();
+    if (fx.ChromaticAberrationOn()) {
+        if (aberrationSerial_ != renderer.Serial() || !(aberrationSize_ == out) ||
+            !renderer.HasTexture(aberrationTarget_)) {
+            if (aberrationSerial_ == renderer.Serial()) renderer.DestroyTexture(aberrationTarget_);
+            aberrationTarget_ = renderer.CreateRenderTarget(out.width, out.height);
+            aberrationSerial_ = renderer.Serial();
+            aberrationSize_ = out;
+        }
+    }
+    if (fx.ChromaticAberrationOn() && aberrationTarget_ != kNoTexture) {
+        renderer.PushRenderTarget(aberrationTarget_);
+        DrawScreenCameras(renderer, cameras, false);
+        renderer.PopRenderTarget();
+        // The three channels added back at slightly different scales about the
+        // centre: colours part towards the edges, as in a cheap lens.
+        renderer.Clear(Color::Black());
+        renderer.SetBlendMode(BlendMode::Additive);
+        float k = Clamp01(fx.chromaticAberration) * 0.012f;
+        const Color tints[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+        const float scales[3] = {1.0f + k, 1.0f, 1.0f - k};
+        for (int i = 0; i < 3; ++i) {
+            TextureDraw d;
+            d.texture = aberrationTarget_;
+            d.position = {out.width * 0.5f, out.height * 0.5f};
+            d.size = {float(out.width), float(out.height)};
+            d.scale = {scales[i], scales[i]};
+            d.tint = tints[i];
+            renderer.DrawTexture(d);
+        }
+        renderer.SetBlendMode(BlendMode::Alpha);
+    } else {
+        DrawScreenCameras(renderer, cameras, true);
+    }
+    fx.DrawVignette(renderer);
+
+    // Copy: a drawer may add or remove drawers while drawing.
+    std::vector<std::shared_ptr<std::function<void(Renderer&)>>> drawers;
+    drawers.reserve(overlays_->entries.size());
+    for (auto& e : overlays_->entries) drawers.push_back(e.draw);
+    for (auto& d : drawers) {
+        renderer.SetBlendMode(BlendMode::Alpha);
+        (*d)(renderer);
+    }
+    renderer.SetBlendMode(BlendMode::Alpha);
+    if (present) renderer.Present();
+}
+
+}  // namespace engine

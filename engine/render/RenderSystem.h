@@ -1,0 +1,66 @@
+#pragma once
+// Draws a frame: every active camera in depth order (cameras with a render
+// target first), each drawing the active, enabled Drawables it can see,
+// sorted back to front; then the screen overlays (vignette, chromatic
+// aberration); then the registered overlay drawers (the UI canvases) in
+// ascending order. On the null renderer it returns at once.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/event/Event.h"
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Renderer;
+
+class RenderSystem {
+public:
+    static RenderSystem& Get();
+
+    // A frame into Renderer::Current(). Without `present` the frame is left
+    // unpresented, so a screenshot can still read it.
+    void RenderFrame(bool present = true);
+    // The world as `camera` sees it into the current target, without clearing
+    // anything but the camera's background.
+    void DrawCamera(Renderer& renderer, const Camera& camera);
+
+    // `draw` runs after the world and the screen overlays, lowest order first;
+    // the drawer lives as long as the Subscription.
+    [[nodiscard]] Subscription AddOverlayDrawer(int order, std::function<void(Renderer&)> draw);
+    std::size_t OverlayDrawerCount() const;
+
+    // Cleared to this when no camera draws the screen.
+    Color clearColor = Color::FromHex(0x1b2a3a);
+
+    // How many drawables the last frame drew (after culling).
+    int DrawnLastFrame() const { return drawnLastFrame_; }
+
+    struct OverlayEntry {
+        int order;
+        std::uint64_t id;
+        std::shared_ptr<std::function<void(Renderer&)>> draw;
+    };
+    struct OverlayState;
+
+private:
+    RenderSystem();
+    // `cleared`: the target already holds the first camera's background.
+    void DrawScreenCameras(Renderer& renderer, const std::vector<Camera*>& cameras, bool cleared);
+    void DrawCamera(Renderer& renderer, const Camera& camera, bool clear);
+
+    std::shared_ptr<OverlayState> overlays_;
+    std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> visible_;
+    TextureId aberrationTarget_ = kNoTexture;
+    std::uint64_t aberrationSerial_ = 0;
+    TextureSize aberrationSize_{};
+    int drawnLastFrame_ = 0;
+};
+
+}  // namespace engine

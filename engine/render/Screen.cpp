@@ -1,0 +1,57 @@
+#include "engine/render/Screen.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+struct HeadlessScreen {
+    Resolution display{1920, 1080, 60};
+    Resolution window{1920, 1080, 60};
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
+};
+
+HeadlessScreen& Headless() {
+    static HeadlessScreen s;
+    return s;
+}
+
+Screen::Backend*& Active() {
+    static Screen::Backend* backend = nullptr;
+    return backend;
+}
+}  // namespace
+
+int Screen::Width() { return Renderer::Current().OutputSize().width; }
+int Screen::Height() { return Renderer::Current().OutputSize().height; }
+
+Resolution Screen::CurrentResolution() { return Active() ? Active()->CurrentResolution() : Headless().display; }
+
+TextureSize Screen::DisplaySize() {
+    Resolution r = CurrentResolution();
+    return {r.width, r.height};
+}
+
+std::vector<Resolution> Screen::Resolutions() {
+    if (Active()) return Active()->Resolutions();
+    return {{1920, 1080, 60}, {1600, 900, 60}, {1366, 768, 60}, {1280, 720, 60}};
+}
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode) {
+    Headless().window = {width, height, 60};
+    Headless().mode = mode;
+    if (Active()) Active()->SetResolution(width, height, mode);
+}
+
+FullScreenMode Screen::GetFullScreenMode() { return Active() ? Active()->GetFullScreenMode() : Headless().mode; }
+
+void Screen::SetFullScreenMode(FullScreenMode mode) {
+    Resolution w = Headless().window;
+    SetResolution(w.width, w.height, mode);
+}
+
+void Screen::SetBackend(Backend* backend) { Active() = backend; }
+
+void Screen::Reset() { Headless() = HeadlessScreen{}; }
+
+}  // namespace engine

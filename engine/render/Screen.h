@@ -1,0 +1,53 @@
+#pragma once
+// The display and the window as the game controls them: size, resolutions and
+// the window mode. With a window open these act on it; headless they are
+// remembered (and reported back), so settings screens and tests behave the
+// same everywhere. (The custom pointer cursor is engine::Cursor, drawn by the
+// UI; the window hides the system cursor while it shows.)
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, Windowed };
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 60;
+    constexpr bool operator==(const Resolution&) const = default;
+};
+
+class Screen {
+public:
+    // The drawable size in pixels (the renderer's output).
+    static int Width();
+    static int Height();
+    // The display's current mode.
+    static Resolution CurrentResolution();
+    static TextureSize DisplaySize();
+    // Modes the display offers, largest first, without duplicates.
+    static std::vector<Resolution> Resolutions();
+    static void SetResolution(int width, int height, FullScreenMode mode);
+    static FullScreenMode GetFullScreenMode();
+    static void SetFullScreenMode(FullScreenMode mode);
+
+    // Implemented by the window backend.
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        virtual Resolution CurrentResolution() const = 0;
+        virtual std::vector<Resolution> Resolutions() const = 0;
+        virtual void SetResolution(int width, int height, FullScreenMode mode) = 0;
+        virtual FullScreenMode GetFullScreenMode() const = 0;
+    };
+    // nullptr: headless again.
+    static void SetBackend(Backend* backend);
+    // Headless state back to its start (tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// The offscreen backend: our own software rasteriser into an image in memory.
+// It needs no display and no SDL, and it is several times faster than SDL's
+// software renderer on what the game draws most (rotated sprites, rounded
+// panels, anti-aliased shapes). Textures keep a mip chain, so art painted
+// large and drawn small stays smooth; magnified textures are sampled
+// bilinearly. Triangles follow the top-left fill rule, so the translucent rims
+// of shapes never double-blend along shared edges. Draws are queued and run on
+// a few threads, each owning a band of rows (BRINDLECOVE_RENDER_THREADS=1
+// draws on the calling thread only).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeBuilder.h"
+
+namespace engine {
+
+class SoftwareRenderer final : public Renderer {
+public:
+    explicit SoftwareRenderer(TextureSize size);
+    ~SoftwareRenderer() override;
+
+    const char* BackendName() const override { return "offscreen"; }
+    bool DrawsPixels() const override { return true; }
+    TextureSize OutputSize() const override { return {screen_.w, screen_.h}; }
+    TextureSize TargetSize() const override;
+
+    void BeginFrame(Color clear) override;
+    void Present() override {}
+    void Clear(Color color) override;
+
+    TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, TextureOptions options = {}) override;
+    bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) override;
+    bool UpdateTextureRegion(TextureId texture, int x, int y, int w, int h, const std::uint8_t* rgba) override;
+    void DestroyTexture(TextureId texture) override;
+    bool HasTexture(TextureId texture) const override { return textures_.count(texture) != 0; }
+    TextureSize GetTextureSize(TextureId texture) const override;
+    TextureId VariantOf(TextureId texture, TextureVariant variant) override;
+
+    TextureId CreateRenderTarget(int width, int height) override;
+    void PushRenderTarget(TextureId target) override;
+    void PopRenderTarget() override;
+
+    void PushClip(Rect rect) override;
+    void PopClip() override;
+    Rect CurrentClip() const override;
+
+    void SetBlendMode(BlendMode mode) override { blend_ = mode; }
+    BlendMode GetBlendMode() const override { return blend_; }
+
+    void FillRect(Rect rect, Color color) override;
+    void FillRectGradient(Rect rect, Color top, Color bottom) override;
+    void DrawRect(Rect rect, Color color, float thickness = 1.0f) override;
+    void FillRoundedRect(Rect rect, float radius, Color color) override;
+    void DrawRoundedRect(Rect rect, float radius, Color color, float thickness = 1.0f) override;
+    void DrawShadow(Rect rect, float radius, float blur, Color color) override;
+    void FillCircle(Vec2 center, float radius, Color color) override;
+    void DrawCircle(Vec2 center, float radius, Color color, float thickness = 1.0f) override;
+    void FillEllipse(Vec2 center, Vec2 radii, Color color) override;
+    void DrawLine(Vec2 a, Vec2 b, Color color, float thickness = 1.0f) override;
+    void DrawPolyline(std::span<const Vec2> points, Color color, float thickness = 1.0f, bool closed = false) override;
+    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override;
+    void DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
+    void DrawTexture(const TextureDraw& draw) override;
+    void DrawTexture(TextureId texture, Rect dest, Color tint = Color::White(), Rect source = {}) override;
+    void DrawNineSlice(TextureId texture, Rect source, NineSliceBorders borders, Rect dest,
+                       Color tint = Color::White(), float borderScale = 1.0f) override;
+
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) override;
+    bool SaveScreenshot(const std::string& path) override;
+
+private:
+    // Pixels are RGBA8 in memory order (r in the lowest byte on little-endian).
+    struct Surface {
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> px;
+    };
+    struct Texture {
+        std::vector<Surface> mips;  // [0] is the texture itself
+        bool target = false;
+        bool mipsDirty = false;
+        TextureFilter filter = TextureFilter::Linear;
+        TextureId variants[2] = {kNoTexture, kNoTexture};
+    };
+    struct TargetFrame {
+        TextureId target;
+        std::vector<Rect> clips;
+    };
+    struct ClipBox {
+        int x0, y0, x1, y1;  // pixel bounds, x1/y1 exclusive
+    };
+
+    // A triangle waiting to be drawn; pointers stay valid until the next Flush.
+    struct Tri {
+        Vertex v[3];
+        Texture* tex;
+        Surface* dst;
+        ClipBox clip;
+        BlendMode mode;
+        bool glow;  // the additive pass of an over-bright colour
+    };
+    class BandPool;
+
+    // Queues the triangles; they are drawn at the next Flush.
+    void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void SubmitShapes(TextureId texture = kNoTexture);
+    // Draws every queued triangle, split across the workers by bands of rows.
+    void Flush();
+    static void Raster(const Tri& tri, int bandY0, int bandY1);
+    Surface& Target();
+    ClipBox Clip() const;
+    static void BuildMips(Texture& t);
+
+    Surface screen_;
+    std::unordered_map<TextureId, Texture> textures_;
+    TextureId nextId_ = 1;
+    std::vector<TargetFrame> frames_;
+    BlendMode blend_ = BlendMode::Alpha;
+    ShapeBuilder shapes_;
+    std::vector<Vec2> contour_;
+    std::vector<Tri> tris_;
+    int workers_;
+    std::unique_ptr<BandPool> pool_;
+};
+
+}  // namespace engine

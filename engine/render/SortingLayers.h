@@ -1,0 +1,26 @@
+#pragma once
+// Named sorting layers, drawn back to front in the order defined. Within a
+// layer, renderers sort by their order value, then by creation.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SortingLayers {
+public:
+    static constexpr const char* kDefault = "Default";
+
+    // Replaces the list (back to front); "Default" is added at the front if missing.
+    static void Define(std::vector<std::string> backToFront);
+    static const std::vector<std::string>& Names();
+    // The layer's position in the list; an unknown name logs a warning once and
+    // sorts as "Default".
+    static int Rank(std::string_view name);
+    // Changes with every Define, so cached ranks know to look again.
+    static int Version();
+    // Back to the engine's list: Background, Default, Foreground, Overlay.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace LayoutUtility {
+
+bool TakesPartInLayout(const GameObject* child) {
+    if (!child || !child->IsAlive() || !child->ActiveSelf()) return false;
+    const RectTransform* rt = child->GetComponent<RectTransform>();
+    if (!rt) return false;
+    LayoutElement* le = rt->Node().layoutElement;
+    return !(le && le->IsAlive() && le->Enabled() && le->ignoreLayout);
+}
+
+namespace {
+enum class Kind { Min, Preferred, Flexible };
+
+float Query(const RectTransform* rt, int axis, Kind kind) {
+    if (!rt) return 0.0f;
+    float best = 0.0f;
+    int bestPriority = -1000;
+    bool any = false;
+    for (auto [b, le] : rt->Node().layoutSources) {
+        if (!b->IsAlive() || !b->Enabled()) continue;
+        float v = 0.0f;
+        switch (kind) {
+            case Kind::Min: v = axis == 0 ? le->MinWidth() : le->MinHeight(); break;
+            case Kind::Preferred: v = axis == 0 ? le->PreferredWidth() : le->PreferredHeight(); break;
+            case Kind::Flexible: v = axis == 0 ? le->FlexibleWidth() : le->FlexibleHeight(); break;
+        }
+        if (v < 0.0f) continue;
+        int p = le->LayoutPriority();
+        if (!any || p > bestPriority) {
+            best = v;
+            bestPriority = p;
+            any = true;
+        } else if (p == bestPriority) {
+            best = std::max(best, v);
+        }
+    }
+    return best;
+}
+}  // namespace
+
+float GetMinSize(const RectTransform* rt, int axis) { return Query(rt, axis, Kind::Min); }
+float GetPreferredSize(const RectTransform* rt, int axis) {
+    return std::max(Query(rt, axis, Kind::Min), Query(rt, axis, Kind::Preferred));
+}
+float GetFlexibleSize(const RectTransform* rt, int axis) { return Query(rt, axis, Kind::Flexible); }
+
+}  // namespace LayoutUtility
+
+namespace {
+
+// Only objects with a rectangle take part; children of plain objects are left alone.
+void Calculate(GameObject* go, int axis) {
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt) return;
+    for (auto& child : go->Children())
+        if (child->IsAlive() && child->ActiveSelf()) Calculate(child.get(), axis);
+    for (auto [b, le] : rt->Node().layoutSources) {
+        if (!b->IsAlive() || !b->Enabled()) continue;
+        if (axis == 0) le->CalculateLayoutInputHorizontal();
+        else le->CalculateLayoutInputVertical();
+    }
+}
+
+void Set(GameObject* go, int axis) {
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt) return;
+    // Size fitters first: a group then places its children inside the fitted size.
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto [b, lc] : rt->Node().layoutControllers) {
+            if (!b->IsAlive() || !b->Enabled() || lc->ControlsSelf() != (pass == 0)) continue;
+            if (axis == 0) lc->SetLayoutHorizontal();
+            else lc->SetLayoutVertical();
+        }
+    for (auto& child : go->Children())
+        if (child->IsAlive() && child->ActiveSelf()) Set(child.get(), axis);
+}
+
+void ApplyPositions(GameObject* go) {
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt) return;
+    rt->ApplyPosition();
+    for (auto& child : go->Children())
+        if (child->IsAlive()) ApplyPositions(child.get());
+}
+
+}  // namespace
+
+void LayoutRebuilder::RebuildTree(RectTransform* root) {
+    if (!root || !root->gameObject() || !root->gameObject()->ActiveInHierarchy()) return;
+    GameObject* go = root->gameObject();
+    Calculate(go, 0);
+    Set(go, 0);
+    Calculate(go, 1);
+    Set(go, 1);
+    ApplyPositions(go);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) { RebuildTree(root); }
+
+}  // namespace engine

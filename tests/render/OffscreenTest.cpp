@@ -1,0 +1,235 @@
+// The offscreen software backend: what the test scene looks like at a few
+// known pixels, the material effects the drawing honours, render targets,
+// clipping, the PNG screenshot, and the sound device's silent fallback.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <stb/stb_image.h>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenOverlays.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/RenderTestScene.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.06f) {
+    float d = std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+    if (d <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
+}
+
+// Both pixel backends draw the same scene: our software rasteriser (the
+// offscreen backend) and the SDL renderer the window uses, here on SDL's
+// software target so it runs without a display.
+enum class Backend { Software, Sdl };
+
+class OffscreenTest : public SceneFixture, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        TextureSize s{RenderTestScene::kWidth, RenderTestScene::kHeight};
+        if (GetParam() == Backend::Software)
+            renderer = std::make_unique<SoftwareRenderer>(s);
+        else
+            renderer = SdlRenderer::CreateOffscreen(s);
+        ASSERT_NE(renderer, nullptr);
+        Renderer::Install(renderer.get());
+        ScreenOverlays::Reset();
+    }
+    void TearDown() override {
+        scene.panel.Reset();
+        ScreenOverlays::Reset();
+        Renderer::Install(nullptr);
+        SceneFixture::TearDown();
+    }
+    // Draws a frame and reads it back without presenting.
+    void Frame() {
+        Step();
+        RenderSystem::Get().RenderFrame(false);
+        ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    }
+    Color At(Vec2 p) const {
+        const std::uint8_t* px = &pixels[(static_cast<std::size_t>(p.y) * size.width + static_cast<std::size_t>(p.x)) * 4];
+        return Color::FromRgba8(px[0], px[1], px[2], px[3]);
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    RenderTestScene scene;
+    std::vector<std::uint8_t> pixels;
+    TextureSize size;
+};
+
+TEST_P(OffscreenTest, TestSceneShowsSpritesInSortedOrderAndThePanelOnTop) {
+    scene.Build();
+    Frame();
+    using S = RenderTestScene;
+    EXPECT_TRUE(Near(At(S::kRedOnly), S::kRed));
+    EXPECT_TRUE(Near(At(S::kBlueOverRed), S::kBlue));
+    EXPECT_TRUE(Near(At(S::kRedOverGreen), S::kRed));
+    EXPECT_TRUE(Near(At(S::kGreenOnly), S::kGreen));
+    EXPECT_TRUE(Near(At(S::kEmpty), S::kBackground));
+    Color paper = At(S::kPanelMiddle);
+    EXPECT_GT(paper.r, 0.9f);
+    EXPECT_GT(paper.g, 0.85f);
+    EXPECT_LT(paper.b, paper.r);  // a warm cream, not white
+    EXPECT_TRUE(Near(At(S::kPanelCornerOutside), S::kBackground, 0.1f));
+}
+
+TEST_P(OffscreenTest, ScreenshotWritesTheFrameAsPng) {
+    scene.Build();
+    Frame();
+    std::string path = dataDir + "/shot.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    EXPECT_TRUE(log.Contains("screenshot written to"));
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> png(stbi_load(path.c_str(), &w, &h, &n, 4), stbi_image_free);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, RenderTestScene::kWidth);
+    EXPECT_EQ(h, RenderTestScene::kHeight);
+    auto px = [&](Vec2 p) {
+        const stbi_uc* q = png.get() + (static_cast<int>(p.y) * w + static_cast<int>(p.x)) * 4;
+        return Color::FromRgba8(q[0], q[1], q[2], q[3]);
+    };
+    EXPECT_TRUE(Near(px(RenderTestScene::kBlueOverRed), RenderTestScene::kBlue));
+    EXPECT_FLOAT_EQ(px(RenderTestScene::kEmpty).a, 1.0f);
+
+    EXPECT_FALSE(renderer->SaveScreenshot(dataDir + "/no/such/folder/shot.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write the screenshot"));
+}
+
+TEST_P(OffscreenTest, MaterialsSaturateTintAndGlow) {
+    scene.Build();
+    struct Case {
+        const char* name;
+        float saturation;
+        Color tint;
+        Color expected;
+    };
+    // Red 0xe04030 in grey is its luminance, about 0.47.
+    const Case cases[] = {
+        {"full colour", 1.0f, Color::White(), RenderTestScene::kRed},
+        {"grey", 0.0f, Color::White(), Color(0.47f, 0.47f, 0.47f)},
+        {"half way", 0.5f, Color::White(), Color::Lerp(Color(0.47f, 0.47f, 0.47f), RenderTestScene::kRed, 0.5f)},
+        {"over-bright tint brightens", 1.0f, Color(1.5f, 1.5f, 1.5f), Color(1.0f, 0.376f, 0.282f)},
+    };
+    for (const Case& c : cases) {
+        Material& m = scene.red->GetMaterial();
+        m.SetFloat(Material::kSaturation, c.saturation);
+        m.SetColor(Material::kColor, c.tint);
+        Frame();
+        EXPECT_TRUE(Near(At(RenderTestScene::kRedOnly), c.expected)) << c.name;
+    }
+    // The red sprite's own copy: the blue one still shares nothing.
+    EXPECT_EQ(scene.blue->SharedMaterial(), nullptr);
+}
+
+TEST_P(OffscreenTest, RenderTargetsClipsAndVignette) {
+    TextureId target = renderer->CreateRenderTarget(40, 40);
+    ASSERT_NE(target, kNoTexture);
+    renderer->BeginFrame(Color::Black());
+    renderer->PushRenderTarget(target);
+    EXPECT_EQ(renderer->TargetSize(), (TextureSize{40, 40}));
+    renderer->Clear(Color::FromHex(0x00ff00));
+    renderer->PopRenderTarget();
+    renderer->DrawTexture(target, {100, 100, 40, 40});
+    renderer->PushClip({0, 0, 50, 50});
+    renderer->PushClip({20, 20, 100, 100});  // nests: only 20..50 survives
+    EXPECT_EQ(renderer->CurrentClip(), (Rect{20, 20, 30, 30}));
+    renderer->FillRect({0, 0, 320, 180}, Color::White());
+    renderer->PopClip();
+    renderer->PopClip();
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    size = renderer->OutputSize();
+    EXPECT_TRUE(Near(At({120, 120}), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(At({30, 30}), Color::White()));
+    EXPECT_TRUE(Near(At({10, 10}), Color::Black()));
+    EXPECT_TRUE(Near(At({60, 30}), Color::Black()));
+
+    scene.Build();
+    Frame();
+    Color cornerBefore = At({2, 2}), centreBefore = At({160, 90});
+    ScreenOverlays::Current().vignetteIntensity = 0.8f;
+    Frame();
+    EXPECT_LT(At({2, 2}).r + At({2, 2}).g + At({2, 2}).b, (cornerBefore.r + cornerBefore.g + cornerBefore.b) * 0.6f);
+    EXPECT_TRUE(Near(At({160, 90}), centreBefore, 0.02f));
+}
+
+TEST_P(OffscreenTest, ChromaticAberrationSplitsColoursOnlyTowardsTheEdges) {
+    scene.Build();
+    Frame();
+    Color before = At(RenderTestScene::kRedOnly);
+    ScreenOverlays::Current().chromaticAberration = 1.0f;
+    Frame();
+    // SDL's software blitter rounds its additive passes a little less exactly than ours.
+    float tolerance = GetParam() == Backend::Software ? 0.02f : 0.05f;
+    EXPECT_TRUE(Near(At({160, 90}), RenderTestScene::kBackground, tolerance)) << "the centre stays put";
+    EXPECT_TRUE(Near(At(RenderTestScene::kRedOnly), before, 0.05f)) << "inside a flat area nothing changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OffscreenTest, ::testing::Values(Backend::Software, Backend::Sdl),
+                         [](const auto& info) { return info.param == Backend::Software ? "Software" : "Sdl"; });
+
+// Rows are split between threads; the seams between bands must not show.
+TEST(OffscreenBandsTest, ThreadsDrawTheSameImageAsOneThread) {
+    auto draw = [](const char* threads) {
+        setenv("BRINDLECOVE_RENDER_THREADS", threads, 1);
+        SoftwareRenderer r({RenderTestScene::kWidth, RenderTestScene::kHeight});
+        unsetenv("BRINDLECOVE_RENDER_THREADS");
+        Renderer::Install(&r);
+        Sprite coin = ProceduralArt::Get().Find("icon/coin");
+        r.BeginFrame(RenderTestScene::kBackground);
+        for (int i = 0; i < 60; ++i) {
+            TextureDraw d;
+            d.texture = coin.texture;
+            d.position = {10.0f + (i % 12) * 27.3f, 12.0f + (i / 12) * 33.7f};
+            d.size = {40, 40};
+            d.rotation = i * 13.0f;
+            d.tint = Color(1, 1, 1, 0.4f + (i % 3) * 0.3f);
+            r.DrawTexture(d);
+            r.FillCircle(d.position + Vec2{9, 5}, 6.5f, Color(0.2f, 0.6f, 1.0f, 0.5f));
+        }
+        std::vector<std::uint8_t> px;
+        TextureSize size;
+        r.ReadPixels(px, size);
+        Renderer::Install(nullptr);
+        return px;
+    };
+    EXPECT_TRUE(draw("4") == draw("1"));
+}
+
+TEST(OffscreenAudioTest, NoSoundDeviceFallsBackToTheNullDeviceWithOneWarning) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture cap;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Create();
+    EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "[Audio] no sound device"));
+    // The fallback still keeps the bookkeeping the game relies on.
+    EXPECT_TRUE(device->RegisterClip("blip", std::vector<float>(441, 0.5f), 44100));
+    device->PlayLoop("waves", "blip", 0.5f);
+    EXPECT_TRUE(device->IsLoopPlaying("waves"));
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// The drawing layer without pixels: camera mapping, materials, sorting layers,
+// overlay order, particles, tilemaps and the determinism of procedural art.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/object/World.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct CameraCase {
+    const char* name;
+    Vec2 position;
+    float size;
+    TextureSize screen;
+    Vec2 world;
+    Vec2 pixel;
+};
+
+TEST(RenderCameraTest, WorldToScreenAndBack) {
+    const CameraCase cases[] = {
+        {"centre maps to the middle", {0, 0}, 5, {1920, 1080}, {0, 0}, {960, 540}},
+        {"top edge is orthographic size up", {0, 0}, 5, {1920, 1080}, {0, 5}, {960, 0}},
+        {"bottom-left corner, y flips", {0, 0}, 5, {1920, 1080}, {-5 * 1920.0f / 1080.0f, -5}, {0, 1080}},
+        {"camera moved right and up", {3, 2}, 5, {1920, 1080}, {3, 2}, {960, 540}},
+        {"one unit right of a moved camera", {3, 2}, 5, {1920, 1080}, {4, 2}, {1068, 540}},
+        {"small target, size 1", {0, 0}, 1, {320, 180}, {1, 1}, {250, 0}},
+        {"odd-sized target", {-2, 0.5f}, 2, {101, 75}, {-2, 0.5f}, {50.5f, 37.5f}},
+    };
+    for (const auto& c : cases) {
+        CameraView v{c.position, c.size, c.screen};
+        Vec2 px = v.WorldToScreen(c.world);
+        EXPECT_NEAR(px.x, c.pixel.x, 1e-3f) << c.name;
+        EXPECT_NEAR(px.y, c.pixel.y, 1e-3f) << c.name;
+        Vec2 back = v.ScreenToWorld(px);
+        EXPECT_NEAR(back.x, c.world.x, 1e-4f) << c.name;
+        EXPECT_NEAR(back.y, c.world.y, 1e-4f) << c.name;
+    }
+}
+
+TEST(RenderCameraTest, PixelSnappingPutsTheWorldOnWholePixels) {
+    for (float x : {0.0f, 0.0037f, 1.2345f, -7.77f})
+        for (TextureSize screen : {TextureSize{1920, 1080}, TextureSize{101, 75}}) {
+            CameraView v{{x, x * 0.5f}, 5, screen};
+            Vec2 origin = v.Snapped().WorldToScreen({0, 0});
+            EXPECT_NEAR(origin.x, std::round(origin.x), 1e-3f) << x;
+            EXPECT_NEAR(origin.y, std::round(origin.y), 1e-3f) << x;
+            // Snapping moves the view by less than a pixel.
+            EXPECT_LE(std::abs(origin.x - v.WorldToScreen({0, 0}).x), 0.5f + 1e-3f);
+        }
+}
+
+class RenderSceneTest : public SceneFixture {};
+
+TEST_F(RenderSceneTest, MainCameraPrefersTheTaggedOne) {
+    World& w = World::Current();
+    auto* first = w.CreateObject("a")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), first);
+    GameObject* tagged = w.CreateObject("b");
+    tagged->SetTag(Camera::kMainCameraTag);
+    auto* main = tagged->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), main);
+    tagged->SetActive(false);
+    EXPECT_EQ(Camera::Main(), first);
+}
+
+TEST_F(RenderSceneTest, CameraUsesTheRendererSize) {
+    NullRenderer small({400, 200});
+    Renderer::Install(&small);
+    auto* cam = World::Current().CreateObject("cam")->AddComponent<Camera>();
+    cam->orthographicSize = 1;
+    EXPECT_EQ(cam->ScreenSize(), (TextureSize{400, 200}));
+    EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 100.0f);
+    Renderer::Install(nullptr);
+}
+
+TEST(RenderMaterialTest, ShadersDeclareTheirPropertiesWithDefaults) {
+    Material sprite(MaterialShader::Sprite);
+    EXPECT_TRUE(sprite.HasColor(Material::kColor));
+    EXPECT_FLOAT_EQ(sprite.GetFloat(Material::kSaturation), 1.0f);
+    Material outline(MaterialShader::Outline);
+    EXPECT_TRUE(outline.HasFloat(Material::kThickness));
+    EXPECT_FALSE(outline.HasProperty(Material::kSpeed));
+    Material fire(MaterialShader::Flicker);
+    EXPECT_FLOAT_EQ(fire.GetFloat(Material::kSpeed), 1.0f);
+    EXPECT_FLOAT_EQ(fire.GetFloat("_Missing", 7.0f), 7.0f);
+}
+
+TEST(RenderMaterialTest, ACloneChangesAlone) {
+    auto shared = Material::Create();
+    auto copy = shared->Clone();
+    copy->SetColor(Material::kColor, Color(1.5f, 0, 0, 1));
+    copy->SetFloat(Material::kSaturation, 0.0f);
+    EXPECT_EQ(shared->GetColor(Material::kColor), Color::White());
+    EXPECT_FLOAT_EQ(shared->GetFloat(Material::kSaturation), 1.0f);
+    EXPECT_FLOAT_EQ(copy->GetColor(Material::kColor).r, 1.5f);  // over-bright is kept, not clamped
+    std::uint32_t before = copy->Revision();
+    copy->SetDirty();
+    EXPECT_GT(copy->Revision(), before);
+}
+
+TEST(RenderSortingLayersTest, UnknownLayerWarnsOnceAndSortsAsDefault) {
+    SortingLayers::Define({"Background", "Water", "Fish"});
+    EXPECT_EQ(SortingLayers::Rank("Default"), 0);  // added at the back when missing
+    EXPECT_LT(SortingLayers::Rank("Water"), SortingLayers::Rank("Fish"));
+    LogCapture cap;
+    EXPECT_EQ(SortingLayers::Rank("Nope"), SortingLayers::Rank("Default"));
+    EXPECT_EQ(SortingLayers::Rank("Nope"), SortingLayers::Rank("Default"));
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "unknown sorting layer 'Nope'"));
+    SortingLayers::Reset();
+}
+
+// Counts what the RenderSystem asks of a renderer, to see order without pixels.
+class CountingRenderer final : public Renderer {
+public:
+    const char* BackendName() const override { return "counting"; }
+    bool DrawsPixels() const override { return true; }
+    TextureSize OutputSize() const override { return {320, 180}; }
+    TextureSize TargetSize() const override { return {320, 180}; }
+    void BeginFrame(Color) override { ++frames; }
+    void Present() override {}
+    void Clear(Color) override {}
+    TextureId CreateTexture(int w, int h, const std::uint8_t* p, TextureOptions o) override {
+        return null.CreateTexture(w, h, p, o);
+    }
+    bool UpdateTexture(TextureId, const std::uint8_t*) override { return true; }
+    bool UpdateTextureRegion(TextureId, int, int, int, int, const std::uint8_t*) override { return true; }
+    void DestroyTexture(TextureId t) override { null.DestroyTexture(t); }
+    bool HasTexture(TextureId t) const override { return null.HasTexture(t); }
+    TextureSize GetTextureSize(TextureId t) const override { return null.GetTextureSize(t); }
+    TextureId VariantOf(TextureId t, TextureVariant) override { return t; }
+    TextureId CreateRenderTarget(int w, int h) override { return null.CreateRenderTarget(w, h); }
+    void PushRenderTarget(TextureId) override {}
+    void PopRenderTarget() override {}
+    void PushClip(Rect) override {}
+    void PopClip() override {}
+    Rect CurrentClip() const override { return {0, 0, 320, 180}; }
+    void SetBlendMode(BlendMode) override {}
+    BlendMode GetBlendMode() const override { return BlendMode::Alpha; }
+    void FillRect(Rect, Color c) override { fills.push_back(c); }
+    void FillRectGradient(Rect, Color, Color) override {}
+    void DrawRect(Rect, Color, float) override {}
+    void FillRoundedRect(Rect, float, Color) override {}
+    void DrawRoundedRect(Rect, float, Color, float) override {}
+    void DrawShadow(Rect, float, float, Color) override {}
+    void FillCircle(Vec2, float, Color) override {}
+    void DrawCircle(Vec2, float, Color, float) override {}
+    void FillEllipse(Vec2, Vec2, Color) override {}
+    void DrawLine(Vec2, Vec2, Color, float) override {}
+    void DrawPolyline(std::span<const Vec2>, Color, float, bool) override {}
+    void FillTriangle(Vec2, Vec2, Vec2, Color) override {}
+    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const int>) override {}
+    void DrawTexture(const TextureDraw& d) override { tints.push_back(d.tint); }
+    void DrawTexture(TextureId, Rect, Color, Rect) override {}
+    void DrawNineSlice(TextureId, Rect, NineSliceBorders, Rect, Color, float) override {}
+    bool ReadPixels(std::vector<std::uint8_t>&, TextureSize&) override { return false; }
+    bool SaveScreenshot(const std::string&) override { return false; }
+
+    NullRenderer null;
+    int frames = 0;
+    std::vector<Color> fills;
+    std::vector<Color> tints;
+};
+
+TEST_F(RenderSceneTest, FrameDrawsBackToFrontThenOverlaysInOrder) {
+    CountingRenderer r;
+    Renderer::Install(&r);
+    World& w = World::Current();
+    w.CreateObject("cam")->AddComponent<Camera>()->orthographicSize = 1;
+    struct Layered {
+        const char* layer;
+        int order;
+        Color tint;
+    };
+    // Created in an order that is none of the draw orders.
+    const Layered sprites[] = {{"Foreground", 0, Color(0.4f, 0, 0, 1)},
+                          {"Default", 5, Color(0.3f, 0, 0, 1)},
+                          {"Background", 9, Color(0.1f, 0, 0, 1)},
+                          {"Default", -2, Color(0.2f, 0, 0, 1)}};
+    for (const Layered& s : sprites) {
+        auto* sr = w.CreateObject("s")->AddComponent<SpriteRenderer>();
+        sr->sprite = ProceduralArt::Get().Shape(ShapeKind::Square);
+        sr->SetSortingLayer(s.layer);
+        sr->sortingOrder = s.order;
+        sr->color = s.tint;
+    }
+    std::vector<int> overlayOrder;
+    auto late = RenderSystem::Get().AddOverlayDrawer(10, [&](Renderer&) { overlayOrder.push_back(10); });
+    auto early = RenderSystem::Get().AddOverlayDrawer(-5, [&](Renderer&) { overlayOrder.push_back(-5); });
+    RenderSystem::Get().RenderFrame();
+    ASSERT_EQ(r.tints.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.tints[i].r, 0.1f * (i + 1), 1e-6f) << i;
+    EXPECT_EQ(overlayOrder, (std::vector<int>{-5, 10}));
+
+    // A dropped subscription removes its drawer.
+    early.Reset();
+    overlayOrder.clear();
+    RenderSystem::Get().RenderFrame();
+    EXPECT_EQ(overlayOrder, (std::vector<int>{10}));
+    Renderer::Install(nullptr);
+}
+
+TEST_F(RenderSceneTest, NullRendererSkipsTheWholeFrame) {
+    int calls = 0;
+    auto sub = RenderSystem::Get().AddOverlayDrawer(0, [&](Renderer&) { ++calls; });
+    RenderSystem::Get().RenderFrame();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RenderSceneTest, ParticlesBurstEmitAtARateAndExpire) {
+    auto* p = World::Current().CreateObject("fx")->AddComponent<ParticleEmitter>();
+    p->playOnAwake = false;
+    p->Stop(true);
+    p->lifetime = 1.0f;
+    p->lifetimeVariance = 0.0f;
+    p->Emit(12);
+    EXPECT_EQ(p->ParticleCount(), 12u);
+    p->Simulate(0.5f);
+    EXPECT_EQ(p->ParticleCount(), 12u);
+    p->Simulate(0.6f);
+    EXPECT_EQ(p->ParticleCount(), 0u);
+    EXPECT_FALSE(p->IsAlive());
+
+    p->rate = 20.0f;
+    p->loop = false;
+    p->duration = 0.5f;
+    p->Play();
+    for (int i = 0; i < 10; ++i) p->Simulate(0.05f);
+    EXPECT_EQ(p->ParticleCount(), 10u);  // 20 per second for half a second
+    EXPECT_FALSE(p->IsPlaying());
+
+    p->maxParticles = 15;
+    p->Emit(100);
+    EXPECT_EQ(p->ParticleCount(), 15u);
+}
+
+TEST(RenderParticleTest, ColourOverLifeInterpolatesBetweenKeys) {
+    ParticleEmitter p;
+    p.colorOverLife = {{0.0f, Color(1, 0, 0, 1)}, {0.5f, Color(0, 1, 0, 1)}, {1.0f, Color(0, 0, 1, 0)}};
+    EXPECT_EQ(p.ColorAt(0.0f), Color(1, 0, 0, 1));
+    EXPECT_NEAR(p.ColorAt(0.25f).r, 0.5f, 1e-5f);
+    EXPECT_NEAR(p.ColorAt(0.25f).g, 0.5f, 1e-5f);
+    EXPECT_EQ(p.ColorAt(0.5f), Color(0, 1, 0, 1));
+    EXPECT_NEAR(p.ColorAt(0.75f).a, 0.5f, 1e-5f);
+    EXPECT_EQ(p.ColorAt(2.0f), Color(0, 0, 1, 0));
+}
+
+TEST_F(RenderSceneTest, TilemapCellsAndWorldPointsAgree) {
+    GameObject* go = World::Current().CreateObject("water");
+    go->SetPosition({-2, 1});
+    auto* map = go->AddComponent<Tilemap>();
+    map->cellSize = {1.5f, 1.0f};
+    int tile = map->AddTile({ProceduralArt::Get().Water(WaterArt{}, 0)});
+    struct Case {
+        CellPos cell;
+        Vec2 centre;
+    };
+    const Case cases[] = {{{0, 0}, {-1.25f, 1.5f}}, {{2, 1}, {1.75f, 2.5f}}, {{-1, -3}, {-2.75f, -1.5f}}};
+    for (const Case& c : cases) {
+        map->SetTile(c.cell, tile);
+        Vec2 w = map->CellToWorld(c.cell);
+        EXPECT_NEAR(w.x, c.centre.x, 1e-5f);
+        EXPECT_NEAR(w.y, c.centre.y, 1e-5f);
+        EXPECT_EQ(map->WorldToCell(w), c.cell);
+        // The cell's own corner belongs to it, the far corner to the next.
+        EXPECT_EQ(map->WorldToCell(w - Vec2{0.74f, 0.49f}), c.cell);
+    }
+    EXPECT_EQ(map->CellCount(), 3u);
+    LogCapture cap;
+    map->SetTile({5, 5}, 7);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "tile 7 was never added"));
+    EXPECT_FALSE(map->HasTile({5, 5}));
+    map->SetTile({0, 0}, Tilemap::kNoTile);
+    EXPECT_FALSE(map->HasTile({0, 0}));
+}
+
+TEST(RenderProceduralArtTest, EqualParametersPaintEqualPixels) {
+    const char* ids[] = {"fish/pebble_minnow/rare", "fish/lilypad_perch/legendary", "water/3", "bobber",
+                         "critter/crab", "icon/coin", "icon/arrow_up", "panel/wood", "shape/sparkle"};
+    for (const char* id : ids) {
+        auto a = ProceduralArt::Get().Render(id);
+        auto b = ProceduralArt::Get().Render(id);
+        ASSERT_TRUE(a && b) << id;
+        EXPECT_GT(a->width, 0) << id;
+        EXPECT_TRUE(*a == *b) << id;
+    }
+    EXPECT_TRUE(ProceduralArt::RenderFish(FishArt::FromName("Moon Eel", ArtRarity::Epic)) ==
+                ProceduralArt::RenderFish(FishArt::FromName("moon_eel", ArtRarity::Epic)));
+}
+
+TEST(RenderProceduralArtTest, SpeciesRarityAndFrameChangeThePixels) {
+    auto& art = ProceduralArt::Get();
+    EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/pebble_minnow/legendary"));
+    EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/lilypad_perch/common"));
+    EXPECT_FALSE(*art.Render("water/0") == *art.Render("water/1"));
+    // Frames loop: the eighth is the first again.
+    EXPECT_TRUE(ProceduralArt::RenderWater(WaterArt{}, 0) == ProceduralArt::RenderWater(WaterArt{}, 8));
+}
+
+TEST(RenderProceduralArtTest, WaterTilesRepeatWithoutSeams) {
+    PixelImage w = ProceduralArt::RenderWater(WaterArt{.edge = 0.0f}, 2);
+    // The last column flows into the first as much as neighbouring columns do.
+    float seam = 0, inner = 0;
+    for (int y = 0; y < w.height; ++y) {
+        Color l = w.At(w.width - 1, y), f = w.At(0, y), n = w.At(1, y);
+        seam += std::abs(l.b - f.b);
+        inner += std::abs(f.b - n.b);
+    }
+    EXPECT_LT(seam, inner * 3 + 1.0f);
+}
+
+TEST(RenderProceduralArtTest, AuthoredFishShapeReplacesTheNamedOne) {
+    auto& art = ProceduralArt::Get();
+    PixelImage derived = *art.Render("fish/glass_trout/rare");
+    FishArt custom = FishArt::FromName("glass_trout", ArtRarity::Rare);
+    custom.height = 0.2f;
+    art.RegisterFish("Glass Trout", custom);
+    PixelImage authored = *art.Render("fish/glass_trout/rare");
+    EXPECT_FALSE(authored == derived);
+    EXPECT_TRUE(authored == ProceduralArt::RenderFish(custom));
+}
+
+TEST(RenderProceduralArtTest, FishRecordsOverrideFieldsAndReportBadOnes) {
+    nlohmann::json rec = {{"height", 0.3}, {"pattern", "Stripes"}, {"back", "#112233"}, {"fin", "green"}};
+    LogCapture cap;
+    FishArt base = FishArt::FromName("x", ArtRarity::Common);
+    FishArt a = FishArt::Read(rec, base, "FishArt.json", "fish 'x'");
+    EXPECT_FLOAT_EQ(a.height, 0.3f);
+    EXPECT_EQ(a.pattern, FishPattern::Stripes);
+    EXPECT_EQ(a.back, Color::FromHex(0x112233));
+    EXPECT_EQ(a.fin, base.fin);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "FishArt.json: fish 'x': field 'fin'"));
+}
+
+TEST(RenderProceduralArtTest, TheNullRendererGetsSizedTexturesWithoutPainting) {
+    NullRenderer null;
+    Renderer::Install(&null);
+    Sprite fish = ProceduralArt::Get().Find("fish/pebble_minnow/epic");
+    EXPECT_EQ(null.GetTextureSize(fish.texture), (TextureSize{ProceduralArt::kFishWidth, ProceduralArt::kFishHeight}));
+    Sprite panel = ProceduralArt::Get().Find("panel/button");
+    EXPECT_FALSE(panel.borders.IsZero());
+    EXPECT_GT(panel.padding.left, 0.0f);
+    EXPECT_EQ(null.GetTextureSize(panel.texture).width, ProceduralArt::Get().Render("panel/button")->width);
+    Renderer::Install(nullptr);
+}
+
+TEST(RenderProceduralArtTest, UnknownIdWarnsOnceAndStillGivesASprite) {
+    LogCapture cap;
+    Sprite a = ProceduralArt::Get().Find("icon/teapot");
+    Sprite b = ProceduralArt::Get().Find("icon/teapot");
+    EXPECT_TRUE(a.Valid());
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "unknown art id 'icon/teapot'"));
+}
+
+}  // namespace
