@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PersistentInterface.h"
 #include "app/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -76,6 +77,10 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         engine::Log::SetFile("");
         return 2;
     }
+    // The stored frame rate and language apply before any scene exists, and
+    // the curtain, pause menu and settings are there for the first one.
+    ApplyStartupSettings();
+    EnsurePersistentInterface();
     engine.Scenes().LoadScene(options.scene);
 
     // A termination signal ends the run like a quit, so the game saves.

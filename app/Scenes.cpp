@@ -2,14 +2,17 @@
 
 #include "app/PersistentManagers.h"
 
+#include "app/FishingSceneBuilder.h"
+#include "app/MainMenuBuilder.h"
+#include "app/MenuSceneBuilder.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 
 namespace brindlecove {
 
-void BuildMainMenu(engine::Scene&) {}
-void BuildMenuScene(engine::Scene&) {}
-void BuildFishingScene(engine::Scene&) {}
+void BuildMainMenu(engine::Scene& scene) { BuildMainMenuContents(scene); }
+void BuildMenuScene(engine::Scene& scene) { BuildMenuSceneContents(scene); }
+void BuildFishingScene(engine::Scene& scene) { BuildFishingSceneContents(scene); }
 
 void RegisterScenes(engine::SceneManager& scenes) {
     auto withManagers = [](void (*build)(engine::Scene&)) {

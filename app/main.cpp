@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/FishingSceneBuilder.h"
 #include "app/Game.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "Scene to start in (MainMenu, MenuScene, FishingScene)")
         ->check(CLI::IsMember({"MainMenu", "MenuScene", "FishingScene"}));
+    std::string zone;
+    cli.add_option("--zone", zone, "Zone the fishing scene opens in, by name (with --scene FishingScene)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (offscreen or window)");
     cli.add_option("--width", options.width, "Width in pixels of the offscreen image or the window")
         ->check(CLI::Range(64, 8192));
@@ -38,5 +41,6 @@ int main(int argc, char** argv) {
         std::cerr << "--screenshot needs --backend offscreen or window: the null backend draws nothing.\n";
         return 2;
     }
+    brindlecove::SetFishingStartZone(zone);
     return brindlecove::RunGame(options);
 }

@@ -1,23 +1,30 @@
 #include "ui/PauseMenuManager.h"
 
-#include <algorithm>
-
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "engine/app/Display.h"
 #include "engine/app/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
+#include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Label.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
 #include "presentation/QuavUtil.h"
+#include "ui/SceneTransitionManager.h"
+#include "ui/SettingsMenu.h"
 
 namespace {
 constexpr const char* kFishingScene = "FishingScene";
 
 const std::string& ActiveScene() { return engine::Engine::Current().Scenes().ActiveSceneName(); }
 }  // namespace
+
+// ---------------------------------------------------------------- frame rate
 
 PauseMenuManager::FrameRateChoice PauseMenuManager::FrameRateForIndex(int index) {
     switch (index) {
@@ -32,75 +39,130 @@ PauseMenuManager::FrameRateChoice PauseMenuManager::FrameRateForIndex(int index)
 }
 
 void PauseMenuManager::ApplyFrameRateSettings() {
-    FrameRateChoice choice = FrameRateForIndex(engine::Prefs::GetInt(FpsIndexKey, 0));
+    FrameRateChoice choice = FrameRateForIndex(SettingsMenu::ReadSetting(FpsIndexKey, 0, 0, 6));
     engine::Display::SetVSync(false);
     engine::Display::SetTargetFrameRate(choice.targetFrameRate);
     if (choice.vSync) engine::Display::SetVSync(true);
 }
 
+// ---------------------------------------------------------------- lifecycle
+
 void PauseMenuManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
+    EnsureRoot();
     ApplyFrameRateSettings();
 }
 
+void PauseMenuManager::EnsureRoot() {
+    if (!pauseMenuRoot) {
+        engine::GameObject* root = engine::World::Current().CreateObject("PauseMenuRoot", gameObject());
+        pauseMenuRoot = engine::Ref<engine::GameObject>(root);
+    }
+    if (!pauseCanvasGroup)
+        pauseCanvasGroup = engine::Ref<engine::CanvasGroup>(pauseMenuRoot->GetOrAddComponent<engine::CanvasGroup>());
+}
+
 void PauseMenuManager::Start() {
-    menuRootActive_ = false;
-    alpha_ = 0.0f;
-    interactable_ = false;
+    if (!IsRegisteredInstance() || isPaused) return;
+    pauseMenuRoot->SetActive(false);
+    engine::CanvasGroup* group = pauseCanvasGroup.Get();
+    group->alpha = 0.0f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
 }
 
 void PauseMenuManager::OnEnable() {
     if (!IsRegisteredInstance()) return;
-    // A new scene never starts paused.
     sceneLoaded_ = engine::Engine::Current().Scenes().sceneLoaded.Add(Handle(), [this](engine::Scene&) {
         ResumeGame();
+        // A new scene never starts frozen by a pause left over from the last one.
+        if (engine::Time::TimeScale() == 0.0f) engine::Time::SetTimeScale(1.0f);
     });
 }
 
 void PauseMenuManager::OnDisable() { sceneLoaded_.Reset(); }
 
 void PauseMenuManager::Update() {
-    if (fading_) {
-        fadeElapsed_ += engine::Time::UnscaledDeltaTime();
-        float t = fadeDuration > 0.0f ? std::clamp(fadeElapsed_ / fadeDuration, 0.0f, 1.0f) : 1.0f;
-        alpha_ = fadeFrom_ + (fadeTarget_ - fadeFrom_) * t;
-        if (t >= 1.0f) {
-            fading_ = false;
-            if (deactivateAtEnd_) menuRootActive_ = false;
-        }
-    }
     if (ActiveScene() == mainMenuSceneName) return;
+    if (SceneTransitionManager* curtain = SceneTransitionManager::Instance(); curtain && curtain->IsTransitioning) return;
     if (!engine::Engine::Current().Input().WasPressedThisFrame(engine::Key::Escape)) return;
-    if (isPaused)
+    SettingsMenu* settings = settingsMenu.Get();
+    if (settings && settings->IsVisible())
+        CloseSettings();
+    else if (isPaused)
         ResumeGame();
     else
         PauseGame();
 }
 
-void PauseMenuManager::FadeTo(float target, bool deactivateAtEnd) {
-    fadeFrom_ = alpha_;
-    fadeTarget_ = target;
-    fadeElapsed_ = 0.0f;
-    fading_ = true;
-    deactivateAtEnd_ = deactivateAtEnd;
+// ---------------------------------------------------------------- state
+
+bool PauseMenuManager::MenuRootActive() const {
+    engine::GameObject* root = pauseMenuRoot.Get();
+    return root && root->ActiveSelf();
+}
+
+float PauseMenuManager::CanvasAlpha() const {
+    engine::CanvasGroup* group = pauseCanvasGroup.Get();
+    return group ? group->alpha : 0.0f;
+}
+
+bool PauseMenuManager::Interactable() const {
+    engine::CanvasGroup* group = pauseCanvasGroup.Get();
+    return group && group->interactable;
 }
 
 void PauseMenuManager::PauseGame() {
+    // A second pause keeps the time scale of the first.
+    if (!isPaused) timeScaleBeforePause_ = engine::Time::TimeScale();
     isPaused = true;
-    goToMenuText = Quav::QuavUtil::LocalizeString(ActiveScene() == kFishingScene ? endDayStringID : goToMenuStringID);
-    menuRootActive_ = true;
-    alpha_ = 0.0f;
-    FadeTo(1.0f, false);
-    interactable_ = true;
+    if (engine::Label* label = goToMenuText.Get())
+        label->SetText(Quav::QuavUtil::LocalizeString(ActiveScene() == kFishingScene ? endDayStringID : goToMenuStringID));
+    EnsureRoot();
+    pauseMenuRoot->SetActive(true);
+    if (engine::GameObject* buttons = pauseButtonsPanel.Get()) buttons->SetActive(true);
+    engine::CanvasGroup* group = pauseCanvasGroup.Get();
+    fade_.Kill();
+    engine::Tweens::Kill(group);
+    group->alpha = 0.0f;
+    fade_ = engine::UITweens::Fade(group, 1.0f, fadeDuration);
+    fade_.SetUpdate(true);
+    group->interactable = true;
+    group->blocksRaycasts = true;
+    if (SettingsMenu* settings = settingsMenu.Get()) settings->HidePanel();
     engine::Time::SetTimeScale(0.0f);
     engine::Log::Info("[PauseMenu] Paused");
 }
 
 void PauseMenuManager::ResumeGame() {
+    bool wasPaused = isPaused;
     isPaused = false;
-    FadeTo(0.0f, true);
-    interactable_ = false;
-    engine::Time::SetTimeScale(1.0f);
+    EnsureRoot();
+    engine::CanvasGroup* group = pauseCanvasGroup.Get();
+    fade_.Kill();
+    engine::Tweens::Kill(group);
+    engine::Ref<engine::GameObject> root = pauseMenuRoot;
+    fade_ = engine::UITweens::Fade(group, 0.0f, fadeDuration);
+    fade_.SetUpdate(true).OnComplete([root] {
+        if (root) root->SetActive(false);
+    });
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    if (SettingsMenu* settings = settingsMenu.Get()) settings->HidePanel();
+    if (wasPaused) engine::Time::SetTimeScale(timeScaleBeforePause_);
+}
+
+void PauseMenuManager::OpenSettings() {
+    SettingsMenu* settings = settingsMenu.Get();
+    if (!settings) return;
+    if (engine::GameObject* buttons = pauseButtonsPanel.Get()) buttons->SetActive(false);
+    settings->ShowPanel();
+}
+
+void PauseMenuManager::CloseSettings() {
+    if (SettingsMenu* settings = settingsMenu.Get()) settings->CloseSettings();
+    if (ActiveScene() != mainMenuSceneName)
+        if (engine::GameObject* buttons = pauseButtonsPanel.Get()) buttons->SetActive(true);
 }
 
 void PauseMenuManager::ReturnToMainMenu() {
@@ -109,7 +171,10 @@ void PauseMenuManager::ReturnToMainMenu() {
         if (PlayerManager* player = PlayerManager::Instance()) player->EndDay();
         return;
     }
-    engine::Time::SetTimeScale(1.0f);
+    ResumeGame();
     if (GameManager* gm = GameManager::Instance()) gm->SaveGameData();
-    engine::Engine::Current().Scenes().LoadScene(mainMenuSceneName);
+    if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
+        curtain->TransitionToScene(mainMenuSceneName);
+    else
+        engine::Engine::Current().Scenes().LoadScene(mainMenuSceneName);
 }

@@ -1,35 +1,82 @@
 #include "ui/ReceiptUI.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/CaughtFish.h"
 #include "core/CurrencyFormatter.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "engine/locale/Locale.h"
-#include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
+#include "presentation/SoundManager.h"
+#include "ui/FishEntryUI.h"
 
 namespace {
 std::string Text(std::string_view key) { return engine::Locale::GetString("Skills", key); }
 double Round(double x) { return engine::RoundHalfToEven(x); }
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+engine::GameObject* ObjectOf(const engine::Ref<engine::Label>& label) {
+    engine::Label* l = label.Get();
+    return l ? l->gameObject() : nullptr;
+}
+
+engine::CanvasGroup* GroupOf(engine::GameObject* go) {
+    return go ? go->GetOrAddComponent<engine::CanvasGroup>() : nullptr;
+}
+
+void PrintSound() { SoundManager::PlaySound("ReceiptPrint"); }
 }  // namespace
 
+void ReceiptUI::Awake() { HideAllElements(); }
+
+void ReceiptUI::OnDestroy() { _receiptAnimationSequence.Kill(); }
+
+void ReceiptUI::RemoveFishLines() {
+    if (engine::GameObject* parent = fishEntryParent.Get())
+        for (const auto& child : parent->Children()) engine::Object::Destroy(child.get());
+    fishEntries.clear();
+}
+
+void ReceiptUI::HideAllElements() {
+    for (engine::GameObject* part :
+         {ObjectOf(receiptDayCounterText), ObjectOf(fishCaughtHeading), summarySectionHeaderParent.Get(),
+          basePricesEntryParent.Get(), perfectCatchBonusEntryParent.Get(), otherBonusesEntryParent.Get(),
+          totalEarningsPanelParent.Get()})
+        if (engine::CanvasGroup* group = GroupOf(part)) group->alpha = 0.0f;
+    if (engine::GameObject* total = totalEarningsPanelParent.Get()) total->SetLocalScale({1.0f, 1.0f});
+}
+
 void ReceiptUI::ClearForNewDay() {
+    _receiptAnimationSequence.Kill();
+    RemoveFishLines();
     lines.clear();
     fishRows.clear();
-    receiptDayCounterText.clear();
+    if (engine::GameObject* day = ObjectOf(receiptDayCounterText)) {
+        receiptDayCounterText->SetText("");
+        day->SetLocalScale({1.0f, 1.0f});
+    }
+    HideAllElements();
 }
 
 double ReceiptUI::GenerateReceipt(const std::vector<CaughtFish>& caughtFish, float otherBonuses) {
-    ClearForNewDay();
+    _receiptAnimationSequence.Kill();
+    RemoveFishLines();
+    lines.clear();
+    fishRows.clear();
     GameManager* gm = GameManager::Instance();
     PlayerStats* stats = PlayerStats::Instance();
     ZoneData* zone = gm ? gm->currentZone : nullptr;
 
-    receiptDayCounterText = engine::Format(Text("#ui.receipt.day.counter"), gm ? gm->CurrentDay() : 0);
-    fishCaughtHeading = Text("#ui.receipt.fish.caught.title");
+    SetText(receiptDayCounterText, engine::Format(Text("#ui.receipt.day.counter"), gm ? gm->CurrentDay() : 0));
+    SetText(fishCaughtHeading, Text("#ui.receipt.fish.caught.title"));
 
     // The fishing scene always has player stats; without them the fish sell at their plain value.
     double valueMultiplier = stats ? static_cast<double>(stats->FishValueMultiplier()) : 1.0;
@@ -76,6 +123,7 @@ double ReceiptUI::GenerateReceipt(const std::vector<CaughtFish>& caughtFish, flo
     otherBonusesTotal = zoneBonus + sponsorship;
     totalEarnings = subtotal + otherBonusesTotal;
 
+    engine::GameObject* parent = fishEntryParent.Get();
     for (const ReceiptLineItem& line : lines) {
         FishRow row;
         row.name = line.quantity >= 2 ? engine::Format("{0}x {1}", line.quantity, line.fishName) : line.fishName;
@@ -83,25 +131,71 @@ double ReceiptUI::GenerateReceipt(const std::vector<CaughtFish>& caughtFish, flo
         row.moneyGained = ClampToInt(line.totalBaseValue);
         row.isPerfectCatch = line.perfectCatchCount > 0;
         row.perfectBonusMoney = ClampToInt(line.totalPerfectBonus);
+        if (parent && fishEntryPrefab)
+            if (engine::GameObject* go = engine::Instantiate(fishEntryPrefab, parent))
+                if (auto* entry = go->GetComponent<FishEntryUI>()) {
+                    entry->Setup(row.name, row.rarity, row.moneyGained, row.isPerfectCatch, row.perfectBonusMoney);
+                    fishEntries.emplace_back(entry);
+                }
         fishRows.push_back(std::move(row));
     }
-    basePricesMoneyText = "> " + Text("#ui.receipt.base.prices") + FormatMoneyWithDots(basePrices, 7);
-    perfectCatchCountText = "> " + Text("#ui.receipt.perfect.catch.bonus");
-    perfectCatchBonusMoneyText = std::to_string(perfectCount) + "X" + FormatMoneyWithDots(perfectBonus, 16);
-    otherBonusesMoneyText = "> " + Text("#ui.receipt.other.bonuses") + FormatMoneyWithDots(otherBonusesTotal, 5);
-    totalEarningsMoneyText = CurrencyFormatter::FormatMoney(totalEarnings) + " " + Text("#ui.unit.gold");
-    totalEarningsText = Text("#ui.receipt.total.earnings");
+    SetText(basePricesMoneyText, "> " + Text("#ui.receipt.base.prices") + FormatMoneyWithDots(basePrices, 7));
+    SetText(perfectCatchCountText, "> " + Text("#ui.receipt.perfect.catch.bonus"));
+    SetText(perfectCatchBonusMoneyText, std::to_string(perfectCount) + "X" + FormatMoneyWithDots(perfectBonus, 16));
+    SetText(otherBonusesMoneyText, "> " + Text("#ui.receipt.other.bonuses") + FormatMoneyWithDots(otherBonusesTotal, 5));
+    SetText(totalEarningsMoneyText, CurrencyFormatter::FormatMoney(totalEarnings) + " " + Text("#ui.unit.gold"));
+    SetText(totalEarningsText, Text("#ui.receipt.total.earnings"));
 
-    engine::Log::Info("[ReceiptUI] " + std::to_string(fishRows.size()) + " receipt lines, total " +
-                      totalEarningsMoneyText);
+    BuildPrintAnimation();
     return totalEarnings;
 }
 
+void ReceiptUI::BuildPrintAnimation() {
+    engine::Sequence s = engine::Tweens::Sequence();
+    if (engine::GameObject* day = ObjectOf(receiptDayCounterText)) {
+        day->SetLocalScale({0.5f, 0.5f});
+        s.AppendCallback(PrintSound)
+            .Append(engine::UITweens::Fade(GroupOf(day), 1.0f, fishEntryAnimDuration))
+            .Join(engine::Tweens::Scale(day, 1.0f, fishEntryAnimDuration).SetEase(engine::Ease::OutBack))
+            .AppendInterval(fishEntryStaggerDelay);
+    }
+    if (engine::GameObject* heading = ObjectOf(fishCaughtHeading))
+        s.AppendCallback(PrintSound)
+            .Append(engine::UITweens::Fade(GroupOf(heading), 1.0f, fishEntryAnimDuration))
+            .AppendInterval(fishEntryStaggerDelay);
+    for (const engine::Ref<FishEntryUI>& entry : fishEntries)
+        if (FishEntryUI* e = entry.Get())
+            s.AppendCallback(PrintSound).Append(e->AnimateIn(fishEntryAnimDuration)).AppendInterval(fishEntryStaggerDelay);
+    s.AppendInterval(sectionDelay);
+    for (engine::GameObject* row : {summarySectionHeaderParent.Get(), basePricesEntryParent.Get(),
+                                    perfectCatchBonusEntryParent.Get(), otherBonusesEntryParent.Get()}) {
+        s.AppendCallback(PrintSound);
+        if (row) s.Append(engine::UITweens::Fade(GroupOf(row), 1.0f, summaryAnimDuration));
+        else s.AppendInterval(summaryAnimDuration);
+        s.AppendInterval(summaryStaggerDelay);
+    }
+    s.AppendInterval(sectionDelay);
+    s.AppendCallback(PrintSound);
+    if (engine::GameObject* total = totalEarningsPanelParent.Get()) {
+        float half = totalEarningsAnimDuration * 0.5f;
+        s.Append(engine::UITweens::Fade(GroupOf(total), 1.0f, half))
+            .Join(engine::Tweens::Scale(total, 1.1f, half).SetEase(engine::Ease::OutBack))
+            .Append(engine::Tweens::Scale(total, 1.0f, half).SetEase(engine::Ease::OutQuad));
+    }
+    // Kept after it completes so a skip can still ask whether it plays.
+    s.SetAutoKill(false).SetLink(Handle());
+    _receiptAnimationSequence = s;
+}
+
+void ReceiptUI::SkipAnimation() {
+    if (!_receiptAnimationSequence.IsPlaying()) return;
+    _receiptAnimationSequence.Complete();
+    PrintSound();
+}
+
 std::string ReceiptUI::FormatMoneyWithDots(double money, int width) const {
-    std::string amount = CurrencyFormatter::FormatMoney(money) + " " + Text("#ui.unit.gold");
     if (width <= 0) width = _maxDotLength;
-    auto length = static_cast<int>(engine::Utf16Length(amount));
-    return std::string(static_cast<std::size_t>(std::max(0, width - length)), '.') + " " + amount;
+    return FishEntryUI::DotLeader(CurrencyFormatter::FormatMoney(money) + " " + Text("#ui.unit.gold"), width);
 }
 
 int ReceiptUI::ClampToInt(double gold) {

@@ -1,21 +1,28 @@
 #pragma once
-// The hub's grid of zone cards. It re-reads the zones' unlock state when it
-// opens, refreshes the cards once the player stats and skills are ready (the
-// cards show costs that depend on them), after every purchase and on
-// RefreshUI. The card widget comes with the zone-card screen; until then the
-// panel counts its refreshes and logs them.
+// The hub's grid of zone cards, one ZoneUIItem per zone. It re-reads the
+// zones' unlock state when it opens, refreshes the cards once the player
+// stats and skills are ready (the cards show costs that depend on them),
+// after every purchase and on RefreshUI (a discount skill, a skill-tree reset).
 #include <vector>
 
 #include "engine/object/Object.h"
+#include "engine/object/Prefab.h"
 
+namespace engine {
+class RectTransform;
+}
 class ZoneData;
+class ZoneUIItem;
 
 class ZoneSelectionPanel : public engine::Behaviour {
 public:
     // The zones of the grid in order; empty: the game manager's zones.
     std::vector<ZoneData*> allZones;
+    engine::Prefab zoneItemPrefab;
+    engine::Ref<engine::RectTransform> gridParent;
+    std::vector<engine::Ref<ZoneUIItem>> spawnedZoneItems;
 
-    void AttemptUnlock(ZoneData* zone);
+    void AttemptUnlock(ZoneData* zoneToUnlock);
     void RefreshUI();
 
     int RefreshCount() const { return refreshCount_; }

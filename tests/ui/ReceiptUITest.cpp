@@ -11,8 +11,16 @@
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/SkillManager.h"
+#include "app/EndOfDayBuilder.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/object/World.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widgets.h"
 #include "tests/support/SceneFixture.h"
+#include "ui/EndOfDayPanel.h"
+#include "ui/FishEntryUI.h"
 
 namespace {
 
@@ -72,6 +80,19 @@ protected:
         gm->currentZone = &zone;
         receipt = world.CreateObject("Receipt")->AddComponent<ReceiptUI>();
     }
+
+    // The receipt of the end-of-day screen, with its rows and summary widgets.
+    void PrepareWithLayout() {
+        Prepare({}, 1);
+        auto& world = engine::World::Current();
+        engine::GameObject* canvas = engine::Widgets::CreateCanvas("HUD")->gameObject();
+        EndOfDayPanel* panel = brindlecove::BuildEndOfDayPanel(canvas, world.CreateObject("Managers"));
+        receipt = panel->fishingReceiptUI.Get();
+    }
+    std::size_t Prints() {
+        return static_cast<engine::NullAudioDevice&>(E().Audio()).Count(engine::PlayKind::OneShot, "receipt_print");
+    }
+    float TotalAlpha() { return receipt->totalEarningsPanelParent->GetComponent<engine::CanvasGroup>()->alpha; }
 
     std::vector<CaughtFish> Catch(const std::vector<FishSpec>& specs) {
         species.reserve(specs.size());
@@ -160,6 +181,83 @@ TEST_F(ReceiptUITest, ARowCapsAtTheIntRangeWhileTheTotalKeepsTheDouble) {
     double total = receipt->GenerateReceipt(caught, 0.0f);
     EXPECT_EQ(receipt->fishRows[0].moneyGained, 2147483647);
     EXPECT_DOUBLE_EQ(total, 3.0e9);
+}
+
+TEST_F(ReceiptUITest, DotsUseTheDefaultWidthWhenGivenNone) {
+    Prepare({}, 1);
+    struct Case {
+        double money;
+        int width;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {5.0, 0, "..... 5 G"}, {5.0, -3, "..... 5 G"}, {250.0, 7, ".. 250 G"}, {1234567.0, 5, " 1.2M G"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(receipt->FormatMoneyWithDots(c.money, c.width), c.expected);
+    }
+}
+
+TEST_F(ReceiptUITest, PrintsOneRowPerLineAndTheSummary) {
+    PrepareWithLayout();
+    std::vector<CaughtFish> caught = Catch({{5.0, false, 1, "Perch"},
+                                            {5.0, true, 2, "Perch"},
+                                            {9.0, false, 1, "Perch", FishRarity::Rare},
+                                            {3.0, false, 1, "Bream"}});
+    double total = receipt->GenerateReceipt(caught, 0.0f);
+    ASSERT_EQ(receipt->fishEntries.size(), 3u);
+    EXPECT_EQ(receipt->fishEntries[0]->fishText->Text(), "> 3x Perch [Common]");
+    EXPECT_EQ(receipt->fishEntries[2]->fishText->Text(), "> Bream [Common]");
+    EXPECT_EQ(receipt->receiptDayCounterText->Text(), "DAY 0");
+    EXPECT_EQ(receipt->fishCaughtHeading->Text(), "FISH CAUGHT");
+    EXPECT_EQ(receipt->basePricesMoneyText->Text(), "> BASE PRICES" + receipt->FormatMoneyWithDots(27.0, 7));
+    EXPECT_EQ(receipt->perfectCatchBonusMoneyText->Text(), "2X" + receipt->FormatMoneyWithDots(2.0, 16));
+    EXPECT_EQ(receipt->otherBonusesMoneyText->Text(), "> OTHER BONUSES" + receipt->FormatMoneyWithDots(0.0, 5));
+    EXPECT_EQ(receipt->totalEarningsMoneyText->Text(), "29 G");
+    EXPECT_DOUBLE_EQ(total, 29.0);
+}
+
+TEST_F(ReceiptUITest, PrintsLineByLineOnGameTimeWithAPrinterSoundEach) {
+    PrepareWithLayout();
+    std::vector<CaughtFish> caught = Catch({{5.0}, {6.0, false, 1, "Bream"}, {7.0, false, 1, "Pike"}});
+    std::size_t before = Prints();
+    receipt->GenerateReceipt(caught, 0.0f);
+    // Three lines: the total starts 0.35 x 5 + 0.3 + 1.6 + 0.3 s in.
+    const double totalStarts = 0.35 * 5 + 0.3 + 1.6 + 0.3;
+    StepSeconds(totalStarts - 0.1);
+    EXPECT_EQ(TotalAlpha(), 0.0f);
+    EXPECT_EQ(Prints() - before, 9u);  // day, heading, three lines, four summary rows
+    StepSeconds(0.7);
+    EXPECT_FLOAT_EQ(TotalAlpha(), 1.0f);
+    EXPECT_EQ(Prints() - before, 10u);
+    EXPECT_FALSE(receipt->IsPrinting());
+}
+
+TEST_F(ReceiptUITest, SkippingFinishesThePrintWithEverySound) {
+    PrepareWithLayout();
+    std::vector<CaughtFish> caught = Catch({{5.0}, {6.0, false, 1, "Bream"}});
+    std::size_t before = Prints();
+    receipt->GenerateReceipt(caught, 0.0f);
+    Step();
+    ASSERT_TRUE(receipt->IsPrinting());
+    receipt->SkipAnimation();
+    EXPECT_FLOAT_EQ(TotalAlpha(), 1.0f);
+    EXPECT_EQ(Prints() - before, 2u + 2u + 4u + 1u + 1u);  // every print, then one more for the skip
+    receipt->SkipAnimation();  // nothing left to skip
+    EXPECT_EQ(Prints() - before, 10u);
+}
+
+TEST_F(ReceiptUITest, ClearingForANewDayEmptiesAndHidesEverything) {
+    PrepareWithLayout();
+    std::vector<CaughtFish> caught = Catch({{5.0}, {6.0, false, 1, "Bream"}});
+    receipt->GenerateReceipt(caught, 0.0f);
+    receipt->SkipAnimation();
+    receipt->ClearForNewDay();
+    Step();
+    EXPECT_EQ(receipt->fishEntryParent->ChildCount(), 0u);
+    EXPECT_EQ(receipt->receiptDayCounterText->Text(), "");
+    EXPECT_EQ(TotalAlpha(), 0.0f);
+    EXPECT_EQ(receipt->fishCaughtHeading->gameObject()->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+#include "app/MainMenuBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "app/LoopUiKit.h"
+#include "app/Scenes.h"
+#include "core/Fish.h"
+#include "core/FishLogManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Random.h"
+#include "engine/object/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/text/Label.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "fishing/ArtLookup.h"
+#include "presentation/AmbientFish.h"
+#include "save/ConflictPromptPanel.h"
+#include "ui/MainMenuManager.h"
+#include "ui/PauseMenuManager.h"
+#include "ui/SettingsMenu.h"
+
+namespace brindlecove {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace kit;
+
+constexpr float kCameraSize = 5.4f;
+constexpr float kShoreY = 0.2f;  // the water below, the far bank above
+
+GameObject* Create(const std::string& name, GameObject* parent) {
+    return engine::World::Current().CreateObject(name, parent);
+}
+
+engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, Vec2 at, std::string_view art, Vec2 size,
+                               Color color, int order) {
+    GameObject* go = Create(name, parent);
+    go->SetPosition(at);
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->SetArt(art);
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+// Keeps a few fish swimming across the lake: each leaves on its own once off
+// screen, and a new one comes in from a random side.
+class TitleFishSchool : public engine::Behaviour {
+public:
+    int count = 7;
+    std::vector<std::string> art;
+
+    void Start() override {
+        for (int i = 0; i < count; ++i)
+            Spawn(engine::Random::Range(-8.5f, 8.5f), engine::Random::Value() < 0.5f ? 1 : -1);
+    }
+    void Update() override {
+        timer_ -= engine::Time::DeltaTime();
+        if (timer_ > 0.0f) return;
+        timer_ = 1.5f;
+        std::erase_if(fish_, [](const engine::Ref<GameObject>& f) { return !f; });
+        std::size_t alive = fish_.size();
+        bool fromLeft = engine::Random::Value() < 0.5f;
+        if (alive < static_cast<std::size_t>(count)) Spawn(fromLeft ? -11.0f : 11.0f, fromLeft ? 1 : -1);
+    }
+
+private:
+    void Spawn(float x, int direction) {
+        if (art.empty()) return;
+        // Deeper fish are smaller, dimmer and slower: the lake has some depth.
+        float depth = engine::Random::Range(0.0f, 1.0f);
+        float y = -1.0f - depth * 3.9f;
+        float scale = 1.25f - depth * 0.5f;
+        const std::string& id = art[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(art.size())))];
+        engine::SpriteRenderer* sprite =
+            Sprite("MenuFish", gameObject(), {x, y}, id, Vec2{1.6f, 1.0f} * scale,
+                   Color(0.75f, 0.9f, 1.0f, 0.75f - depth * 0.35f), -8 + static_cast<int>((1.0f - depth) * 4.0f));
+        sprite->flipX = direction < 0;
+        auto* swim = sprite->gameObject()->AddComponent<AmbientFish>();
+        swim->Setup(engine::Random::Range(0.6f, 1.3f) * (1.1f - depth * 0.5f), direction);
+        fish_.emplace_back(sprite->gameObject());
+    }
+    std::vector<engine::Ref<GameObject>> fish_;
+    float timer_ = 1.5f;
+};
+
+std::vector<std::string> FishArt() {
+    std::vector<std::string> art;
+    if (FishLogManager* log = FishLogManager::Instance())
+        for (const Fish* fish : log->allFish)
+            if (fish && !fish->isBossFish && !fish->availableRarities.empty() &&
+                !fish->availableRarities.front().artwork.empty())
+                art.push_back(fish->availableRarities.front().artwork);
+    if (art.empty()) art.push_back("fish/pebble_minnow/common");
+    return art;
+}
+
+void BuildLake(GameObject* root) {
+    GameObject* cameraObject = Create("Main Camera", root);
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = Color::FromHex(0xb9e3f0);
+
+    GameObject* scenery = Create("Scenery", root);
+    Sprite("SunGlow", scenery, {6.4f, 3.7f}, "shape/soft", {4.2f, 4.2f}, Color(1.0f, 0.93f, 0.62f, 0.55f), -40);
+    Sprite("Sun", scenery, {6.4f, 3.7f}, "shape/circle", {1.5f, 1.5f}, Color::FromHex(0xffe9a0), -39);
+    const struct {
+        float x, y, w, h;
+        std::uint32_t color;
+    } hills[] = {
+        {-7.5f, 0.9f, 8.0f, 3.4f, 0x8cc27a}, {-1.0f, 0.7f, 9.0f, 2.8f, 0x7bb56b}, {6.5f, 0.9f, 9.0f, 3.6f, 0x8cc27a},
+        {-4.0f, 0.4f, 7.0f, 1.8f, 0x5f9c55}, {3.0f, 0.35f, 8.0f, 1.6f, 0x5f9c55},
+    };
+    int order = -36;
+    for (const auto& h : hills)
+        Sprite("Hill", scenery, {h.x, h.y + kShoreY}, "shape/circle", {h.w, h.h}, Color::FromHex(h.color), order++);
+    for (int i = 0; i < 9; ++i) {
+        float x = -8.8f + static_cast<float>(i) * 2.2f + (i % 2 ? 0.4f : -0.2f);
+        Sprite("Tree", scenery, {x, kShoreY + 0.95f + (i % 3) * 0.12f}, "shape/circle", {0.9f, 1.3f},
+               Color::FromHex(i % 2 ? 0x3f7d45 : 0x4a8a4c), -28);
+    }
+    Sprite("Bank", scenery, {0.0f, kShoreY + 0.25f}, "shape/rounded", {21.0f, 0.7f}, Color::FromHex(0xe9d6a0), -26);
+
+    GameObject* water = Create("Water", root);
+    water->SetPosition({-10.0f, -6.0f});
+    auto* tilemap = water->AddComponent<engine::Tilemap>();
+    tilemap->sortingOrder = -20;
+    tilemap->color = Color::FromHex(0xe6f6ff);
+    std::vector<engine::Sprite> frames;
+    for (int f = 0; f < 8; ++f) frames.push_back(FindArt("water/" + std::to_string(f)));
+    int tile = tilemap->AddTile(std::move(frames));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 20; ++x) tilemap->SetTile({x, y}, tile);
+
+    // Reeds and a little dock on the near side.
+    for (int i = 0; i < 7; ++i) {
+        float x = -9.2f + static_cast<float>(i) * 0.32f;
+        Sprite("Reed", scenery, {x, -4.7f + (i % 3) * 0.1f}, "shape/rounded", {0.14f, 1.2f + (i % 2) * 0.4f},
+               Color::FromHex(0x4f8a3a), 6);
+    }
+    for (int i = 0; i < 6; ++i) {
+        float x = 9.3f - static_cast<float>(i) * 0.3f;
+        Sprite("Reed", scenery, {x, -4.8f + (i % 2) * 0.15f}, "shape/rounded", {0.14f, 1.0f + (i % 3) * 0.3f},
+               Color::FromHex(0x4f8a3a), 6);
+    }
+    for (int i = 0; i < 3; ++i)
+        Sprite("LilyPad", scenery, {-5.8f + i * 1.1f, -3.9f - (i % 2) * 0.5f}, "shape/circle", {0.8f, 0.45f},
+               Color::FromHex(0x5fa347), 2);
+
+    GameObject* bubbles = Create("Bubbles", root);
+    bubbles->SetPosition({0.0f, -5.6f});
+    auto* emitter = bubbles->AddComponent<engine::ParticleEmitter>();
+    emitter->rate = 5.0f;
+    emitter->lifetime = 3.5f;
+    emitter->speed = 0.9f;
+    emitter->spread = 20.0f;
+    emitter->emitRadius = 9.0f;
+    emitter->startSize = 0.12f;
+    emitter->endSize = 0.05f;
+    emitter->colorOverLife = {{0.0f, Color(1, 1, 1, 0.7f)}, {1.0f, Color(1, 1, 1, 0.0f)}};
+    emitter->sortingOrder = 4;
+
+    auto* school = Create("MenuFishSpawner", root)->AddComponent<TitleFishSchool>();
+    school->art = FishArt();
+}
+
+// The popup that asks before a new game replaces the save.
+void BuildConfirmation(GameObject* ui, MainMenuManager& menu) {
+    engine::RectTransform* screen = engine::Widgets::CreateRect("NewGamePopup", ui, {0, 0}, {0, 0});
+    screen->Stretch();
+    GameObject* s = screen->gameObject();
+    engine::CanvasGroup* overlay = Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.6f));
+    engine::Image* content = Panel("Content", s, {0, 0}, {800, 600}, kPanel);
+    content->panel.borderColor = kGold.WithAlpha(0.45f);
+    content->panel.borderWidth = 3.0f;
+    GameObject* c = content->gameObject();
+    engine::Label* title = Label("Title", c, {0, 226}, {720, 80}, Text("#ui.menu.newgame.confirm", "Start a new game?"), 54,
+                                 kGold);
+    title->bold = true;
+    Outline(title);
+    Label("Body", c, {0, 160}, {720, 44}, Text("#ui.menu.newgame.warning", "Your current save will be replaced:"), 30,
+          kCream.WithAlpha(0.85f));
+    auto line = [&](const char* name, float y) {
+        return engine::Ref<engine::Label>(Label(name, c, {0, y}, {640, 48}, "", 32, kCream));
+    };
+    menu.timePlayedText = line("TimePlayed", 86);
+    menu.fishCaughtText = line("FishCaught", 30);
+    menu.skillsText = line("Skills", -26);
+    menu.goldText = line("Gold", -82);
+    engine::Button* confirm =
+        Button("Confirm", c, {-180, -210}, {320, 88}, Text("#ui.menu.newgame.yes", "Start fresh"), kRust, 34);
+    engine::Button* cancel = Button("Cancel", c, {180, -210}, {320, 88}, Text("#ui.menu.newgame.no", "Keep playing"), kGreen, 34);
+    engine::Ref<MainMenuManager> ref(&menu);
+    confirm->onClick.Add(s->Handle(), [ref] { if (ref) ref->StartNewGameConfirmed(); }).Release();
+    cancel->onClick.Add(s->Handle(), [ref] { if (ref) ref->CancelNewGame(); }).Release();
+    menu.confirmationPopup = engine::Ref<GameObject>(s);
+    menu.popupOverlay = engine::Ref<engine::CanvasGroup>(overlay);
+    menu.popupContent = engine::Ref<engine::RectTransform>(content->rectTransform());
+}
+
+void BuildCredits(GameObject* ui, MainMenuManager& menu) {
+    engine::RectTransform* screen = engine::Widgets::CreateRect("Credits", ui, {0, 0}, {0, 0});
+    screen->Stretch();
+    GameObject* s = screen->gameObject();
+    engine::CanvasGroup* overlay = Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.65f));
+    engine::Image* content = Panel("Content", s, {0, 0}, {860, 640}, kPanel);
+    content->panel.borderColor = kTeal.WithAlpha(0.5f);
+    content->panel.borderWidth = 3.0f;
+    GameObject* c = content->gameObject();
+    auto* contentGroup = c->AddComponent<engine::CanvasGroup>();
+    engine::Label* title = Label("Title", c, {0, 244}, {760, 80}, Text("#ui.menu.credits", "Credits"), 58, kGold);
+    title->bold = true;
+    Outline(title);
+    engine::Label* body = Label("Body", c, {0, 10}, {740, 360},
+                                Text("#ui.menu.credits.body",
+                                     "<b>Brindlecove</b>\nA cosy incremental fishing game\n\n"
+                                     "Design, code and pixels: the Brindlecove crew\n"
+                                     "Every sound is synthesised as the game starts\n\n"
+                                     "<color=#FFD54A>Thank you for fishing with us!</color>"),
+                                32, kCream, engine::TextAnchor::MiddleCenter);
+    body->lineSpacing = 1.15f;
+    engine::Button* close = Button("Close", c, {0, -240}, {300, 84}, Text("#ui.menu.close", "Close"), kSlate);
+    engine::Ref<MainMenuManager> ref(&menu);
+    close->onClick.Add(s->Handle(), [ref] { if (ref) ref->CloseCreditsPanel(); }).Release();
+    s->SetActive(false);
+    menu.creditsPanel = engine::Ref<GameObject>(s);
+    menu.creditsOverlay = engine::Ref<engine::CanvasGroup>(overlay);
+    menu.creditsContent = engine::Ref<engine::CanvasGroup>(contentGroup);
+}
+
+void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
+    engine::RectTransform* screen = engine::Widgets::CreateRect("ConflictPrompt", ui, {0, 0}, {0, 0});
+    screen->Stretch();
+    GameObject* s = screen->gameObject();
+    Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.65f));
+    engine::Image* content = Panel("Content", s, {0, 0}, {860, 420}, kPanel);
+    GameObject* c = content->gameObject();
+    engine::Label* title = Label("Title", c, {0, 140}, {760, 70}, Text("#ui.cloud.conflict.title", "Two saves found"), 50, kGold);
+    title->bold = true;
+    Label("Body", c, {0, 40}, {760, 90},
+          Text("#ui.cloud.conflict.body", "This device and the cloud hold different saves. Which one do you keep?"), 30,
+          kCream);
+    engine::Button* local = Button("UseLocal", c, {-200, -120}, {360, 88}, Text("#ui.cloud.conflict.local", "This device"), kBlue);
+    engine::Button* cloud = Button("UseCloud", c, {200, -120}, {360, 88}, Text("#ui.cloud.conflict.cloud", "The cloud"), kTeal);
+    auto* prompt = s->AddComponent<Brindlecove::UI::ConflictPromptPanel>();
+    prompt->useLocalButton = engine::Ref<engine::Button>(local);
+    prompt->useCloudButton = engine::Ref<engine::Button>(cloud);
+    menu.conflictPromptPanel = engine::Ref<GameObject>(s);
+}
+
+// Built awake, at the scene's root: a widget placed before its rectangle
+// wakes would go back to its anchors.
+void BuildTitleScreen() {
+    GameObject* ui = Create("TitleCanvas", nullptr);
+    ui->AddComponent<engine::RectTransform>();
+    ui->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    auto* menu = ui->AddComponent<MainMenuManager>();
+    menu->gameSceneName = kHubScene;
+
+    engine::Label* name = Label("GameName", ui, {0, -190}, {1500, 190}, "Brindlecove", 168, kCream);
+    Anchor(name->rectTransform(), {0.5f, 1.0f});
+    name->bold = true;
+    name->outlineWidth = 6.0f;
+    name->outlineColor = Color::FromHex(0x1d3a55);
+    engine::Label* tagline = Label("Tagline", ui, {0, -310}, {1200, 60},
+                                   Text("#ui.menu.tagline", "Cast a line. Sell the catch. Chase the legend of the cove."),
+                                   36, Color::FromHex(0x1d3a55));
+    Anchor(tagline->rectTransform(), {0.5f, 1.0f});
+    tagline->italic = true;
+
+    engine::Image* panel = Panel("MenuPanel", ui, {0, -150}, {520, 560}, kPanel.WithAlpha(0.9f), 28);
+    panel->panel.borderColor = kCream.WithAlpha(0.25f);
+    panel->panel.borderWidth = 3.0f;
+    GameObject* p = panel->gameObject();
+    bool hasSave = engine::Prefs::HasKey(MainMenuManager::SaveKey);
+    auto make = [&](const char* id, const char* key, const char* english, float y, Color color, bool juicy) {
+        return juicy ? JuicyButton(id, p, {0, y}, {420, 84}, Text(key, english), color, 38)
+                     : Button(id, p, {0, y}, {420, 84}, Text(key, english), color, 36);
+    };
+    engine::Button* play = make("Continue", "#ui.menu.continue", "Continue", 196, kGreen, hasSave);
+    engine::Button* fresh = make("NewGame", "#ui.menu.newgame", "New Game", 98, kBlue, !hasSave);
+    engine::Button* settings = make("Settings", "#ui.menu.settings", "Settings", 0, kSlate, false);
+    engine::Button* credits = make("Credits", "#ui.menu.credits", "Credits", -98, kSlate, false);
+    engine::Button* exit = make("Exit", "#ui.menu.exit", "Exit", -196, kRust, false);
+
+    engine::Label* version = Label("Version", ui, {-24, 24}, {500, 40}, "v" + engine::Application::Current().Version(),
+                                   24, Color::FromHex(0x1d3a55).WithAlpha(0.8f), engine::TextAnchor::LowerRight);
+    Anchor(version->rectTransform(), {1.0f, 0.0f}, {1.0f, 0.0f});
+
+    menu->continueButton = engine::Ref<engine::Button>(play);
+    menu->continueButtonText = engine::Ref<engine::Label>(ButtonLabel(play));
+    menu->inactiveTextColour = kCream.WithAlpha(0.45f);
+    menu->newGameButton = engine::Ref<engine::Button>(fresh);
+    menu->exitButton = engine::Ref<engine::Button>(exit);
+    if (PauseMenuManager* pause = PauseMenuManager::Instance()) menu->settingsPanel = pause->settingsMenu;
+    engine::Ref<MainMenuManager> ref(menu);
+    play->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnContinueClicked(); }).Release();
+    fresh->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnClickNewGame(); }).Release();
+    settings->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnSettingsButtonClicked(); }).Release();
+    credits->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnCreditsButtonClicked(); }).Release();
+
+    BuildConfirmation(ui, *menu);
+    BuildCredits(ui, *menu);
+    BuildConflictPrompt(ui, *menu);
+}
+
+}  // namespace
+
+void BuildMainMenuContents(engine::Scene&) {
+    // The lake is built asleep so each behaviour's fields are set before it wakes.
+    GameObject* root = Create("MainMenu", nullptr);
+    root->SetActive(false);
+    BuildLake(root);
+    root->SetActive(true);
+    BuildTitleScreen();
+}
+
+}  // namespace brindlecove

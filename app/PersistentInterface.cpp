@@ -1,0 +1,305 @@
+#include "app/PersistentInterface.h"
+
+#include <algorithm>
+
+#include "app/LoopUiKit.h"
+#include "engine/app/Engine.h"
+#include "engine/object/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/Label.h"
+#include "engine/text/TypewriterText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "save/LanguageSync.h"
+#include "save/SteamCloudSaveService.h"
+#include "ui/CursorManager.h"
+#include "ui/EndOfDayPanel.h"
+#include "ui/PauseButton.h"
+#include "ui/PauseMenuManager.h"
+#include "ui/SceneTransitionManager.h"
+#include "ui/SettingsMenu.h"
+
+namespace brindlecove {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace kit;
+
+constexpr int kPauseCanvasOrder = 900;
+constexpr int kSettingsCanvasOrder = 950;
+constexpr int kCurtainCanvasOrder = 1000;
+
+GameObject* Create(const std::string& name, GameObject* parent = nullptr) {
+    return engine::World::Current().CreateObject(name, parent);
+}
+
+// A root canvas. Its widgets are built awake (a widget placed before its
+// rectangle wakes would go back to its anchors); the canvas is switched off
+// only while its manager is added, so the manager wakes with its fields set.
+GameObject* CanvasRoot(const std::string& name, int order) {
+    GameObject* root = Create(name);
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = order;
+    return root;
+}
+
+template <class T>
+T* AddAsleep(GameObject* root) {
+    root->SetActive(false);
+    return root->AddComponent<T>();
+}
+
+// The on-screen pause button shows where a pause makes sense: outside the
+// title, while nothing is paused and no curtain is moving.
+class PauseButtonVisibility : public engine::Behaviour {
+public:
+    engine::Ref<GameObject> button;
+    void LateUpdate() override {
+        GameObject* go = button.Get();
+        if (!go) return;
+        PauseMenuManager* pause = PauseMenuManager::Instance();
+        SceneTransitionManager* curtain = SceneTransitionManager::Instance();
+        bool show = pause && !pause->isPaused &&
+                    engine::Engine::Current().Scenes().ActiveSceneName() != pause->mainMenuSceneName &&
+                    !(curtain && curtain->IsTransitioning) && !EndOfDayPanel::IsVisible;
+        if (go->ActiveSelf() != show) go->SetActive(show);
+    }
+};
+
+// Keeps the curtain's emblem in the middle of the part of the screen the
+// curtain covers, fading it out as the curtain clears the screen.
+class CurtainEmblem : public engine::Behaviour {
+public:
+    engine::Ref<engine::RectTransform> curtain;
+    engine::Ref<engine::CanvasGroup> emblem;
+    void LateUpdate() override {
+        engine::RectTransform* c = curtain.Get();
+        engine::CanvasGroup* e = emblem.Get();
+        engine::RectTransform* screen = engine::RectTransform::Of(gameObject());
+        if (!c || !e || !screen) return;
+        float h = screen->Height();
+        float bottom = c->AnchoredPosition().y;
+        float low = std::max(0.0f, bottom), high = std::min(h, bottom + c->sizeDelta.y);
+        float covered = h > 0.0f ? (high - low) / h : 0.0f;
+        e->alpha = std::clamp(covered * 2.0f - 1.0f, 0.0f, 1.0f);
+        if (auto* rect = engine::RectTransform::Of(e->gameObject()))
+            rect->SetAnchoredPosition({0.0f, (low + high) * 0.5f});
+    }
+};
+
+void BuildCurtain() {
+    if (SceneTransitionManager::Instance()) return;
+    GameObject* root = CanvasRoot("SceneTransition", kCurtainCanvasOrder);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = true;
+
+    engine::Image* curtain = engine::Widgets::CreateImage("Curtain", root, {0, 0}, {0, 1080}, kNight);
+    curtain->panel.topTint = Color(1.35f, 1.45f, 1.6f, 1.0f);
+    engine::RectTransform* rect = curtain->rectTransform();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 0.0f};
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {0.0f, 1080.0f};
+    engine::RectTransform* emblemRect = engine::Widgets::CreateRect("Emblem", root, {0, 540}, {900, 420});
+    Anchor(emblemRect, {0.5f, 0.0f});
+    GameObject* e = emblemRect->gameObject();
+    auto* emblemGroup = e->AddComponent<engine::CanvasGroup>();
+    emblemGroup->blocksRaycasts = false;
+    Picture("Fish", e, {0, 90}, {340, 212}, "fish/pebble_minnow/rare", kCream.WithAlpha(0.95f));
+    engine::Label* name = Label("Name", e, {0, -60}, {900, 100}, "Brindlecove", 80, kCream);
+    name->bold = true;
+    Outline(name, 3.0f);
+    auto* follow = root->AddComponent<CurtainEmblem>();
+    follow->curtain = engine::Ref<engine::RectTransform>(rect);
+    follow->emblem = engine::Ref<engine::CanvasGroup>(emblemGroup);
+
+    engine::RectTransform* messageRect = engine::Widgets::CreateRect("Loading", root, {0, -170}, {900, 80});
+    auto* messageGroup = messageRect->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* message = messageRect->gameObject()->AddComponent<engine::TypewriterText>();
+    message->fontSize = 44;
+    message->color = kGold;
+    message->bold = true;
+    message->alignment = engine::TextAnchor::MiddleCenter;
+    message->charactersPerSecond = 30.0f;
+    message->raycastTarget = false;
+
+    auto* manager = AddAsleep<SceneTransitionManager>(root);
+    manager->topImage = engine::Ref<engine::RectTransform>(rect);
+    manager->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    manager->messageText = engine::Ref<engine::TypewriterText>(message);
+    manager->messageCanvasGroup = engine::Ref<engine::CanvasGroup>(messageGroup);
+    root->SetActive(true);
+}
+
+// One row of the settings panel: a caption on the left of its control.
+void RowCaption(GameObject* panel, float y, const std::string& text) {
+    Label("Label", panel, {-250, y}, {300, 56}, text, 30, kCream, engine::TextAnchor::MiddleLeft);
+}
+
+SettingsMenu* BuildSettings() {
+    GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
+    engine::RectTransform* screen = engine::Widgets::CreateRect("SettingsScreen", root, {0, 0}, {0, 0});
+    screen->Stretch();
+    GameObject* s = screen->gameObject();
+    auto* group = s->AddComponent<engine::CanvasGroup>();
+    Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.55f));
+    engine::Image* panel = Panel("Panel", s, {0, 0}, {1040, 900}, kPanel);
+    panel->panel.borderColor = kTeal.WithAlpha(0.5f);
+    panel->panel.borderWidth = 3.0f;
+    GameObject* p = panel->gameObject();
+    engine::Label* title = Label("Title", p, {0, 392}, {900, 80}, Text("#ui.settings.title", "Settings"), 56, kGold);
+    title->bold = true;
+    Outline(title);
+    Picture("Cog", p, {-230, 392}, {56, 56}, "icon/cog", kGold);
+
+    float y = 290;
+    RowCaption(p, y, Text("#ui.settings.music", "Music"));
+    engine::Slider* music = Slider("MusicSlider", p, {160, y}, {440, 22});
+    y -= 72;
+    RowCaption(p, y, Text("#ui.settings.ambience", "Ambience"));
+    engine::Slider* ambience = Slider("AmbienceSlider", p, {160, y}, {440, 22});
+    y -= 72;
+    RowCaption(p, y, Text("#ui.settings.effects", "Effects"));
+    engine::Slider* sfx = Slider("SfxSlider", p, {160, y}, {440, 22});
+    y -= 84;
+    RowCaption(p, y, Text("#ui.settings.framerate", "Frame rate"));
+    engine::Dropdown* fps = Dropdown("FpsDropdown", p, {160, y}, {440, 60});
+    y -= 76;
+    RowCaption(p, y, Text("#ui.settings.resolution", "Resolution"));
+    engine::Dropdown* resolution = Dropdown("ResolutionDropdown", p, {160, y}, {440, 60});
+    y -= 76;
+    RowCaption(p, y, Text("#ui.settings.window", "Window"));
+    engine::Dropdown* display = Dropdown("DisplayDropdown", p, {160, y}, {440, 60});
+    y -= 76;
+    engine::Label* languageLabel = Label("LanguageLabel", p, {-250, y}, {300, 56}, Text("#ui.settings.language", "Language"),
+                                         30, kCream, engine::TextAnchor::MiddleLeft);
+    engine::Dropdown* language = Dropdown("LanguageDropdown", p, {160, y}, {440, 60});
+    engine::Label* locked = Label("LanguageLocked", p, {160, y - 44}, {440, 30},
+                                  Text("#ui.settings.language.locked", "Change the language on the title screen"), 22,
+                                  kCream.WithAlpha(0.7f));
+    y -= 104;
+    engine::Toggle* shake = Toggle("ShakeToggle", p, {-230, y}, Text("#ui.settings.shake", "Screen shake"));
+    engine::Toggle* vfx = Toggle("VfxToggle", p, {230, y}, Text("#ui.settings.vfx", "Visual effects"));
+    y -= 64;
+    engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
+    engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
+    engine::Button* close = Button("Close", p, {0, -390}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+
+    auto* menu = AddAsleep<SettingsMenu>(root);
+    menu->musicSlider = engine::Ref<engine::Slider>(music);
+    menu->ambienceSlider = engine::Ref<engine::Slider>(ambience);
+    menu->sfxSlider = engine::Ref<engine::Slider>(sfx);
+    menu->fpsDropdown = engine::Ref<engine::Dropdown>(fps);
+    menu->resolutionDropdown = engine::Ref<engine::Dropdown>(resolution);
+    menu->displayDropdown = engine::Ref<engine::Dropdown>(display);
+    menu->languageDropdown = engine::Ref<engine::Dropdown>(language);
+    menu->languageLabel = engine::Ref<engine::Label>(languageLabel);
+    menu->languageLockedText = engine::Ref<GameObject>(locked->gameObject());
+    menu->shakeToggle = engine::Ref<engine::Toggle>(shake);
+    menu->vfxToggle = engine::Ref<engine::Toggle>(vfx);
+    menu->zoomToggle = engine::Ref<engine::Toggle>(zoom);
+    menu->autoReelToggle = engine::Ref<engine::Toggle>(autoReel);
+    menu->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    // "Done" is the same as Escape: through the pause menu when one is open, so its buttons come back.
+    engine::Ref<SettingsMenu> ref(menu);
+    close->onClick.Add(root->Handle(), [ref] {
+        if (PauseMenuManager* pause = PauseMenuManager::Instance(); pause && pause->isPaused)
+            pause->CloseSettings();
+        else if (ref)
+            ref->CloseSettings();
+    }).Release();
+    engine::World::Current().DontDestroyOnLoad(root);
+    root->SetActive(true);
+    return menu;
+}
+
+void BuildPauseMenu(SettingsMenu* settings) {
+    if (PauseMenuManager::Instance()) return;
+    GameObject* root = CanvasRoot("PauseMenu", kPauseCanvasOrder);
+    engine::RectTransform* screen = engine::Widgets::CreateRect("PauseMenuRoot", root, {0, 0}, {0, 0});
+    screen->Stretch();
+    GameObject* s = screen->gameObject();
+    auto* group = s->AddComponent<engine::CanvasGroup>();
+    Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.6f));
+    engine::Image* panel = Panel("Panel", s, {0, 0}, {600, 640}, kPanel);
+    panel->panel.borderColor = kTeal.WithAlpha(0.5f);
+    panel->panel.borderWidth = 3.0f;
+    GameObject* p = panel->gameObject();
+    engine::Label* title = Label("Title", p, {0, 228}, {520, 90}, Text("#ui.pause.title", "Paused"), 68, kGold);
+    title->bold = true;
+    Outline(title, 3.0f);
+    Label("Hint", p, {0, 164}, {520, 40}, Text("#ui.pause.hint", "The water will wait for you."), 26,
+          kCream.WithAlpha(0.75f));
+    engine::RectTransform* buttons = engine::Widgets::CreateRect("Buttons", p, {0, -70}, {520, 380});
+    GameObject* b = buttons->gameObject();
+    engine::Button* resume = Button("Resume", b, {0, 120}, {420, 92}, Text("#ui.pause.resume", "Resume"), kGreen, 38);
+    engine::Button* settingsButton =
+        Button("Settings", b, {0, 0}, {420, 92}, Text("#ui.pause.settings", "Settings"), kSlate, 38);
+    engine::Button* leave = Button("GoToMenu", b, {0, -120}, {420, 92}, "", kRust, 38);
+
+    engine::Button* pauseButton = Button("PauseButton", root, {78, 78}, {96, 96}, "", kPanel.WithAlpha(0.92f));
+    Anchor(engine::RectTransform::Of(pauseButton->gameObject()), {0.0f, 0.0f});
+    Picture("Icon", pauseButton->gameObject(), {0, 0}, {54, 54}, "icon/pause", kCream);
+
+    auto* menu = AddAsleep<PauseMenuManager>(root);
+    menu->pauseMenuRoot = engine::Ref<GameObject>(s);
+    menu->pauseCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    menu->pauseButtonsPanel = engine::Ref<GameObject>(b);
+    menu->settingsMenu = engine::Ref<SettingsMenu>(settings);
+    menu->goToMenuText = engine::Ref<engine::Label>(ButtonLabel(leave));
+    engine::Ref<PauseMenuManager> ref(menu);
+    resume->onClick.Add(root->Handle(), [ref] { if (ref) ref->ResumeGame(); }).Release();
+    settingsButton->onClick.Add(root->Handle(), [ref] { if (ref) ref->OpenSettings(); }).Release();
+    leave->onClick.Add(root->Handle(), [ref] { if (ref) ref->ReturnToMainMenu(); }).Release();
+
+    pauseButton->gameObject()->AddComponent<PauseButton>();
+    pauseButton->gameObject()->SetActive(false);
+    root->AddComponent<PauseButtonVisibility>()->button = engine::Ref<GameObject>(pauseButton->gameObject());
+    root->SetActive(true);
+}
+
+void BuildCursor() {
+    if (CursorManager::Instance()) return;
+    GameObject* go = Create("CursorManager");
+    go->SetActive(false);
+    auto* cursor = go->AddComponent<CursorManager>();
+    cursor->defaultCursor.shape = engine::CursorShape::Arrow;
+    cursor->defaultHotspot = {1.0f, 1.0f};
+    engine::CursorImage hover;
+    hover.shape = engine::CursorShape::Hand;
+    hover.fill = kCream;
+    cursor->hoverCursor = hover;
+    cursor->hoverHotspot = {11.0f, 1.0f};
+    engine::CursorImage grab;
+    grab.shape = engine::CursorShape::Grab;
+    grab.fill = kGold;
+    cursor->clickCursor = grab;
+    cursor->clickHotspot = {16.0f, 14.0f};
+    go->SetActive(true);
+}
+
+}  // namespace
+
+void ApplyStartupSettings() {
+    PauseMenuManager::ApplyFrameRateOnBoot();
+    Brindlecove::Save::LanguageSync::ApplyFromPref();
+}
+
+void EnsurePersistentInterface() {
+    BuildCurtain();
+    if (!PauseMenuManager::Instance()) BuildPauseMenu(BuildSettings());
+    BuildCursor();
+    if (!Brindlecove::Save::SteamCloudSaveService::Instance())
+        Create("SteamCloudSaveService")->AddComponent<Brindlecove::Save::SteamCloudSaveService>();
+}
+
+}  // namespace brindlecove

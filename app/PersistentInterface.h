@@ -1,0 +1,14 @@
+#pragma once
+// The interface that lives for the whole run: the scene curtain, the pause
+// menu with its on-screen button, the settings panel shared by the title and
+// the pause menu, the cursor and the cloud-save service. Built once, before
+// the first scene loads, right after the stored device settings are applied.
+
+namespace brindlecove {
+
+// The start-up hook: the stored frame rate and language, before any scene exists.
+void ApplyStartupSettings();
+// Creates what is missing of the persistent interface; later calls do nothing.
+void EnsurePersistentInterface();
+
+}  // namespace brindlecove

@@ -1,0 +1,42 @@
+#include "fishing/NotificationManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "fishing/FishingRandom.h"
+#include "fishing/PopupNotification.h"
+
+void NotificationManager::ShowNotification(const std::string& text, engine::Vec2 worldPosition, engine::Color color) {
+    float side = FishingRandom::Value();
+    float offset = FishingRandom::Range(50.0f, 150.0f);
+    queue_.push_back({text, {side > 0.5f ? offset : -offset, worldPosition.y}, color});
+    if (!isProcessing_) StartRoutine(ProcessQueue());
+}
+
+engine::Routine NotificationManager::ProcessQueue() {
+    isProcessing_ = true;
+    while (!queue_.empty()) {
+        NotificationRequest request = std::move(queue_.front());
+        queue_.pop_front();
+        CreatePopup(request);
+        co_await engine::WaitSeconds(staggerDelay);
+    }
+    isProcessing_ = false;
+}
+
+void NotificationManager::CreatePopup(const NotificationRequest& request) {
+    engine::GameObject* canvas = parentCanvas.Get();
+    if (!notificationPrefab || !canvas) {
+        engine::Log::Error("Notification Prefab or Parent Canvas not set in NotificationManager!");
+        return;
+    }
+    engine::GameObject* popup = engine::Instantiate(notificationPrefab, canvas);
+    if (!popup) return;
+    popup->SetLocalRotation(0.0f);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(popup))
+        rect->SetAnchoredPosition(request.position);
+    else
+        popup->SetLocalPosition(request.position);
+    if (PopupNotification* notification = popup->GetComponent<PopupNotification>())
+        notification->Setup(request.text, request.color);
+    OnNotificationShown.Invoke(request);
+}

@@ -1,0 +1,165 @@
+// The fishing camera's moves and snap, the floating notifications' queue and
+// the bobber's bite timing, on the fishing scene.
+#include <vector>
+
+#include "core/PlayerStats.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenOverlays.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "fishing/Bobber.h"
+#include "fishing/CameraController.h"
+#include "fishing/FishingManager.h"
+#include "fishing/NotificationManager.h"
+#include "fishing/PopupNotification.h"
+#include "tests/fishing/FishingSceneTest.h"
+
+namespace {
+
+class CameraAndPopupsTest : public FishingSceneTest {
+protected:
+    void SetUp() override {
+        FishingSceneTest::SetUp();
+        OpenFishing();
+        camera = CameraController::Instance();
+        ASSERT_TRUE(camera);
+    }
+    CameraController* camera = nullptr;
+};
+
+TEST_F(CameraAndPopupsTest, PansPartWayFromRestAndZoomsOntoACast) {
+    camera->enablePixelSnap = false;
+    camera->initialPosition = {0, 0};
+    camera->PanTowards({10, 5});
+    StepSeconds(1.1);
+    EXPECT_NEAR(camera->CurrentPosition().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(camera->CurrentPosition().y, 0.2f, 1e-4f);
+
+    camera->ZoomToTarget({2, 1});
+    StepSeconds(0.6);
+    EXPECT_NEAR(camera->CurrentPosition().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(camera->CurrentSize(), camera->zoomInSize, 1e-4f);
+    for (int i = 0; i < 40; ++i) {
+        camera->IncrementalZoomIn();
+        Step(7);
+    }
+    EXPECT_NEAR(camera->CurrentSize(), camera->minZoomSize, 1e-4f);  // never below the floor
+
+    camera->SetZoomEnabled(false);
+    StepSeconds(0.3);
+    camera->ZoomToTarget({3, 0});
+    StepSeconds(0.6);
+    EXPECT_NEAR(camera->CurrentSize(), camera->initialSize, 1e-4f);  // centred but not zoomed
+    EXPECT_NEAR(camera->CurrentPosition().x, 3.0f, 1e-4f);
+    camera->ResetZoom();
+    StepSeconds(0.6);
+    EXPECT_NEAR(camera->CurrentPosition().x, 0.0f, 1e-4f);
+}
+
+TEST_F(CameraAndPopupsTest, SnapsToWholePixelsHalvesToEven) {
+    camera->pixelsPerUnit = 32.0f;
+    engine::GameObject* cam = camera->cam->gameObject();
+    struct Case {
+        float x, snapped;
+    };
+    for (Case c : {Case{0.515625f, 0.5f}, Case{0.546875f, 0.5625f}, Case{-0.515625f, -0.5f}}) {
+        cam->SetPosition({c.x, 0.0f});
+        camera->LateUpdate();
+        EXPECT_FLOAT_EQ(cam->Position().x, c.snapped) << c.x;
+    }
+}
+
+TEST_F(CameraAndPopupsTest, TurningEffectsOffPutsTheIntensitiesBackAtOnce) {
+    camera->TriggerVisualPulse();
+    Step(3);
+    ASSERT_GT(camera->postProcessVolume->vignetteIntensity, camera->initialVignetteIntensity);
+    camera->SetVFXEnabled(false);
+    EXPECT_EQ(camera->postProcessVolume->vignetteIntensity, camera->initialVignetteIntensity);
+    EXPECT_EQ(camera->postProcessVolume->chromaticAberration, camera->initialChromaticIntensity);
+    Step(20);
+    EXPECT_EQ(camera->postProcessVolume->vignetteIntensity, camera->initialVignetteIntensity);
+}
+
+TEST_F(CameraAndPopupsTest, NotificationsShowAQuarterSecondApartAndLiveOneAndAHalf) {
+    auto* notes = NotificationManager::Instance();
+    std::vector<double> shownAt;
+    std::vector<float> xs;
+    engine::Subscription shown = notes->OnNotificationShown.Add([&](const NotificationManager::NotificationRequest& r) {
+        shownAt.push_back(engine::Time::TimeSinceStart());
+        xs.push_back(r.position.x);
+    });
+    double start = engine::Time::TimeSinceStart();
+    for (const char* text : {"one", "two", "three"}) notes->ShowNotification(text, {42.0f, 3.0f}, {1, 1, 1, 1});
+    StepSeconds(0.6);
+    ASSERT_EQ(shownAt.size(), 3u);
+    EXPECT_NEAR(shownAt[0] - start, 0.0, 1e-6);
+    EXPECT_NEAR(shownAt[1] - start, 0.25, 0.02);
+    EXPECT_NEAR(shownAt[2] - start, 0.5, 0.02);
+    for (float x : xs) EXPECT_TRUE((x >= 50 && x <= 150) || (x >= -150 && x <= -50)) << x;
+
+    std::vector<PopupNotification*> popups;
+    engine::World::Current().FindObjectsOfType(popups);
+    EXPECT_EQ(popups.size(), 3u);
+    StepSeconds(1.0);
+    popups.clear();
+    engine::World::Current().FindObjectsOfType(popups);
+    EXPECT_EQ(popups.size(), 2u);  // the first has lived its 1.5 s
+
+    // Cleared requests never show; popups already up run on.
+    notes->ShowNotification("a", {}, {1, 1, 1, 1});
+    notes->ShowNotification("b", {}, {1, 1, 1, 1});
+    notes->ShowNotification("c", {}, {1, 1, 1, 1});
+    notes->ClearQueue();
+    StepSeconds(1.0);
+    EXPECT_EQ(shownAt.size(), 4u);
+
+    // At time scale 0 the queue and the popups stand still.
+    notes->ShowNotification("d", {}, {1, 1, 1, 1});
+    notes->ShowNotification("e", {}, {1, 1, 1, 1});
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(3.0);
+    EXPECT_EQ(shownAt.size(), 5u);
+    popups.clear();
+    engine::World::Current().FindObjectsOfType(popups);
+    ASSERT_FALSE(popups.empty());
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(CameraAndPopupsTest, TheBiteComesAfterTheFlightAndTheWaitMinusTheBonus) {
+    struct Case {
+        float fasterCatching;
+        double earliest, latest;  // seconds from the landing to the bite
+    };
+    for (Case c : {Case{1.95f, 0.1, 0.1}, Case{0.0f, 1.0, 2.0}}) {
+        stats->baseFasterCatching = c.fasterCatching;
+        stats->RecalculateAllStats();
+        engine::GameObject* go = engine::Instantiate(fishing->bobberTemplate, engine::Vec2{1, 1});
+        auto* bobber = go->GetComponent<Bobber>();
+        int bites = 0;
+        engine::Subscription bite = bobber->onFishBite.Add([&] { ++bites; });
+        ASSERT_TRUE(StepUntil([bobber] { return bobber->HasLanded(); }, 2.0));
+        double landed = engine::Time::TimeSinceStart();
+        ASSERT_TRUE(StepUntil([&] { return bites > 0; }, 3.0));
+        double waited = engine::Time::TimeSinceStart() - landed;
+        EXPECT_GE(waited, c.earliest - 0.02) << c.fasterCatching;
+        EXPECT_LE(waited, c.latest + 0.02) << c.fasterCatching;
+        StepSeconds(1.0);
+        EXPECT_EQ(bites, 1);  // a bite does not repeat
+        bobber->AnimateReelOut({0, 0}, 0.4f);
+        bobber->AnimateReelOut({5, 5}, 0.4f);  // the second call is ignored
+        engine::Ref<engine::GameObject> ref(go);
+        StepSeconds(0.6);
+        EXPECT_FALSE(ref);
+    }
+    engine::GameObject* extra = engine::Instantiate(fishing->bobberTemplate, engine::Vec2{2, 1});
+    auto* visual = extra->GetComponent<Bobber>();
+    visual->SetAsVisualOnly();
+    int bites = 0;
+    engine::Subscription bite = visual->onFishBite.Add([&] { ++bites; });
+    StepSeconds(5.0);
+    EXPECT_EQ(bites, 0);
+    EXPECT_TRUE(visual->HasLanded());
+}
+
+}  // namespace

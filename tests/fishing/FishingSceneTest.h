@@ -1,0 +1,58 @@
+#pragma once
+// The real fishing scene on the fixture, with the helpers a player's hands
+// need: clicking tiles through injected pointer input, pressing in the bite
+// window, clicking through the reel-in, and waiting with a bound.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/CaughtFish.h"
+#include "core/SkillBonusType.h"
+#include "engine/math/Vec2.h"
+#include "tests/support/SceneFixture.h"
+
+class BiteIndicatorMinigame;
+class FishingManager;
+class GameGrid;
+class PlayerManager;
+class PlayerStats;
+class ReelInMinigame;
+class Tile;
+
+class FishingSceneTest : public SceneFixture {
+protected:
+    void TearDown() override;
+
+    // Loads "FishingScene" in `zone` and runs its first frame.
+    void OpenFishing(const std::string& zone = "Starter Pond");
+
+    Tile* TileAt(int x, int y) const;
+    engine::Vec2 ScreenPoint(const Tile* tile) const;
+    // A left click on the tile through the pointer, stepped until it has landed.
+    void ClickTile(const Tile* tile);
+    // Steps until `done` holds or `seconds` of game time pass; false on time-out.
+    bool StepUntil(const std::function<bool()>& done, double seconds);
+    // Waits for the bite-timing sweep, then presses Space so the press lands
+    // `framesAfterArming` frames into the sweep (no press when negative).
+    bool PressInBiteWindow(int framesAfterArming);
+    // Frames into the sweep that land in the middle of the green zone.
+    int PerfectFrame() const;
+    // Clicks (injected left clicks) until the reel ends; false when it never started.
+    bool ClickThroughReel(int framesBetweenClicks = 4);
+    // One whole cast as a player plays it: click, perfect press, reel to the end, back to idle.
+    bool PlayCast(const Tile* tile);
+    // Gives the player a stat through a one-level skill made for the test.
+    void GiveBonus(SkillBonusType type, float value);
+
+    FishingManager* fishing = nullptr;
+    PlayerManager* day = nullptr;
+    BiteIndicatorMinigame* bite = nullptr;
+    ReelInMinigame* reel = nullptr;
+    PlayerStats* stats = nullptr;
+    GameGrid* grid = nullptr;
+
+private:
+    nlohmann::json testSkills_ = nlohmann::json::array();
+};

@@ -1,0 +1,33 @@
+#include "ui/MaterialImage.h"
+
+#include "engine/render/Renderer.h"
+
+void MaterialImage::Draw(engine::UIDrawContext& ctx) {
+    if (!material || !sprite.Valid()) {
+        engine::Image::Draw(ctx);
+        return;
+    }
+    engine::Renderer& renderer = ctx.renderer();
+    const engine::TextureId own = sprite.texture;
+    const engine::Color tint = color;
+    if (material->Shader() == engine::MaterialShader::Silhouette) {
+        sprite.texture = renderer.VariantOf(own, engine::TextureVariant::White);
+        engine::Color fill = material->GetColor(engine::Material::kColor, engine::Color::Black());
+        color = {fill.r, fill.g, fill.b, fill.a * tint.a};
+        engine::Image::Draw(ctx);
+    } else {
+        float saturation = engine::Clamp01(material->GetFloat(engine::Material::kSaturation, 1.0f));
+        if (saturation < 0.999f) {
+            sprite.texture = renderer.GreyscaleOf(own);
+            engine::Image::Draw(ctx);
+            sprite.texture = own;
+        }
+        // The colour copy fades in over the grey one as the saturation rises.
+        if (saturation > 0.001f) {
+            color.a = tint.a * (saturation < 0.999f ? saturation : 1.0f);
+            engine::Image::Draw(ctx);
+        }
+    }
+    sprite.texture = own;
+    color = tint;
+}
