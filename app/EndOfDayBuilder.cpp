@@ -30,6 +30,7 @@ using namespace kit;
 
 constexpr float kReceiptWidth = 600.0f;
 constexpr float kReceiptText = 27.0f;
+constexpr float kNameColumn = 0.63f;  // share of a receipt line for the fish's name
 
 GameObject* Create(const std::string& name, GameObject* parent) {
     return engine::World::Current().CreateObject(name, parent);
@@ -63,12 +64,21 @@ engine::Prefab FishEntryTemplate() {
         Stack(r, 0.0f);
         engine::RectTransform* line = engine::Widgets::CreateRect("Line", r, {0, 0}, {kReceiptWidth - 60, 36});
         Height(line->gameObject(), 36);
+        // Name and gold each keep to their own column; a long species name
+        // shrinks rather than running into the dot leader.
         engine::Label* name = Ink("FishText", line->gameObject(), {0, 0}, {0, 0}, "");
         name->rectTransform()->Stretch();
-        name->overflow = engine::TextOverflow::Ellipsis;
+        name->rectTransform()->anchorMax.x = kNameColumn;
+        name->autoSize = true;
+        name->fontSizeMin = 17.0f;
+        name->fontSizeMax = kReceiptText;
         engine::Label* money = Ink("DotAndMoney", line->gameObject(), {0, 0}, {0, 0}, "", kReceiptText,
                                    engine::TextAnchor::MiddleRight);
         money->rectTransform()->Stretch();
+        money->rectTransform()->anchorMin.x = kNameColumn + 0.01f;
+        money->autoSize = true;
+        money->fontSizeMin = 17.0f;
+        money->fontSizeMax = kReceiptText;
         engine::RectTransform* perfect = engine::Widgets::CreateRect("Perfect", r, {0, 0}, {kReceiptWidth - 60, 28});
         Height(perfect->gameObject(), 28);
         engine::Label* note = Ink("PerfectText", perfect->gameObject(), {0, 0}, {0, 0}, "", 22);
@@ -200,18 +210,18 @@ void BuildZoneCard(GameObject* panel, EndOfDayPanel& eod) {
     engine::Label* name = Label("ZoneName", c, {0, 78}, {660, 50}, "", 38, kGold);
     name->bold = true;
     Outline(name);
-    engine::Label* current = Label("CurrentLevel", c, {-300, 18}, {110, 40}, "", 30, kCream, engine::TextAnchor::MiddleLeft);
+    engine::Label* current = Label("CurrentLevel", c, {-265, 18}, {150, 40}, "", 30, kCream, engine::TextAnchor::MiddleLeft);
     current->bold = true;
-    engine::Image* barBack = engine::Widgets::CreateImage("XpBack", c, {-20, 18}, {430, 26}, Color(0, 0, 0, 0.35f));
+    engine::Image* barBack = engine::Widgets::CreateImage("XpBack", c, {0, 18}, {360, 26}, Color(0, 0, 0, 0.35f));
     barBack->panel.cornerRadius = 13.0f;
     barBack->raycastTarget = false;
-    engine::Image* bar = engine::Widgets::CreateImage("XpFill", c, {-20, 18}, {430, 26}, kTeal);
+    engine::Image* bar = engine::Widgets::CreateImage("XpFill", c, {0, 18}, {360, 26}, kTeal);
     bar->panel.cornerRadius = 13.0f;
     bar->panel.topTint = Color(1.25f, 1.25f, 1.25f, 1.0f);
     bar->type = engine::ImageType::Filled;
     bar->fillMethod = engine::FillMethod::Horizontal;
     bar->raycastTarget = false;
-    engine::Label* next = Label("NextLevel", c, {270, 18}, {200, 40}, "", 30, kCream, engine::TextAnchor::MiddleRight);
+    engine::Label* next = Label("NextLevel", c, {265, 18}, {150, 40}, "", 30, kCream, engine::TextAnchor::MiddleRight);
     next->bold = true;
     engine::Label* income = Label("Income", c, {0, -44}, {660, 40}, "", 28, kCream.WithAlpha(0.9f));
     engine::RectTransform* badgeRect = engine::Widgets::CreateRect("LevelUpBadge", c, {280, 70}, {160, 50});

@@ -233,27 +233,34 @@ TopBar BuildTopBar(GameObject* canvas) {
     trim->rectTransform()->pivot = {0.5f, 0.0f};
     trim->rectTransform()->sizeDelta = {0, 8};
 
-    engine::RectTransform* left = Rect("Title", p, {40, -kTopBarHeight * 0.5f}, {380, 110}, {0, 1});
+    // The title block keeps to the left of the tabs: the name is one line, shrunk to fit if it must.
+    engine::RectTransform* left = Rect("Title", p, {28, -kTopBarHeight * 0.5f}, {420, 110}, {0, 1});
     left->pivot = {0, 0.5f};
-    Art("Emblem", left->gameObject(), {46, 0}, {86, 86}, HubArt::Find("icon/fish"));
-    engine::Label* title = Text("Name", left->gameObject(), {230, 16}, {280, 56}, T("#ui.hub.title", "Brindlecove"), 44,
+    Art("Emblem", left->gameObject(), {-160, 0}, {80, 80}, HubArt::Find("icon/fish"));
+    engine::Label* title = Text("Name", left->gameObject(), {50, 16}, {300, 56}, T("#ui.hub.title", "Brindlecove"), 44,
                                 kit::kCream, TextAnchor::MiddleLeft, true);
+    title->wordWrap = false;
+    title->autoSize = true;
+    title->fontSizeMin = 26;
+    title->fontSizeMax = 44;
     kit::Outline(title, 3.0f);
-    bar.day = Text("Day", left->gameObject(), {230, -30}, {280, 40}, "", 28, kit::kGold, TextAnchor::MiddleLeft, true);
+    bar.day = Text("Day", left->gameObject(), {50, -30}, {300, 40}, "", 28, kit::kGold, TextAnchor::MiddleLeft, true);
     kit::Outline(bar.day, 2.0f);
 
     const char* keys[4] = {"#ui.hub.tab.zones", "#ui.hub.tab.upgrades", "#ui.hub.tab.fishlog", "#ui.hub.tab.achievements"};
     const char* fallbacks[4] = {"Zones", "Upgrades", "Fish Log", "Achievements"};
     const char* icons[4] = {"icon/hook", "icon/arrow_up", "icon/fish", "icon/star"};
     const Color colors[4] = {kit::kTeal, kit::kGreen, kit::kBlue, kit::kRust};
+    // Four tabs between the title block (ends near x 450) and the money plaque (starts near x 1550).
+    constexpr float kTabPitch = 262.0f, kTabWidth = 244.0f, kTabsCentre = 40.0f;
     for (int i = 0; i < 4; ++i) {
-        Vec2 at{-405.0f + i * 270.0f, -kTopBarHeight * 0.5f + 4.0f};
-        engine::Image* glow = Img("Highlight", p, at, {272, 104}, kit::kGold, 30);
+        Vec2 at{kTabsCentre + (static_cast<float>(i) - 1.5f) * kTabPitch, -kTopBarHeight * 0.5f + 4.0f};
+        engine::Image* glow = Img("Highlight", p, at, {kTabWidth + 22.0f, 104}, kit::kGold, 30);
         glow->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
         glow->rectTransform()->SetAnchoredPosition(at);
         glow->panel.topTint = Color(1.15f, 1.1f, 1.0f, 1.0f);
         bar.highlights[i] = glow->gameObject();
-        engine::Button* tab = kit::Button(std::string("Tab") + fallbacks[i], p, at, {250, 84},
+        engine::Button* tab = kit::Button(std::string("Tab") + fallbacks[i], p, at, {kTabWidth, 84},
                                           T(keys[i], fallbacks[i]), colors[i], 30);
         engine::RectTransform::Of(tab->gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
         engine::RectTransform::Of(tab->gameObject())->SetAnchoredPosition(at);
@@ -264,20 +271,27 @@ TopBar BuildTopBar(GameObject* canvas) {
             label->anchorMin = {0.26f, 0};
             label->sizeDelta = {-10, -12};
         }
-        Art("Icon", tab->gameObject(), {-88, 0}, {50, 50}, HubArt::Find(icons[i]));
-        bar.badges[i] = Badge("Badge", tab->gameObject(), {112, 34});
+        Art("Icon", tab->gameObject(), {-kTabWidth * 0.5f + 38.0f, 0}, {48, 48}, HubArt::Find(icons[i]));
+        bar.badges[i] = Badge("Badge", tab->gameObject(), {kTabWidth * 0.5f - 12.0f, 34});
     }
 
-    engine::Image* plaque = kit::Panel("Money", p, {-40, -kTopBarHeight * 0.5f}, {360, 84}, kit::kInk.WithAlpha(0.85f), 40);
+    engine::Image* plaque = kit::Panel("Money", p, {-40, -kTopBarHeight * 0.5f}, {330, 84}, kit::kInk.WithAlpha(0.85f), 40);
     plaque->rectTransform()->SetAnchors({1, 1}, {1, 1});
     plaque->rectTransform()->pivot = {1, 0.5f};
     plaque->rectTransform()->SetAnchoredPosition({-40, -kTopBarHeight * 0.5f});
     plaque->panel.borderColor = kit::kGoldDeep;
     plaque->panel.borderWidth = 3.0f;
-    Art("Coin", plaque->gameObject(), {-136, 0}, {64, 64}, HubArt::Find("icon/coin"));
-    bar.moneyShadow = Text("MoneyShadow", plaque->gameObject(), {33, -3}, {250, 60}, "", 40, Color(0, 0, 0, 0.55f),
+    Art("Coin", plaque->gameObject(), {-122, 0}, {62, 62}, HubArt::Find("icon/coin"));
+    bar.moneyShadow = Text("MoneyShadow", plaque->gameObject(), {27, -3}, {230, 60}, "", 40, Color(0, 0, 0, 0.55f),
                            TextAnchor::MiddleRight, true);
-    bar.money = Text("MoneyText", plaque->gameObject(), {30, 0}, {250, 60}, "", 40, kit::kGold, TextAnchor::MiddleRight, true);
+    bar.money = Text("MoneyText", plaque->gameObject(), {24, 0}, {230, 60}, "", 40, kit::kGold, TextAnchor::MiddleRight, true);
+    // Large sums shrink rather than spill out of the plaque.
+    for (engine::Label* label : {bar.moneyShadow, bar.money}) {
+        label->wordWrap = false;
+        label->autoSize = true;
+        label->fontSizeMin = 24;
+        label->fontSizeMax = 40;
+    }
     return bar;
 }
 
@@ -352,7 +366,7 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     engine::Image* strip = Parchment("MapStrip", panel, {0, 250}, {1840, 400});
     GameObject* s = strip->gameObject();
     for (int i = 0; i < 4; ++i) Img("Fold", s, {-690.0f + i * 460.0f, 0}, {3, 380}, kit::kPaperEdge.WithAlpha(0.08f));
-    Art("Compass", s, {820, 140}, {90, 90}, HubArt::Find("icon/star"), Color(1, 1, 1, 0.35f));
+    Art("Compass", s, {-828, 140}, {90, 90}, HubArt::Find("icon/star"), Color(1, 1, 1, 0.35f));
     engine::RectTransform* view = Rect("Viewport", s, {0, -10}, {1640, 380});
     view->gameObject()->AddComponent<engine::RectMask>();
     engine::RectTransform* row = Rect("Nodes", view->gameObject(), {0, 0}, {0, 300}, {0, 0.5f});
@@ -366,14 +380,16 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
 
     engine::Button* left = IconButton("Prev", s, {-866, -10}, 84, "icon/arrow_left", kit::kRust);
     engine::Button* right = IconButton("Next", s, {866, -10}, 84, "icon/arrow_right", kit::kRust);
-    GameObject* mapBadge = Badge("MapBadge", s, {896, 180}, 44);
+    // On the next-zone arrow: the way to the zone that can be bought.
+    GameObject* mapBadge = Badge("MapBadge", s, {900, 26}, 44);
 
     // The card of the selected zone.
-    engine::Image* card = Parchment("ZoneCard", panel, {0, -235}, {1840, 520});
+    // Kept inside the tab (which ends at the screen's bottom edge) and the picture clear of the pause button.
+    engine::Image* card = Parchment("ZoneCard", panel, {0, -222}, {1840, 494});
     GameObject* c = card->gameObject();
-    engine::Image* frame = Img("PictureFrame", c, {-700, 0}, {360, 360}, kParchmentDark, 44);
-    MaterialImage* picture = MatArt("Picture", frame->gameObject(), {0, 0}, {340, 340});
-    GameObject* cardBadge = Badge("CardBadge", frame->gameObject(), {156, 156}, 52);
+    engine::Image* frame = Img("PictureFrame", c, {-700, 36}, {330, 330}, kParchmentDark, 42);
+    MaterialImage* picture = MatArt("Picture", frame->gameObject(), {0, 0}, {312, 312});
+    GameObject* cardBadge = Badge("CardBadge", frame->gameObject(), {142, 142}, 52);
 
     engine::Label* title = Text("Title", c, {-10, 196}, {900, 70}, "", 54, kit::kInk, TextAnchor::MiddleLeft, true);
     title->rectTransform()->pivot = {0.5f, 0.5f};
@@ -731,10 +747,10 @@ SkillTooltip* BuildTooltip(GameObject* panel) {
 }
 
 void BuildSkillTree(GameObject* panel) {
-    engine::Image* sky = Img("TreeView", panel, {0, -kTopBarHeight * 0.5f}, {0, 0}, kNightSky);
+    // The tab panel already ends under the top bar: the sky fills it edge to edge.
+    engine::Image* sky = Img("TreeView", panel, {0, 0}, {0, 0}, kNightSky);
     engine::RectTransform* viewRect = sky->rectTransform();
     viewRect->Stretch();
-    viewRect->sizeDelta = {0, -kTopBarHeight};
     sky->raycastTarget = true;
     sky->panel.topTint = Color(1.6f, 1.5f, 1.7f, 1.0f);
     GameObject* view = sky->gameObject();

@@ -152,16 +152,16 @@ SettingsMenu* BuildSettings() {
     GameObject* s = screen->gameObject();
     auto* group = s->AddComponent<engine::CanvasGroup>();
     Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.55f));
-    engine::Image* panel = Panel("Panel", s, {0, 0}, {1040, 900}, kPanel);
+    engine::Image* panel = Panel("Panel", s, {0, 0}, {1040, 960}, kPanel);
     panel->panel.borderColor = kTeal.WithAlpha(0.5f);
     panel->panel.borderWidth = 3.0f;
     GameObject* p = panel->gameObject();
-    engine::Label* title = Label("Title", p, {0, 392}, {900, 80}, Text("#ui.settings.title", "Settings"), 56, kGold);
+    engine::Label* title = Label("Title", p, {0, 420}, {900, 80}, Text("#ui.settings.title", "Settings"), 56, kGold);
     title->bold = true;
     Outline(title);
-    Picture("Cog", p, {-230, 392}, {56, 56}, "icon/cog", kGold);
+    Picture("Cog", p, {-165, 420}, {56, 56}, "icon/cog", kGold);
 
-    float y = 290;
+    float y = 320;
     RowCaption(p, y, Text("#ui.settings.music", "Music"));
     engine::Slider* music = Slider("MusicSlider", p, {160, y}, {440, 22});
     y -= 72;
@@ -192,7 +192,7 @@ SettingsMenu* BuildSettings() {
     y -= 64;
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
-    engine::Button* close = Button("Close", p, {0, -390}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+    engine::Button* close = Button("Close", p, {0, -420}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
     menu->musicSlider = engine::Ref<engine::Slider>(music);

@@ -212,26 +212,21 @@ bool FishLogManager::HasAnyNewFish() const {
 void FishLogManager::RefreshLogEvents() { OnLogUpdated.Invoke(); }
 
 void FishLogManager::UnlockAllFish() {
-    for (Fish* fish : allFish) {
-        if (!fish || fish->availableRarities.empty()) continue;
-        std::string rarity = FishRarityName(fish->availableRarities.front().rarity);
-        if (GetCatchCount(fish->speciesName, rarity) == 0) {
-            AddCount(fish->speciesName, rarity, 1);
-            totalGlobalFishCaught_ = SaturatingAdd(totalGlobalFishCaught_, 1);
-        }
-    }
-    for (Fish* fish : allFish)
-        if (fish) SetFishAsNew(fish->speciesName, true, false);
-    SaveLog();
-    OnLogUpdated.Invoke();
+    UnlockFishRarities(false);
     engine::Log::Info("Unlocked all fish (Base Rarity)!");
 }
 
 void FishLogManager::Debug_UnlockAllFishAllRarities() {
+    UnlockFishRarities(true);
+    engine::Log::Info("Unlocked EVERYTHING in the Fish Log!");
+}
+
+void FishLogManager::UnlockFishRarities(bool allRarities) {
     for (Fish* fish : allFish) {
-        if (!fish) continue;
-        for (const RarityData& data : fish->availableRarities) {
-            std::string rarity = FishRarityName(data.rarity);
+        if (!fish || fish->availableRarities.empty()) continue;
+        std::size_t count = allRarities ? fish->availableRarities.size() : 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string rarity = FishRarityName(fish->availableRarities[i].rarity);
             if (GetCatchCount(fish->speciesName, rarity) == 0) {
                 AddCount(fish->speciesName, rarity, 1);
                 totalGlobalFishCaught_ = SaturatingAdd(totalGlobalFishCaught_, 1);
@@ -242,5 +237,4 @@ void FishLogManager::Debug_UnlockAllFishAllRarities() {
         if (fish) SetFishAsNew(fish->speciesName, true, false);
     SaveLog();
     OnLogUpdated.Invoke();
-    engine::Log::Info("Unlocked EVERYTHING in the Fish Log!");
 }

@@ -63,6 +63,8 @@ public:
     Fish* FindSpecies(std::string_view speciesName) const;
 
 private:
+    // Marks the first (or every) rarity of each species as caught once.
+    void UnlockFishRarities(bool allRarities);
     void SaveLog();
     void SetFishAsNew(std::string_view speciesName, bool isNew, bool notify);
     void AddCount(const std::string& speciesName, const std::string& rarityName, int amount);

@@ -19,6 +19,7 @@
 #include "presentation/SoundManager.h"
 #include "services/AnalyticsLogger.h"
 #include "services/InAppReviewManager.h"
+#include "ui/SceneTransitionManager.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace {
@@ -196,10 +197,10 @@ void GameManager::SelectZone(ZoneData* zone) {
     currentZone = zone;
     if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->LogZoneEntered(zone->zoneName, totalMoney);
     SaveGameData();
-    // There is no curtain yet to carry the change; the scene loads directly.
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();
-    if (scenes.HasScene(kFishingScene)) scenes.LoadScene(kFishingScene);
-    else engine::Log::Warning("[GameManager] no scene named FishingScene is registered.");
+    if (!scenes.HasScene(kFishingScene)) engine::Log::Warning("[GameManager] no scene named FishingScene is registered.");
+    else if (SceneTransitionManager* curtain = SceneTransitionManager::Instance()) curtain->TransitionToScene(kFishingScene);
+    else scenes.LoadScene(kFishingScene);
     SoundManager::SetZoneAudio(zone);
 }
 

@@ -18,6 +18,7 @@
 #include "services/MobileFishAchievementManager.h"
 #include "services/SteamAchievementManager.h"
 #include "story/CutsceneManager.h"
+#include "ui/SceneTransitionManager.h"
 
 namespace {
 
@@ -35,8 +36,12 @@ int MaxEnergyNow() {
 }
 
 void GoToScene(const std::string& name) {
-    // The scene curtain comes with the interface; until then the change is direct.
-    engine::Engine::Current().Scenes().LoadScene(name);
+    // Through the curtain when the interface has one (a second request while it
+    // moves is dropped there); a bare scene, as in tools, loads directly.
+    if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
+        curtain->TransitionToScene(name);
+    else
+        engine::Engine::Current().Scenes().LoadScene(name);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // An earlier, self-contained zone picker: a row of zone buttons with arrows
 // and a details panel, working on its own authored zone list wherever a scene
 // places it. Nothing else in the game calls it. Its travel action only writes
-// a log line, and its unlock frees one of its own zones for show, without
-// payment or saving: the real purchase lives on the zone map.
+// a log line; its unlock goes through the game manager's purchase (paid and
+// saved), since its zone records are the game's own.
 #include <vector>
 
 #include "engine/event/Event.h"

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -89,6 +90,14 @@ int SettingsMenu::BestFitResolutionIndex(int displayWidth, int displayHeight) {
     return 0;
 }
 
+// The same entry at creation and on every later show: a fixed fallback on a
+// refresh would list a size that is not the one in use.
+int SettingsMenu::StoredResolutionIndex() {
+    engine::Resolution current = engine::Screen::CurrentResolution();
+    int bestFit = BestFitResolutionIndex(current.width, current.height);
+    return ReadSetting(PREF_RES_INDEX, bestFit, 0, static_cast<int>(allResolutions.size()) - 1);
+}
+
 void SettingsMenu::ApplyResolution(int index, int windowMode) {
     if (index < 0 || index >= static_cast<int>(allResolutions.size())) return;
     ResolutionEntry entry = allResolutions[static_cast<std::size_t>(index)];
@@ -135,11 +144,7 @@ void SettingsMenu::FillDisplayOptions() {
 void SettingsMenu::BuildResolutionAndDisplay() {
     supportedResolutions.assign(allResolutions.begin(), allResolutions.end());
     FillDisplayOptions();
-    engine::Resolution current = engine::Screen::CurrentResolution();
-    int index = engine::Prefs::HasKey(PREF_RES_INDEX)
-                    ? ReadSetting(PREF_RES_INDEX, BestFitResolutionIndex(current.width, current.height), 0,
-                                  static_cast<int>(allResolutions.size()) - 1)
-                    : BestFitResolutionIndex(current.width, current.height);
+    int index = StoredResolutionIndex();
     if (engine::Dropdown* resolution = resolutionDropdown.Get()) {
         resolution->ClearOptions();
         std::vector<std::string> texts;
@@ -259,8 +264,7 @@ void SettingsMenu::RefreshUIValues() {
     if (engine::Toggle* t = zoomToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_ZOOM, 1));
     if (engine::Toggle* t = autoReelToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_AUTO_REEL, 0));
     if (engine::Dropdown* d = fpsDropdown.Get()) d->SetValueWithoutNotify(ReadSetting(PREF_FPS_INDEX, 0, 0, 6));
-    if (engine::Dropdown* d = resolutionDropdown.Get())
-        d->SetValueWithoutNotify(ReadSetting(PREF_RES_INDEX, 3, 0, static_cast<int>(allResolutions.size()) - 1));
+    if (engine::Dropdown* d = resolutionDropdown.Get()) d->SetValueWithoutNotify(StoredResolutionIndex());
     FillDisplayOptions();
     ApplyLanguageLock();
 }
@@ -328,7 +332,19 @@ void SettingsMenu::CloseSettings() {
 void SettingsMenu::FlushVolumes() {
     if (!volumesDirty_) return;
     volumesDirty_ = false;
+    lastVolumeFlush_ = engine::Time::RealtimeSinceStartup();
     SoundManager::Instance()->SaveSettings();
+}
+
+// A dragged slider changes many times a second: its volume reaches the disk at
+// most every VolumeFlushInterval seconds while it moves, and once it stops.
+void SettingsMenu::VolumeChanged() {
+    volumesDirty_ = true;
+    if (engine::Time::RealtimeSinceStartup() - lastVolumeFlush_ >= VolumeFlushInterval) FlushVolumes();
+}
+
+void SettingsMenu::Update() {
+    if (volumesDirty_ && engine::Time::RealtimeSinceStartup() - lastVolumeFlush_ >= VolumeFlushInterval) FlushVolumes();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -337,21 +353,21 @@ void SettingsMenu::OnMusicVolumeChanged(float value) {
     SoundManager* sound = SoundManager::Instance();
     sound->globalMusicVolume = value;
     engine::Prefs::SetFloat(SoundManager::MusicVolumeKey, value);
-    volumesDirty_ = true;
+    VolumeChanged();
 }
 
 void SettingsMenu::OnAmbienceVolumeChanged(float value) {
     SoundManager* sound = SoundManager::Instance();
     sound->globalAmbianceVolume = value;
     engine::Prefs::SetFloat(SoundManager::AmbienceVolumeKey, value);
-    volumesDirty_ = true;
+    VolumeChanged();
 }
 
 void SettingsMenu::OnSFXVolumeChanged(float value) {
     SoundManager* sound = SoundManager::Instance();
     sound->globalSfxVolume = value;
     engine::Prefs::SetFloat(SoundManager::SfxVolumeKey, value);
-    volumesDirty_ = true;
+    VolumeChanged();
 }
 
 void SettingsMenu::OnShakeToggled(bool on) {

@@ -4,8 +4,8 @@
 // effects, camera zoom, automatic reeling). One panel serves the title menu and
 // the pause menu. Every change applies at once and is stored at once; the
 // frame rate, resolution, window mode, language and switches are flushed to
-// disk on change, the volumes (moved many times a second while dragging) when
-// the panel goes away. Stored values outside their range fall back to their
+// disk on change, the volumes (moved many times a second while dragging) at
+// most every half second while they move and when the panel goes away. Stored values outside their range fall back to their
 // default with a warning, here and at the next start.
 //
 // Keys: "Setting_Shake", "Setting_VFX", "Setting_Zoom" (1 on, 0 off; default 1),
@@ -82,6 +82,8 @@ public:
     static int ReadSetting(const char* key, int defaultValue, int minValue, int maxValue);
     // The entry that fits the display best: the largest that fits both ways, else the first.
     static int BestFitResolutionIndex(int displayWidth, int displayHeight);
+    // The stored entry, or the best fit for the display when none is stored.
+    static int StoredResolutionIndex();
     // Applies an entry of allResolutions with a window mode (0 borderless, 1 full screen, 2 windowed).
     static void ApplyResolution(int index, int windowMode);
     // Puts the sound manager's volumes back in range (0..max) before anything plays with them.
@@ -99,8 +101,12 @@ public:
     void OnDisplayChanged(int index);
     void OnLanguageChanged(int index);
 
+    // Longest time a moved volume waits before it is written to disk.
+    static constexpr double VolumeFlushInterval = 0.5;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void BuildResolutionAndDisplay();
@@ -112,10 +118,12 @@ private:
     void ApplyLanguageLock();
     void SetPanelHidden();
     void FlushVolumes();
+    void VolumeChanged();
     engine::Routine BuildWhenLocalizationReady();
 
     bool _uiBuiltOnce = false;
     bool volumesDirty_ = false;
+    double lastVolumeFlush_ = -1e9;
     engine::Tween currentTween;
     engine::SubscriptionBag handlers_;
     engine::Subscription languageHandler_;

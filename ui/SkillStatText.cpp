@@ -79,9 +79,13 @@ struct Line {
 
     std::string Number(double x, std::string_view format) const { return engine::FormatNumber(x, format); }
 
-    std::string Plain(float c, float n, float d, std::string_view format, std::string_view unit, bool money) const {
+    // `precise`: money with two decimals below 1, for sums whose steps are fractions of a gold.
+    std::string Plain(float c, float n, float d, std::string_view format, std::string_view unit, bool money,
+                      bool precise = false) const {
         auto t = [&](float x) {
-            return (money ? CurrencyFormatter::FormatMoney(x) : Number(x, format)) + std::string(unit);
+            if (!money) return Number(x, format) + std::string(unit);
+            return (precise ? CurrencyFormatter::FormatMoneyPrecise(x) : CurrencyFormatter::FormatMoney(x)) +
+                   std::string(unit);
         };
         if (maxed) return statName + ": <color=#" + valueHex + ">" + t(c) + "</color> (" + maxLabel + ")";
         return statName + ": <color=#" + baseHex + ">" + t(c) + "</color> -> <color=#" + valueHex + ">" + t(n) +
@@ -349,7 +353,8 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
             float c = z * m + a;
             float n = type == T::add_passive_income ? z * m + S(b + a) : z * (m + FactorStep(type, b)) + a;
             float d = type == T::add_passive_income ? b : n - c;
-            return line.Plain(c, n, d, "", goldPerSec, true);
+            // A level adds cents per second; the one-decimal money text would double 0.05 into 0.1.
+            return line.Plain(c, n, d, "", goldPerSec, true, /*precise=*/true);
         }
         case T::add_triple_catch_chance: return percentage(stats->TripleCatchChance(), "F0");
         case T::add_clicking_time:

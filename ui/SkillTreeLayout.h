@@ -13,9 +13,9 @@
 class Skill;
 
 struct SkillTreeLayout {
-    float ringSpacing = 250.0f;
+    float ringSpacing = 290.0f;
     // Centre-to-centre distance the nodes of one ring keep at least.
-    float nodeSpacing = 190.0f;
+    float nodeSpacing = 215.0f;
 
     // Canvas positions by skill ID.
     std::map<std::string, engine::Vec2> Place(const std::vector<const Skill*>& skills) const;

@@ -75,6 +75,9 @@ ZoneData* ZoneMapController::Selected() const {
 void ZoneMapController::Awake() { ClaimInstance(/*persistent=*/false); }
 
 void ZoneMapController::Start() {
+    // The badges start hidden; the first check after the map is laid out shows the ones that apply.
+    for (const auto* badge : {&mapAffordNotification, &cardAffordNotification})
+        if (engine::GameObject* go = badge->Get()) go->SetActive(false);
     if (allZones.empty())
         if (GameManager* gm = GameManager::Instance()) allZones = gm->allZones;
     StartRoutine(StartUp());

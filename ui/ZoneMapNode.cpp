@@ -20,6 +20,9 @@
 void ZoneMapNode::Awake() {
     if (engine::RectTransform* wrapper = visualWrapper.Get()) _wrapperOriginalPos = wrapper->AnchoredPosition();
     if (engine::Image* shadow = shadowImage.Get()) _shadowOriginalAlpha = shadow->color.a;
+    // Badges start hidden and show only once the money says so, instead of all
+    // popping up with the map and shrinking away.
+    if (engine::GameObject* badge = affordNotification.Get()) badge->SetActive(false);
 }
 
 void ZoneMapNode::OnDestroy() { KillTweens(); }

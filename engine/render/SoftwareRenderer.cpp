@@ -13,6 +13,10 @@
 
 #include <stb_image_write.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -53,6 +57,16 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t r, std::uint32_t g, 
     }
 }
 
+// Floor and ceiling for values well inside the int range, without a libm call.
+inline int FloorInt(float t) {
+    int i = static_cast<int>(t);
+    return t < static_cast<float>(i) ? i - 1 : i;
+}
+inline int CeilInt(float t) {
+    int i = static_cast<int>(t);
+    return t > static_cast<float>(i) ? i + 1 : i;
+}
+
 inline std::uint32_t ToByte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 inline std::uint32_t Lerp32(std::uint32_t p, std::uint32_t q, std::uint32_t t) {  // t: 0..256
@@ -84,6 +98,69 @@ struct SpanState {
     int tw, th;
 };
 
+#if defined(__SSE2__)
+// Four pixels at a time, eight bits per channel widened to sixteen: the same
+// integer arithmetic as Blend<Alpha> and Mul255, so the image does not depend
+// on which path drew it.
+inline __m128i Mul255x8(__m128i a, __m128i b) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// `src` (straight colours, 16 bits per channel, two pixels) "over" `dst` (same layout).
+inline __m128i Over8(__m128i src, __m128i dst) {
+    // Per pixel: weights a256 for colour, 256 for the alpha lane (a + da * k / 256).
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i a256 = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+    __m128i k = _mm_sub_epi16(_mm_set1_epi16(256), a256);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    __m128i w = _mm_or_si128(_mm_andnot_si128(alphaLanes, a256), _mm_and_si128(alphaLanes, _mm_set1_epi16(256)));
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(src, w), _mm_mullo_epi16(dst, k));
+    return _mm_srli_epi16(sum, 8);
+}
+
+// Four straight RGBA8 pixels "over" four destination pixels.
+inline __m128i Over4(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = Over8(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    __m128i hi = Over8(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Four texels tinted by a uniform colour (16 bits per channel, repeated for two pixels).
+inline __m128i Tint4(__m128i texels, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = Mul255x8(_mm_unpacklo_epi8(texels, zero), tint);
+    __m128i hi = Mul255x8(_mm_unpackhi_epi8(texels, zero), tint);
+    return _mm_packus_epi16(lo, hi);
+}
+
+inline __m128i Load4(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store4(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+// Bit i set when pixel i's alpha is zero / is 255.
+inline int AlphaZeroMask(__m128i px) {
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_srli_epi32(px, 24), _mm_setzero_si128())));
+}
+inline int AlphaFullMask(__m128i px) {
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_srli_epi32(px, 24), _mm_set1_epi32(255))));
+}
+
+// A run of texels (already sampled) tinted and laid "over" the row.
+inline void TexelsOver(std::uint32_t* out, __m128i t, bool plain, __m128i tint) {
+    int zero = AlphaZeroMask(t);
+    if (zero == 0xF) return;  // nothing but clear texels: the common case at a sprite's rim
+    if (plain) {
+        if (AlphaFullMask(t) == 0xF) {
+            Store4(out, t);
+            return;
+        }
+    } else {
+        t = Tint4(t, tint);
+    }
+    Store4(out, Over4(t, Load4(out)));
+}
+#endif
+
 template <BlendMode M, bool Textured, bool Bilin, bool Uniform>
 void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
     // Everything in locals: the writes to `row` could otherwise alias the state.
@@ -99,6 +176,84 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
     const std::uint32_t* texels = s.texels;
     const int tw = s.tw, th = s.th;
     float r = s.r, g = s.g, b = s.b, a = s.a, u = s.u, v = s.v;
+#if defined(__SSE2__)
+    if constexpr (M == BlendMode::Alpha || M == BlendMode::Additive) {
+        if constexpr (!Textured && Uniform) {
+            int x = xa;
+            if constexpr (M == BlendMode::Alpha) {
+                const __m128i src = _mm_set1_epi32(static_cast<int>(Pack(ur, ug, ub, ua)));
+                for (; x + 3 <= xb; x += 4) Store4(row + x, Over4(src, Load4(row + x)));
+            } else {
+                // Saturating adds; the alpha byte adds nothing.
+                const __m128i add = _mm_set1_epi32(static_cast<int>(Pack(Mul255(ur, ua), Mul255(ug, ua), Mul255(ub, ua), 0)));
+                for (; x + 3 <= xb; x += 4) Store4(row + x, _mm_adds_epu8(Load4(row + x), add));
+            }
+            xa = x;
+            if (xa > xb) return;
+        }
+    }
+    if constexpr (M == BlendMode::Alpha && !Textured && !Uniform) {
+        // Colour interpolated across the span: four channels stepped as one vector.
+        __m128 c = _mm_setr_ps(r, g, b, a);
+        const __m128 dc = _mm_setr_ps(s.drdx, s.dgdx, s.dbdx, s.dadx);
+        const __m128 lo = _mm_setzero_ps(), hi = _mm_set1_ps(255.0f);
+        auto next = [&]() __attribute__((always_inline)) {
+            __m128i ci = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(c, lo), hi));
+            c = _mm_add_ps(c, dc);
+            return ci;
+        };
+        int x = xa;
+        for (; x + 3 <= xb; x += 4) {
+            __m128i p0 = next(), p1 = next(), p2 = next(), p3 = next();
+            __m128i src = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+            if (AlphaZeroMask(src) == 0xF) continue;
+            Store4(row + x, Over4(src, Load4(row + x)));
+        }
+        alignas(16) float rest[4];
+        _mm_store_ps(rest, c);
+        r = rest[0], g = rest[1], b = rest[2], a = rest[3];
+        xa = x;
+        if (xa > xb) return;
+    }
+    if constexpr (M == BlendMode::Alpha && Textured && Uniform && !Bilin) {
+        // Nearest texels, four at a time when the span stays inside the texture.
+        float n = static_cast<float>(xb - xa);
+        float ue = u + s.dudx * n, ve = v + s.dvdx * n;
+        if (xb - xa >= 3 && std::min(u, ue) >= 0 && std::max(u, ue) < tw && std::min(v, ve) >= 0 &&
+            std::max(v, ve) < th) {
+            const bool plain = white && ua == 255;
+            const __m128i tint = _mm_setr_epi16(static_cast<short>(ur), static_cast<short>(ug), static_cast<short>(ub),
+                                                static_cast<short>(ua), static_cast<short>(ur), static_cast<short>(ug),
+                                                static_cast<short>(ub), static_cast<short>(ua));
+            auto fu = static_cast<std::int32_t>(u * 65536.0f), fv = static_cast<std::int32_t>(v * 65536.0f);
+            auto du = static_cast<std::int32_t>(s.dudx * 65536.0f), dv = static_cast<std::int32_t>(s.dvdx * 65536.0f);
+            int x = xa;
+            if (dv == 0) {
+                const std::uint32_t* texRow = texels + (fv >> 16) * tw;
+                for (; x + 3 <= xb; x += 4, fu += 4 * du) {
+                    __m128i t = _mm_setr_epi32(static_cast<int>(texRow[fu >> 16]), static_cast<int>(texRow[(fu + du) >> 16]),
+                                               static_cast<int>(texRow[(fu + 2 * du) >> 16]),
+                                               static_cast<int>(texRow[(fu + 3 * du) >> 16]));
+                    TexelsOver(row + x, t, plain, tint);
+                }
+            } else {
+                auto at = [&](int i) {
+                    return static_cast<int>(texels[((fv + i * dv) >> 16) * tw + ((fu + i * du) >> 16)]);
+                };
+                for (; x + 3 <= xb; x += 4, fu += 4 * du, fv += 4 * dv) {
+                    __m128i t = _mm_setr_epi32(at(0), at(1), at(2), at(3));
+                    TexelsOver(row + x, t, plain, tint);
+                }
+            }
+            for (; x <= xb; ++x, fu += du, fv += dv) {
+                __m128i t = _mm_cvtsi32_si128(static_cast<int>(texels[(fv >> 16) * tw + (fu >> 16)]));
+                if (!plain) t = Tint4(t, tint);
+                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Over4(t, _mm_cvtsi32_si128(static_cast<int>(row[x])))));
+            }
+            return;
+        }
+    }
+#endif
     // The colour work for one pixel once its texel is known (white when untextured).
     auto shade = [&](std::uint32_t* out, std::uint32_t t) __attribute__((always_inline)) {
         std::uint32_t cr, cg, cb, ca;
@@ -220,37 +375,75 @@ void SoftwareRenderer::Clear(Color c) {
     Surface& s = Target();
     std::fill(s.px.begin(), s.px.end(), Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
     TextureId t = frames_.back().target;
-    if (t != kNoTexture) textures_.at(t).mipsDirty = true;
+    if (t != kNoTexture) MarkWhole(textures_.at(t));
+}
+
+namespace {
+// Box-filtered half of `src` into `dst`, for the destination rows and columns
+// [x0, x1) x [y0, y1). Colour is averaged weighted by alpha, so transparent
+// texels do not darken edges.
+void Downsample(const std::uint32_t* src, int sw, int sh, std::uint32_t* dst, int dw, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        int sy = std::min(y * 2, sh - 1), sy1 = std::min(sy + 1, sh - 1);
+        const std::uint32_t* ra = src + static_cast<std::size_t>(sy) * sw;
+        const std::uint32_t* rb = src + static_cast<std::size_t>(sy1) * sw;
+        std::uint32_t* out = dst + static_cast<std::size_t>(y) * dw;
+        for (int x = x0; x < x1; ++x) {
+            int sx = std::min(x * 2, sw - 1), sx1 = std::min(sx + 1, sw - 1);
+            std::uint32_t q[4] = {ra[sx], ra[sx1], rb[sx], rb[sx1]};
+            if ((q[0] | q[1] | q[2] | q[3]) == 0) {
+                out[x] = 0;  // clear: most of a glyph atlas or a sprite's rim
+                continue;
+            }
+            std::uint32_t r = 0, g = 0, b = 0, a = 0;
+            for (std::uint32_t p : q) {
+                std::uint32_t pa = p >> 24;
+                r += (p & 0xFF) * pa;
+                g += ((p >> 8) & 0xFF) * pa;
+                b += ((p >> 16) & 0xFF) * pa;
+                a += pa;
+            }
+            out[x] = a ? Pack(r / a, g / a, b / a, (a + 2) / 4) : 0;
+        }
+    }
+}
+}  // namespace
+
+void SoftwareRenderer::MarkDirty(Texture& t, int x0, int y0, int x1, int y1) {
+    if (!t.mipsDirty) {
+        t.dirty = {x0, y0, x1, y1};
+    } else {
+        t.dirty = {std::min(t.dirty.x0, x0), std::min(t.dirty.y0, y0), std::max(t.dirty.x1, x1),
+                   std::max(t.dirty.y1, y1)};
+    }
+    t.mipsDirty = true;
 }
 
 void SoftwareRenderer::BuildMips(Texture& t) {
-    t.mips.resize(1);
-    // Box-filtered halves down to a few pixels: drawing art at a fraction of
-    // its painted size then samples a level close to the screen's scale.
-    while (t.mips.back().w > 4 && t.mips.back().h > 4) {
-        const Surface& src = t.mips.back();
-        Surface dst;
-        dst.w = std::max(1, src.w / 2);
-        dst.h = std::max(1, src.h / 2);
-        dst.px.resize(static_cast<std::size_t>(dst.w) * dst.h);
-        for (int y = 0; y < dst.h; ++y)
-            for (int x = 0; x < dst.w; ++x) {
-                int sx = std::min(x * 2, src.w - 1), sy = std::min(y * 2, src.h - 1);
-                int sx1 = std::min(sx + 1, src.w - 1), sy1 = std::min(sy + 1, src.h - 1);
-                std::uint32_t q[4] = {src.px[sy * src.w + sx], src.px[sy * src.w + sx1], src.px[sy1 * src.w + sx],
-                                      src.px[sy1 * src.w + sx1]};
-                // Average colour weighted by alpha, so transparent texels do not darken edges.
-                std::uint32_t r = 0, g = 0, b = 0, a = 0;
-                for (std::uint32_t p : q) {
-                    std::uint32_t pa = p >> 24;
-                    r += (p & 0xFF) * pa;
-                    g += ((p >> 8) & 0xFF) * pa;
-                    b += ((p >> 16) & 0xFF) * pa;
-                    a += pa;
-                }
-                dst.px[y * dst.w + x] = a ? Pack(r / a, g / a, b / a, (a + 2) / 4) : 0;
-            }
-        t.mips.push_back(std::move(dst));
+    // Halves down to a few pixels: drawing art at a fraction of its painted
+    // size then samples a level close to the screen's scale.
+    std::size_t levels = 1;
+    for (int w = t.mips[0].w, h = t.mips[0].h; w > 4 && h > 4; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++levels;
+    ClipBox d = t.dirty;
+    if (t.mips.size() != levels) {
+        // A new chain: every level from scratch.
+        t.mips.resize(levels);
+        d = {0, 0, t.mips[0].w, t.mips[0].h};
+        for (std::size_t i = 1; i < levels; ++i) {
+            t.mips[i].w = std::max(1, t.mips[i - 1].w / 2);
+            t.mips[i].h = std::max(1, t.mips[i - 1].h / 2);
+            t.mips[i].px.assign(static_cast<std::size_t>(t.mips[i].w) * t.mips[i].h, 0);
+        }
+    }
+    // Only the part under the changed pixels, level by level: a glyph added to
+    // the atlas costs its own few texels, not the whole chain.
+    for (std::size_t i = 1; i < levels; ++i) {
+        const Surface& src = t.mips[i - 1];
+        Surface& dst = t.mips[i];
+        d = {std::clamp(d.x0 / 2, 0, dst.w), std::clamp(d.y0 / 2, 0, dst.h), std::clamp((d.x1 + 1) / 2, 0, dst.w),
+             std::clamp((d.y1 + 1) / 2, 0, dst.h)};
+        if (d.x0 >= d.x1 || d.y0 >= d.y1) break;
+        Downsample(src.px.data(), src.w, src.h, dst.px.data(), dst.w, d.x0, d.y0, d.x1, d.y1);
     }
     t.mipsDirty = false;
 }
@@ -268,6 +461,7 @@ TextureId SoftwareRenderer::CreateTexture(int width, int height, const std::uint
     s.px.assign(static_cast<std::size_t>(width) * height, 0);
     if (rgba) std::memcpy(s.px.data(), rgba, s.px.size() * 4);
     t.mips.push_back(std::move(s));
+    MarkDirty(t, 0, 0, width, height);
     BuildMips(t);
     TextureId id = nextId_++;
     textures_.emplace(id, std::move(t));
@@ -289,7 +483,7 @@ bool SoftwareRenderer::UpdateTextureRegion(TextureId texture, int x, int y, int 
     for (int row = 0; row < h; ++row)
         std::memcpy(&s.px[static_cast<std::size_t>(y + row) * s.w + x], rgba + static_cast<std::size_t>(row) * w * 4,
                     static_cast<std::size_t>(w) * 4);
-    t.mipsDirty = true;
+    MarkDirty(t, x, y, x + w, y + h);
     for (TextureId& v : t.variants) {
         TextureId stale = std::exchange(v, kNoTexture);
         if (stale != kNoTexture) DestroyTexture(stale);
@@ -384,10 +578,28 @@ SoftwareRenderer::ClipBox SoftwareRenderer::Clip() const {
             std::clamp(static_cast<int>(std::floor(c.y + c.h + 0.5f)), 0, s.height)};
 }
 
-void SoftwareRenderer::Raster(const Tri& tri, int bandY0, int bandY1) {
+// Everything about a queued triangle that does not depend on the rows being
+// drawn: worked out once per flush, then shared by every band it touches.
+struct SoftwareRenderer::Prepared {
+    int y0 = 0, y1 = 0;    // rows [y0, y1); empty when y0 >= y1
+    int bx0 = 0, bx1 = 0;  // columns [bx0, bx1) of the clipped bounding box
+    float ea[3], eb[3], ec[3];
+    float slope[3] = {}, intercept[3] = {};
+    bool inclusive[3];
+    bool uniform = true, textured = false;
+    // Attributes at (x, y): value + dx * (x - ox) + dy * (y - oy).
+    float ox = 0, oy = 0;
+    float c0[4], dcdy[4];
+    float u0 = 0, v0 = 0, dudy = 0, dvdy = 0;
+    SpanFn span = nullptr;
+    SpanState st{};
+    Surface* dst = nullptr;
+};
+
+void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
+    out.y0 = out.y1 = 0;
     const Vertex &A = tri.v[0], &B = tri.v[1], &C = tri.v[2];
     Texture* tex = tri.tex;
-    const BlendMode mode = tri.mode;
     const bool glow = tri.glow;
     const Vertex* v[3] = {&A, &B, &C};
     float area = (B.position.x - A.position.x) * (C.position.y - A.position.y) -
@@ -397,9 +609,7 @@ void SoftwareRenderer::Raster(const Tri& tri, int bandY0, int bandY1) {
         std::swap(v[1], v[2]);
         area = -area;
     }
-    ClipBox cb = tri.clip;
-    cb.y0 = std::max(cb.y0, bandY0);
-    cb.y1 = std::min(cb.y1, bandY1);
+    const ClipBox cb = tri.clip;
     float minX = std::min({v[0]->position.x, v[1]->position.x, v[2]->position.x});
     float maxX = std::max({v[0]->position.x, v[1]->position.x, v[2]->position.x});
     float minY = std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y});
@@ -410,26 +620,26 @@ void SoftwareRenderer::Raster(const Tri& tri, int bandY0, int bandY1) {
 
     // Edge i is opposite vertex i; E_i(p) = a*x + b*y + c is positive inside
     // and, divided by the area, is vertex i's barycentric weight.
-    float ea[3], eb[3], ec[3];
-    bool inclusive[3];
     for (int i = 0; i < 3; ++i) {
         const Vec2 p = v[(i + 1) % 3]->position, q = v[(i + 2) % 3]->position;
         float dx = q.x - p.x, dy = q.y - p.y;
-        ea[i] = -dy;
-        eb[i] = dx;
-        ec[i] = dy * p.x - dx * p.y;
+        out.ea[i] = -dy;
+        out.eb[i] = dx;
+        out.ec[i] = dy * p.x - dx * p.y;
         // Top-left rule: of two triangles sharing an edge, exactly one owns its pixels.
-        inclusive[i] = ea[i] > 0 || (ea[i] == 0 && eb[i] > 0);
+        out.inclusive[i] = out.ea[i] > 0 || (out.ea[i] == 0 && out.eb[i] > 0);
+        // Where the edge crosses a row, as x - 0.5 of the first or last pixel centre inside.
+        if (out.ea[i] != 0) {
+            out.slope[i] = -out.eb[i] / out.ea[i];
+            out.intercept[i] = -out.ec[i] / out.ea[i] - 0.5f;
+        }
     }
+    const float* ea = out.ea;
+    const float* eb = out.eb;
     float inv = 1.0f / area;
     auto grad = [&](float f0, float f1, float f2, float& dfdx, float& dfdy) {
         dfdx = (f0 * ea[0] + f1 * ea[1] + f2 * ea[2]) * inv;
         dfdy = (f0 * eb[0] + f1 * eb[1] + f2 * eb[2]) * inv;
-    };
-    auto at = [&](float f0, float f1, float f2, float x, float y) {
-        return (f0 * (ea[0] * x + eb[0] * y + ec[0]) + f1 * (ea[1] * x + eb[1] * y + ec[1]) +
-                f2 * (ea[2] * x + eb[2] * y + ec[2])) *
-               inv;
     };
 
     auto colorOf = [&](const Vertex* p) {
@@ -440,80 +650,108 @@ void SoftwareRenderer::Raster(const Tri& tri, int bandY0, int bandY1) {
     };
     Color c0 = colorOf(v[0]), c1 = colorOf(v[1]), c2 = colorOf(v[2]);
     bool uniform = c0 == c1 && c1 == c2;
-    float drdx = 0, drdy = 0, dgdx = 0, dgdy = 0, dbdx = 0, dbdy = 0, dadx = 0, dady = 0;
+    SpanState& st = out.st;
+    st = {};
+    out.ox = v[0]->position.x;
+    out.oy = v[0]->position.y;
     if (!uniform) {
-        grad(c0.r, c1.r, c2.r, drdx, drdy);
-        grad(c0.g, c1.g, c2.g, dgdx, dgdy);
-        grad(c0.b, c1.b, c2.b, dbdx, dbdy);
-        grad(c0.a, c1.a, c2.a, dadx, dady);
+        const float f[4][3] = {{c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
+        float dx[4];
+        for (int k = 0; k < 4; ++k) {
+            grad(f[k][0], f[k][1], f[k][2], dx[k], out.dcdy[k]);
+            out.c0[k] = f[k][0];
+        }
+        st.drdx = dx[0], st.dgdx = dx[1], st.dbdx = dx[2], st.dadx = dx[3];
     }
-    std::uint32_t ur = static_cast<std::uint32_t>(c0.r + 0.5f), ug = static_cast<std::uint32_t>(c0.g + 0.5f),
-                  ub = static_cast<std::uint32_t>(c0.b + 0.5f), ua = static_cast<std::uint32_t>(c0.a + 0.5f);
-    if (uniform && ua == 0) return;
+    st.ur = static_cast<std::uint32_t>(c0.r + 0.5f), st.ug = static_cast<std::uint32_t>(c0.g + 0.5f),
+    st.ub = static_cast<std::uint32_t>(c0.b + 0.5f), st.ua = static_cast<std::uint32_t>(c0.a + 0.5f);
+    if (uniform && st.ua == 0) return;
+    // The additive pass of a colour that is over-bright in no channel adds nothing.
+    if (uniform && tri.mode == BlendMode::Additive && !tex && st.ur == 0 && st.ug == 0 && st.ub == 0) return;
 
     // Texture coordinates in texels of the mip level that suits the scale.
     const Surface* level = nullptr;
     bool bilinear = false;
-    float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0, u0 = 0, u1 = 0, u2 = 0, w0 = 0, w1 = 0, w2 = 0;
     if (tex) {
         const Surface& base = tex->mips[0];
-        u0 = v[0]->uv.x * base.w, u1 = v[1]->uv.x * base.w, u2 = v[2]->uv.x * base.w;
-        w0 = v[0]->uv.y * base.h, w1 = v[1]->uv.y * base.h, w2 = v[2]->uv.y * base.h;
-        grad(u0, u1, u2, dudx, dudy);
-        grad(w0, w1, w2, dvdx, dvdy);
+        float tu[3], tv[3];
+        for (int i = 0; i < 3; ++i) {
+            tu[i] = v[i]->uv.x * base.w;
+            tv[i] = v[i]->uv.y * base.h;
+        }
+        float dudx, dudy, dvdx, dvdy;
+        grad(tu[0], tu[1], tu[2], dudx, dudy);
+        grad(tv[0], tv[1], tv[2], dvdx, dvdy);
         float tpp = std::sqrt(std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy));
         int li = tpp > 1.0f ? static_cast<int>(std::lround(std::log2(tpp))) : 0;
-        li = std::clamp(li, 0, static_cast<int>(tex->mips.size()) - 1);
+        li = tex->mipsDirty ? 0 : std::clamp(li, 0, static_cast<int>(tex->mips.size()) - 1);
         level = &tex->mips[li];
         float k = 1.0f / static_cast<float>(1 << li);
-        u0 *= k, u1 *= k, u2 *= k, w0 *= k, w1 *= k, w2 *= k;
-        dudx *= k, dudy *= k, dvdx *= k, dvdy *= k;
+        out.u0 = tu[0] * k, out.v0 = tv[0] * k;
+        st.dudx = dudx * k, st.dvdx = dvdx * k;
+        out.dudy = dudy * k, out.dvdy = dvdy * k;
         bilinear = tex->filter == TextureFilter::Linear && li == 0 && tpp < 0.95f;
-    }
-
-    Surface& dst = *tri.dst;
-    SpanFn span = PickSpan(mode, level != nullptr, bilinear, uniform);
-    SpanState st{};
-    st.ur = ur, st.ug = ug, st.ub = ub, st.ua = ua;
-    st.drdx = drdx, st.dgdx = dgdx, st.dbdx = dbdx, st.dadx = dadx;
-    st.dudx = dudx, st.dvdx = dvdx;
-    if (level) {
         st.texels = level->px.data();
         st.tw = level->w;
         st.th = level->h;
     }
-    (void)drdy, (void)dgdy, (void)dbdy, (void)dady, (void)dudy, (void)dvdy;
-    for (int y = y0; y < y1; ++y) {
-        float py = y + 0.5f;
-        int xa = bx0, xb = bx1 - 1;
-        bool empty = false;
-        for (int i = 0; i < 3 && !empty; ++i) {
-            float k = eb[i] * py + ec[i];
-            if (ea[i] > 0) {
-                float t = -k / ea[i] - 0.5f;
-                int xmin = inclusive[i] ? static_cast<int>(std::ceil(t)) : static_cast<int>(std::floor(t)) + 1;
-                xa = std::max(xa, xmin);
-            } else if (ea[i] < 0) {
-                float t = -k / ea[i] - 0.5f;
-                int xmax = inclusive[i] ? static_cast<int>(std::floor(t)) : static_cast<int>(std::ceil(t)) - 1;
-                xb = std::min(xb, xmax);
-            } else if (!(k > 0 || (k == 0 && inclusive[i]))) {
-                empty = true;
+    out.uniform = uniform;
+    out.textured = level != nullptr;
+    out.span = PickSpan(tri.mode, level != nullptr, bilinear, uniform);
+    out.dst = tri.dst;
+    out.bx0 = bx0;
+    out.bx1 = bx1;
+    out.y0 = y0;
+    out.y1 = y1;
+}
+
+void SoftwareRenderer::RasterRows(const Prepared& p, int band, int bands) {
+    if (p.y0 >= p.y1) return;
+    SpanState st = p.st;
+    Surface& dst = *p.dst;
+    const float* ea = p.ea;
+    const float* eb = p.eb;
+    const float* ec = p.ec;
+    // Columns beyond these are clamped anyway; keeps the float to int conversions in range.
+    const float tLo = static_cast<float>(p.bx0 - 2), tHi = static_cast<float>(p.bx1 + 2);
+    // Rows are dealt out in blocks, round-robin: a busy strip of the screen is
+    // shared by every worker instead of landing on one.
+    int block = p.y0 / kBandRows;
+    block += ((band - block) % bands + bands) % bands;
+    for (; block * kBandRows < p.y1; block += bands) {
+        int ya = std::max(p.y0, block * kBandRows), yb = std::min(p.y1, (block + 1) * kBandRows);
+        for (int y = ya; y < yb; ++y) {
+            float py = y + 0.5f;
+            int xa = p.bx0, xb = p.bx1 - 1;
+            bool empty = false;
+            for (int i = 0; i < 3 && !empty; ++i) {
+                if (ea[i] > 0) {
+                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                    int xmin = p.inclusive[i] ? CeilInt(t) : FloorInt(t) + 1;
+                    xa = std::max(xa, xmin);
+                } else if (ea[i] < 0) {
+                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                    int xmax = p.inclusive[i] ? FloorInt(t) : CeilInt(t) - 1;
+                    xb = std::min(xb, xmax);
+                } else {
+                    float k = eb[i] * py + ec[i];
+                    if (!(k > 0 || (k == 0 && p.inclusive[i]))) empty = true;
+                }
             }
+            if (empty || xa > xb) continue;
+            float dx = xa + 0.5f - p.ox, dy = py - p.oy;
+            if (!p.uniform) {
+                st.r = p.c0[0] + p.st.drdx * dx + p.dcdy[0] * dy;
+                st.g = p.c0[1] + p.st.dgdx * dx + p.dcdy[1] * dy;
+                st.b = p.c0[2] + p.st.dbdx * dx + p.dcdy[2] * dy;
+                st.a = p.c0[3] + p.st.dadx * dx + p.dcdy[3] * dy;
+            }
+            if (p.textured) {
+                st.u = p.u0 + p.st.dudx * dx + p.dudy * dy;
+                st.v = p.v0 + p.st.dvdx * dx + p.dvdy * dy;
+            }
+            p.span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
         }
-        if (empty || xa > xb) continue;
-        float px = xa + 0.5f;
-        if (!uniform) {
-            st.r = at(c0.r, c1.r, c2.r, px, py);
-            st.g = at(c0.g, c1.g, c2.g, px, py);
-            st.b = at(c0.b, c1.b, c2.b, px, py);
-            st.a = at(c0.a, c1.a, c2.a, px, py);
-        }
-        if (level) {
-            st.u = at(u0, u1, u2, px, py);
-            st.v = at(w0, w1, w2, px, py);
-        }
-        span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
     }
 }
 
@@ -535,7 +773,9 @@ public:
     }
     int Bands() const { return static_cast<int>(threads_.size()) + 1; }
     // Runs job(band) for every band, band 0 on the calling thread; returns when all are done.
-    void Run(const std::function<void(int)>& job) {
+    template <class Job>
+    void Run(const Job& fn) {
+        const std::function<void(int)> job = std::cref(fn);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
@@ -592,22 +832,57 @@ int WorkerCount() {
 
 void SoftwareRenderer::Flush() {
     if (tris_.empty()) return;
+    const std::size_t n = tris_.size();
+    prepared_.resize(n);
     // Small batches are not worth waking anyone for.
-    if (tris_.size() < 64 || workers_ == 0) {
-        for (const Tri& t : tris_) Raster(t, 0, t.dst->h);
+    if (n < 64 || workers_ == 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Prepare(tris_[i], prepared_[i]);
+            RasterRows(prepared_[i], 0, 1);
+        }
         tris_.clear();
         return;
     }
     if (!pool_) pool_ = std::make_unique<BandPool>(workers_);
-    int bands = pool_->Bands();
-    std::function<void(int)> job = [&](int band) {
-        for (const Tri& t : tris_) {
-            int h = t.dst->h;
-            Raster(t, h * band / bands, h * (band + 1) / bands);
-        }
-    };
-    pool_->Run(job);
+    const int bands = pool_->Bands();
+    // Two passes: every worker prepares a share of the triangles, then every
+    // worker draws its rows of all of them, in the order they were queued.
+    pool_->Run([&](int band) {
+        std::size_t first = n * band / bands, last = n * (band + 1) / bands;
+        for (std::size_t i = first; i < last; ++i) Prepare(tris_[i], prepared_[i]);
+    });
+    pool_->Run([&](int band) {
+        for (const Prepared& p : prepared_) RasterRows(p, band, bands);
+    });
     tris_.clear();
+}
+
+namespace {
+// Whether any triangle maps more than about 1.4 texels to a pixel (the scale at
+// which sampling picks the first smaller level).
+bool NeedsSmallerLevelImpl(std::span<const Vertex> v, std::span<const int> idx, int w, int h) {
+    std::size_t n = idx.empty() ? v.size() : idx.size();
+    for (std::size_t i = 0; i + 2 < n; i += 3) {
+        const Vertex& a = idx.empty() ? v[i] : v[idx[i]];
+        const Vertex& b = idx.empty() ? v[i + 1] : v[idx[i + 1]];
+        const Vertex& c = idx.empty() ? v[i + 2] : v[idx[i + 2]];
+        float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+        float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+        float det = e1x * e2y - e2x * e1y;
+        if (std::abs(det) < 1e-6f) continue;
+        float t1u = (b.uv.x - a.uv.x) * w, t2u = (c.uv.x - a.uv.x) * w;
+        float t1v = (b.uv.y - a.uv.y) * h, t2v = (c.uv.y - a.uv.y) * h;
+        float dudx = (t1u * e2y - t2u * e1y) / det, dudy = (t2u * e1x - t1u * e2x) / det;
+        float dvdx = (t1v * e2y - t2v * e1y) / det, dvdy = (t2v * e1x - t1v * e2x) / det;
+        // Sampling takes level 1 from sqrt(2) texels per pixel; a little margin errs towards building.
+        if (std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy) > 1.9f) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool SoftwareRenderer::NeedsSmallerLevel(std::span<const Vertex> v, std::span<const int> idx, const Surface& base) {
+    return NeedsSmallerLevelImpl(v, idx, base.w, base.h);
 }
 
 void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -626,7 +901,9 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
     bool glow = blend_ == BlendMode::Alpha &&
                 std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return OverBright(v.color); });
     // Mips are built now, on this thread: the bands only ever read textures.
-    if (tex && tex->mipsDirty) BuildMips(*tex);
+    // A render target is redrawn often and mostly shown at its own size: its
+    // chain is only rebuilt when a draw would sample a smaller level.
+    if (tex && tex->mipsDirty && (!tex->target || NeedsSmallerLevel(vertices, indices, tex->mips[0]))) BuildMips(*tex);
     Surface* dst = &Target();
     for (int pass = 0; pass < (glow ? 2 : 1); ++pass) {
         BlendMode mode = pass == 0 ? blend_ : BlendMode::Additive;
@@ -640,7 +917,7 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
                 add(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         }
     }
-    if (frames_.back().target != kNoTexture) textures_.at(frames_.back().target).mipsDirty = true;
+    if (frames_.back().target != kNoTexture) MarkWhole(textures_.at(frames_.back().target));
 }
 
 void SoftwareRenderer::SubmitShapes(TextureId texture) {

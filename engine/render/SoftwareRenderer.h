@@ -78,10 +78,14 @@ private:
         int w = 0, h = 0;
         std::vector<std::uint32_t> px;
     };
+    struct ClipBox {
+        int x0, y0, x1, y1;  // pixel bounds, x1/y1 exclusive
+    };
     struct Texture {
         std::vector<Surface> mips;  // [0] is the texture itself
         bool target = false;
         bool mipsDirty = false;
+        ClipBox dirty{0, 0, 0, 0};  // level-0 pixels changed since the chain was built
         TextureFilter filter = TextureFilter::Linear;
         TextureId variants[2] = {kNoTexture, kNoTexture};
     };
@@ -89,10 +93,6 @@ private:
         TextureId target;
         std::vector<Rect> clips;
     };
-    struct ClipBox {
-        int x0, y0, x1, y1;  // pixel bounds, x1/y1 exclusive
-    };
-
     // A triangle waiting to be drawn; pointers stay valid until the next Flush.
     struct Tri {
         Vertex v[3];
@@ -103,16 +103,24 @@ private:
         bool glow;  // the additive pass of an over-bright colour
     };
     class BandPool;
+    struct Prepared;
+    // Rows per block when the workers share out a target.
+    static constexpr int kBandRows = 8;
 
     // Queues the triangles; they are drawn at the next Flush.
     void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SubmitShapes(TextureId texture = kNoTexture);
     // Draws every queued triangle, split across the workers by bands of rows.
     void Flush();
-    static void Raster(const Tri& tri, int bandY0, int bandY1);
+    static void Prepare(const Tri& tri, Prepared& out);
+    // Draws the rows of `p` that belong to worker `band` of `bands`.
+    static void RasterRows(const Prepared& p, int band, int bands);
     Surface& Target();
     ClipBox Clip() const;
     static void BuildMips(Texture& t);
+    static void MarkDirty(Texture& t, int x0, int y0, int x1, int y1);
+    static void MarkWhole(Texture& t) { MarkDirty(t, 0, 0, t.mips[0].w, t.mips[0].h); }
+    static bool NeedsSmallerLevel(std::span<const Vertex> v, std::span<const int> idx, const Surface& base);
 
     Surface screen_;
     std::unordered_map<TextureId, Texture> textures_;
@@ -122,6 +130,7 @@ private:
     ShapeBuilder shapes_;
     std::vector<Vec2> contour_;
     std::vector<Tri> tris_;
+    std::vector<Prepared> prepared_;
     int workers_;
     std::unique_ptr<BandPool> pool_;
 };

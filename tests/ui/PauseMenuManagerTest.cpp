@@ -5,13 +5,18 @@
 #include <optional>
 #include <vector>
 
+#include "app/PersistentInterface.h"
 #include "core/GameManager.h"
 #include "engine/app/Display.h"
+#include "engine/input/InputState.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/SceneFixture.h"
+#include "ui/SceneTransitionManager.h"
+#include "ui/SettingsMenu.h"
 
 namespace {
 
@@ -100,6 +105,85 @@ TEST_F(PauseMenuManagerTest, ReturnOutsideTheFishingSceneSavesAndGoesToTheTitle)
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "42");
     Step(3);
     EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
+}
+
+// The whole persistent interface as the game builds it, on the real scenes.
+class PauseMenuEscapeTest : public SceneFixture {
+protected:
+    void Open(const std::string& scene) {
+        brindlecove::EnsurePersistentInterface();
+        LoadScene(scene);
+        StepSeconds(1.5);  // the first reveal of the curtain
+        menu = PauseMenuManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(SceneTransitionManager::Instance()->IsTransitioning);
+    }
+    void Escape() {
+        E().Input().Injector().PressKey(engine::Key::Escape);
+        Step(2);
+    }
+    SettingsMenu* Settings() { return menu->settingsMenu.Get(); }
+    PauseMenuManager* menu = nullptr;
+};
+
+TEST_F(PauseMenuEscapeTest, ResumingGivesBackTheTimeScaleOfBeforeThePause) {
+    Open("MenuScene");
+    for (float before : {1.0f, 20.0f, 0.5f}) {
+        SCOPED_TRACE(before);
+        engine::Time::SetTimeScale(before);
+        menu->PauseGame();
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+        menu->PauseGame();  // a second pause must not take 0 as the scale to go back to
+        menu->ResumeGame();
+        EXPECT_EQ(engine::Time::TimeScale(), before);
+        menu->ResumeGame();  // nothing paused: the scale stays
+        EXPECT_EQ(engine::Time::TimeScale(), before);
+    }
+}
+
+TEST_F(PauseMenuEscapeTest, EscapeOpensClosesAndOpensAgainInTheHub) {
+    Open("MenuScene");
+    Escape();
+    EXPECT_TRUE(menu->isPaused);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    Escape();
+    EXPECT_FALSE(menu->isPaused);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    Escape();
+    EXPECT_TRUE(menu->isPaused);
+}
+
+TEST_F(PauseMenuEscapeTest, EscapeClosesTheSettingsFirstAndStoresThem) {
+    Open("MenuScene");
+    Escape();
+    menu->OpenSettings();
+    StepSeconds(0.5);  // the panel takes clicks once its fade has run, at time scale 0
+    ASSERT_TRUE(Settings()->IsVisible());
+    EXPECT_FALSE(menu->pauseButtonsPanel->ActiveSelf());
+    Settings()->shakeToggle->SetIsOnWithoutNotify(false);
+
+    Escape();
+    EXPECT_FALSE(Settings()->IsVisible());
+    EXPECT_TRUE(menu->isPaused);
+    EXPECT_TRUE(menu->pauseButtonsPanel->ActiveSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(SettingsMenu::PREF_SHAKE, 1), 0);
+
+    Escape();
+    EXPECT_FALSE(menu->isPaused);
+}
+
+TEST_F(PauseMenuEscapeTest, EscapeDoesNothingOnTheTitleOrWhileTheCurtainMoves) {
+    Open("MainMenu");
+    Escape();
+    EXPECT_FALSE(menu->isPaused);
+
+    SceneTransitionManager::Instance()->TransitionToScene("MenuScene");
+    Step();
+    Escape();
+    EXPECT_FALSE(menu->isPaused);
+    StepSeconds(3.0);
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "MenuScene");
+    EXPECT_FALSE(menu->isPaused);
 }
 
 }  // namespace

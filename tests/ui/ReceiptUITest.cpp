@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         // W = Round(H x 1.25 - H)
         ReceiptCase{"PerfectBonusRoundsDownToEven", {{10.0, true}}, {}, 1, 0.0f, 12.0},
         ReceiptCase{"PerfectBonusRoundsUpToEven", {{14.0, true}}, {}, 1, 0.0f, 18.0},
+        ReceiptCase{"DoubleCatchCountsTwoUnits", {{10.0, false, 2}}, {1.25f}, 1, 0.0f, 24.0},
+        ReceiptCase{"PerfectDoubleCountsTwoUnits", {{14.0, true, 2}}, {}, 1, 0.0f, 36.0},
         ReceiptCase{"PerfectTripleCountsEveryUnit", {{10.0, true, 3}}, {}, 1, 0.0f, 36.0},
         ReceiptCase{"EachFishIsRoundedBeforeSumming", {{10.0}, {10.0}}, {1.25f}, 1, 0.0f, 24.0},
         // Z = Round(S x gold bonus), 2.5 % per level above 1

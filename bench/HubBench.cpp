@@ -1,0 +1,82 @@
+// The hub on the null backend with every skill of the content pack on the
+// tree (each at level 1, so none hides in the fog): opening the upgrades tab
+// (the full rebuild: node set-up, lines, node states, line colours) and the
+// once-a-second refresh of every node.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/Scenes.h"
+#include "core/GameManager.h"
+#include "core/PlayerStats.h"
+#include "core/Skill.h"
+#include "core/SkillManager.h"
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/MenuUIManager.h"
+#include "ui/SkillTreePanel.h"
+
+namespace {
+
+class HubRun {
+public:
+    HubRun() {
+        engine::Log::SetQuiet(true);
+        dir_ = std::filesystem::temp_directory_path() / ("brindlecove-hubbench-" + std::to_string(std::random_device{}()));
+        engine::EngineOptions options;
+        options.dataDir = dir_.string();
+        options.randomSeed = 7;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        brindlecove::RegisterScenes(engine_->Scenes());
+        engine_->Scenes().LoadScene("MenuScene");
+        for (int i = 0; i < 4; ++i) engine_->Step();
+        SkillManager* skills = SkillManager::Instance();
+        for (const auto& skill : skills->allSkills) skills->skillLevels[skill->ID] = 1;
+        PlayerStats::Instance()->RecalculateAllStats();
+        GameManager::Instance()->totalMoney = 1e6;  // a mix of affordable and too dear
+        hub = MenuUIManager::Instance();
+        tree = SkillTreePanel::Instance();
+        hub->OnUpgradesButtonClicked();
+        engine_->Step();
+    }
+    ~HubRun() {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    engine::Engine& E() { return *engine_; }
+
+    MenuUIManager* hub = nullptr;
+    SkillTreePanel* tree = nullptr;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_OpenSkillTree(benchmark::State& state) {
+    HubRun run;
+    for (auto _ : state) {
+        run.hub->OnUpgradesButtonClicked();
+        // The replaced lines go at the end of the frame, outside the measurement.
+        state.PauseTiming();
+        run.E().Step();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(run.tree->allSkillNodes.size());
+    state.counters["lines"] = static_cast<double>(run.tree->LineConnections().size());
+}
+BENCHMARK(BM_OpenSkillTree)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshAllSkillNodes(benchmark::State& state) {
+    HubRun run;
+    for (auto _ : state) run.tree->UpdateVisualsEvent.Invoke();
+    state.counters["nodes"] = static_cast<double>(run.tree->UpdateVisualsEvent.Count());
+}
+BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

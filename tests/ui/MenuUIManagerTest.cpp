@@ -1,0 +1,138 @@
+#include "ui/MenuUIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/CurrencyFormatter.h"
+#include "engine/text/Label.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/ui/HubFixture.h"
+
+namespace {
+
+class MenuUIManagerTest : public HubFixture {
+protected:
+    // The cheapest zone still locked, by its effective price.
+    double CheapestLockedPrice() {
+        double cheapest = std::numeric_limits<double>::max();
+        for (ZoneData* zone : Game().allZones)
+            if (!zone->isUnlocked) cheapest = std::min(cheapest, Game().GetEffectiveZoneUnlockCost(zone));
+        return cheapest;
+    }
+    engine::GameObject* ZonesBadge() { return Hub().zoneNotificationIndicator.Get(); }
+};
+
+TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
+    using M = GameManager::MenuToOpen;
+    using Tab = MenuUIManager::Tab;
+    struct Case {
+        int day;
+        M request;
+        Tab opened;
+        M requestAfter;  // a new player's request waits for day 2
+        bool tabSound;
+    };
+    // Days only grow, so the rows run in day order.
+    const std::vector<Case> cases{
+        {0, M::Upgrades, Tab::Zones, M::Upgrades, false}, {1, M::Upgrades, Tab::Zones, M::Upgrades, false},
+        {2, M::None, Tab::Zones, M::None, true},          {2, M::Zones, Tab::Zones, M::None, true},
+        {2, M::Upgrades, Tab::Upgrades, M::None, true},   {7, M::Upgrades, Tab::Upgrades, M::None, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", request " + std::to_string(static_cast<int>(c.request)));
+        SetDay(c.day);
+        Game().menuToOpenOnSceneLoad = c.request;
+        std::size_t tabSounds = Played("WoodUI_Change"), storeSounds = Played("Enter_Store");
+        LoadScene("MenuScene");
+        EXPECT_EQ(Hub().OpenTab(), c.opened);
+        EXPECT_EQ(Game().menuToOpenOnSceneLoad, c.requestAfter);
+        EXPECT_EQ(Played("WoodUI_Change") > tabSounds, c.tabSound);
+        EXPECT_EQ(Played("Enter_Store") > storeSounds, c.opened == Tab::Upgrades);
+        // Exactly one panel shows and takes the pointer.
+        engine::CanvasGroup* shown = c.opened == Tab::Upgrades ? Hub().upgradesPanel.Get() : Hub().zonesPanel.Get();
+        for (const auto& ref : Hub().allPanels) {
+            engine::CanvasGroup* panel = ref.Get();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->Alpha(), panel == shown ? 1.0f : 0.0f);
+            EXPECT_EQ(panel->blocksRaycasts, panel == shown);
+        }
+    }
+}
+
+TEST_F(MenuUIManagerTest, UpgradesRequestRebuildsTheTreeBeforeItShows) {
+    SetDay(3);
+    Game().menuToOpenOnSceneLoad = GameManager::MenuToOpen::Upgrades;
+    SetLevel("first_cast", 1);
+    LoadScene("MenuScene");
+    // The rebuild ran with the bought root: its children are on show with their prices.
+    SkillNodeUI* child = Node("sturdy_reel");
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->gameObject()->ActiveSelf());
+    EXPECT_FALSE(child->shownCost.empty());
+}
+
+TEST_F(MenuUIManagerTest, PendingNewGameIsFinishedOnTheFirstFrame) {
+    Game().totalMoney = 750.0;
+    Game().isNewGamePending = true;
+    LoadScene("MenuScene");
+    EXPECT_FALSE(Game().isNewGamePending);
+    EXPECT_EQ(Game().totalMoney, 0.0);
+    EXPECT_EQ(Hub().moneyText->Text(), "0 G");
+}
+
+TEST_F(MenuUIManagerTest, ZonesBadgeFollowsTheMoney) {
+    double price = CheapestLockedPrice();
+    ASSERT_GT(price, 1.0);
+    SetMoney(price - 1.0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(MenuUIManager::CanAffordAnyLockedZone());
+    EXPECT_FALSE(ZonesBadge()->ActiveSelf());
+
+    // Exactly the price is enough; the badge shows whole at once.
+    SetMoney(price);
+    EXPECT_TRUE(MenuUIManager::CanAffordAnyLockedZone());
+    EXPECT_TRUE(ZonesBadge()->ActiveSelf());
+    EXPECT_EQ(ZonesBadge()->LocalScale().x, 1.0f);
+
+    // Spending below it shrinks the badge away on game time, then it is gone at scale 1.
+    SetMoney(price - 1.0);
+    StepSeconds(0.25);
+    EXPECT_TRUE(ZonesBadge()->ActiveSelf());
+    EXPECT_LT(ZonesBadge()->LocalScale().x, 0.9f);
+    StepSeconds(0.15);
+    EXPECT_FALSE(ZonesBadge()->ActiveSelf());
+    EXPECT_EQ(ZonesBadge()->LocalScale().x, 1.0f);
+}
+
+TEST_F(MenuUIManagerTest, NoLockedZoneOrNoGameManagerMeansNothingToAfford) {
+    for (ZoneData* zone : Game().allZones) zone->isUnlocked = true;
+    SetMoney(1e15);
+    EXPECT_FALSE(MenuUIManager::CanAffordAnyLockedZone());
+    EXPECT_FALSE(ZonesBadge()->ActiveSelf());
+}
+
+TEST_F(MenuUIManagerTest, RevisitedHubListensOnce) {
+    std::size_t listeners = GameManager::OnMoneyChanged.Count();
+    for (int i = 0; i < 3; ++i) LoadScene("MenuScene");
+    EXPECT_EQ(GameManager::OnMoneyChanged.Count(), listeners);
+    SetMoney(1234.0);
+    EXPECT_EQ(Hub().moneyText->Text(), Hub().moneyTextShadow->Text());
+    EXPECT_EQ(Hub().moneyText->Text(), CurrencyFormatter::FormatMoneyPrecise(1234.0) + " G");
+}
+
+TEST_F(MenuUIManagerTest, TabSwitchClosesAnOpenSkillTooltip) {
+    Hub().OnUpgradesButtonClicked();
+    Step();
+    SkillNodeUI* root = Node("first_cast");
+    ASSERT_NE(root, nullptr);
+    root->OnSkillNodeClicked();
+    EXPECT_EQ(Tree().hoveredNode.Get(), root);
+    Hub().OnZonesButtonClicked();
+    EXPECT_EQ(Tree().hoveredNode.Get(), nullptr);
+    EXPECT_EQ(Hub().OpenTab(), MenuUIManager::Tab::Zones);
+}
+
+}  // namespace

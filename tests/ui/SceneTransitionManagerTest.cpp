@@ -1,0 +1,116 @@
+#include "ui/SceneTransitionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PersistentInterface.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "tests/support/SceneFixture.h"
+#include "ui/PauseMenuManager.h"
+
+namespace {
+
+class SceneTransitionManagerTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        brindlecove::EnsurePersistentInterface();
+        curtain = SceneTransitionManager::Instance();
+        ASSERT_NE(curtain, nullptr);
+        changes_ = E().Scenes().activeSceneChanged.Add(
+            [this](const std::string&, const std::string& to) { arrived.push_back(to); });
+    }
+    void Settle() {
+        for (int i = 0; i < 600 && curtain->IsTransitioning; ++i) Step();
+        ASSERT_FALSE(curtain->IsTransitioning);
+    }
+    int Requests() const {
+        int n = 0;
+        for (const engine::LogLine& line : log.Lines())
+            if (line.text.starts_with("[SceneTransition] TransitionToScene(")) ++n;
+        return n;
+    }
+    std::size_t CurtainSounds() {
+        return static_cast<engine::NullAudioDevice&>(E().Audio()).Count(engine::PlayKind::OneShot, "transition_whoosh");
+    }
+
+    SceneTransitionManager* curtain = nullptr;
+    std::vector<std::string> arrived;
+
+private:
+    engine::Subscription changes_;
+};
+
+TEST_F(SceneTransitionManagerTest, TheFirstSceneStartsBehindTheCurtainAndRefusesChangesUntilItHasLifted) {
+    LoadScene("MainMenu");
+    EXPECT_TRUE(curtain->IsTransitioning);
+    EXPECT_FLOAT_EQ(curtain->CurtainPosition(), 0.0f);
+    // One frame, 0.2 s and 0.7 s in: each still inside the first reveal.
+    for (double wait : {0.0, 0.2, 0.5}) {
+        StepSeconds(wait);
+        curtain->TransitionToScene("MenuScene");
+    }
+    EXPECT_EQ(Requests(), 0);
+    Settle();
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
+    EXPECT_GT(curtain->CurtainPosition(), 1000.0f);  // raised, clear of the screen
+    EXPECT_EQ(CurtainSounds(), 0u);
+}
+
+TEST_F(SceneTransitionManagerTest, ASecondRequestWhileOneRunsIsDropped) {
+    LoadScene("MainMenu");
+    Settle();
+    arrived.clear();
+    float raised = curtain->CurtainPosition();
+
+    curtain->TransitionToScene("MenuScene");
+    EXPECT_TRUE(curtain->IsTransitioning);
+    curtain->TransitionToScene("FishingScene");  // same frame
+    StepSeconds(0.5);
+    EXPECT_LT(curtain->CurtainPosition(), raised);
+    curtain->TransitionToScene("FishingScene");  // curtain on its way down
+    Settle();
+
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(arrived, std::vector<std::string>{"MenuScene"});
+    EXPECT_FLOAT_EQ(curtain->CurtainPosition(), raised);
+    EXPECT_EQ(CurtainSounds(), 2u);  // down and up
+
+    // Once it has lifted, the next change goes through.
+    curtain->TransitionToScene("FishingScene");
+    Settle();
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "FishingScene");
+}
+
+TEST_F(SceneTransitionManagerTest, TheCurtainCoversTheScreenWhileTheSceneLoads) {
+    LoadScene("MainMenu");
+    Settle();
+    float raised = curtain->CurtainPosition();
+    curtain->TransitionToScene("MenuScene");
+    while (E().Scenes().ActiveSceneName() == "MainMenu") Step();
+    // Lowered below the bottom edge by the overshoot while the new scene comes in.
+    EXPECT_NEAR(curtain->CurtainPosition(), -raised * curtain->overshootAmount, 1.0f);
+    Settle();
+}
+
+TEST_F(SceneTransitionManagerTest, AChangeLiftsAPauseBeforeTheCurtainMoves) {
+    LoadScene("MenuScene");
+    Settle();
+    float raised = curtain->CurtainPosition();
+    PauseMenuManager* pause = PauseMenuManager::Instance();
+    pause->PauseGame();
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    curtain->TransitionToScene("MainMenu");
+    EXPECT_FALSE(pause->isPaused);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(curtain->CurtainPosition(), raised);
+    Settle();
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
+}
+
+}  // namespace
