@@ -51,6 +51,18 @@ struct BonusTotals {
         float step = (IsCostKind(t) || value >= 1.0f) ? value - 1.0f : value;
         mult[static_cast<std::size_t>(t)] += step * times;
     }
+
+    // Counts a bonus of `value`, `times` over, by its kind; returns the kind.
+    SkillBonusKind Apply(SkillBonusType t, float value, float times) {
+        SkillBonusKind kind = GetSkillBonusKind(t);
+        switch (kind) {
+            case SkillBonusKind::Add: add[static_cast<std::size_t>(t)] += value * times; break;
+            case SkillBonusKind::Mult: AddMult(t, value, times); break;
+            case SkillBonusKind::Enable: add[static_cast<std::size_t>(t)] = 1.0f; break;
+            case SkillBonusKind::None: break;
+        }
+        return kind;
+    }
 };
 
 }  // namespace
@@ -134,33 +146,20 @@ void PlayerStats::RecalculateAllStats() {
         T type = skill->bonusType;
         float v = skill->bonusValue;
         float times = static_cast<float>(level);
-        std::size_t t = static_cast<std::size_t>(type);
         if (type == T::add_bobber_synergy) {
             totals.add[static_cast<std::size_t>(T::add_auto_hook_chance)] += v * times;
             totals.add[static_cast<std::size_t>(T::add_double_catch_chance)] += v * times;
         }
-        switch (GetSkillBonusKind(type)) {
-            case SkillBonusKind::Add: totals.add[t] += v * times; break;
-            case SkillBonusKind::Mult: totals.AddMult(type, v, times); break;
-            case SkillBonusKind::Enable:
-                totals.add[t] = 1.0f;
-                if (type == T::enable_hold_to_reel) isHoldToReelEnabled_ = true;
-                if (type == T::enable_frenzy_mode) isFrenzyModeEnabled_ = true;
-                break;
-            case SkillBonusKind::None: break;
+        if (totals.Apply(type, v, times) == SkillBonusKind::Enable) {
+            if (type == T::enable_hold_to_reel) isHoldToReelEnabled_ = true;
+            if (type == T::enable_frenzy_mode) isFrenzyModeEnabled_ = true;
         }
     }
 
     if (AchievementManager* achievements = AchievementManager::Instance()) {
         for (const Achievement& a : achievements->allAchievements) {
-            if (a.rewardBonusType == T::None || !achievements->IsAchievementClaimed(a.ID)) continue;
-            std::size_t t = static_cast<std::size_t>(a.rewardBonusType);
-            switch (GetSkillBonusKind(a.rewardBonusType)) {
-                case SkillBonusKind::Add: totals.add[t] += a.rewardValue; break;
-                case SkillBonusKind::Mult: totals.AddMult(a.rewardBonusType, a.rewardValue, 1.0f); break;
-                case SkillBonusKind::Enable: totals.add[t] = 1.0f; break;
-                case SkillBonusKind::None: break;
-            }
+            if (a.rewardBonusType != T::None && achievements->IsAchievementClaimed(a.ID))
+                totals.Apply(a.rewardBonusType, a.rewardValue, 1.0f);
         }
     }
 

@@ -212,42 +212,102 @@ Tween TweenManager::CreateShaped(std::uint32_t index, int channels, const float*
 
 // Creation -----------------------------------------------------------------
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                       float duration) {
+namespace {
+
+template <class T>
+struct AccessOf;
+template <>
+struct AccessOf<float> {
+    using Type = detail::FloatAccess;
+};
+template <>
+struct AccessOf<Vec2> {
+    using Type = detail::Vec2Access;
+};
+template <>
+struct AccessOf<Color> {
+    using Type = detail::ColorAccess;
+};
+
+// Spreads a value over the channels a slot tweens; returns how many it used.
+int Channels(float v, float* out) {
+    out[0] = v;
+    return 1;
+}
+int Channels(Vec2 v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    return 2;
+}
+int Channels(Color v, float* out) {
+    out[0] = v.r;
+    out[1] = v.g;
+    out[2] = v.b;
+    out[3] = v.a;
+    return 4;
+}
+
+}  // namespace
+
+template <class T>
+std::uint32_t TweenManager::AcquireAccess(const char* kind, std::function<T()>& getter,
+                                          std::function<void(T)>& setter, TweenShape shape) {
     if (!getter || !setter) {
-        Log::Error("[Tween] To needs both a getter and a setter; no tween made");
-        return {};
+        Log::Error(std::string("[Tween] ") + kind + " needs both a getter and a setter; no tween made");
+        return kNoSlot;
     }
     std::uint32_t i = Acquire();
-    At(i).access = detail::FloatAccess{std::move(getter), std::move(setter)};
-    At(i).shape = TweenShape::Lerp;
-    return CreateShaped(i, 1, &endValue, duration);
+    At(i).access = typename AccessOf<T>::Type{std::move(getter), std::move(setter)};
+    At(i).shape = shape;
+    return i;
+}
+
+template <class T>
+Tween TweenManager::LerpTo(std::function<T()>& getter, std::function<void(T)>& setter, T endValue,
+                           float duration) {
+    std::uint32_t i = AcquireAccess("To", getter, setter, TweenShape::Lerp);
+    if (i == kNoSlot) return {};
+    float goal[4] = {};
+    return CreateShaped(i, Channels(endValue, goal), goal, duration);
+}
+
+template <class T>
+Tween TweenManager::PunchOf(std::function<T()>& getter, std::function<void(T)>& setter, T punch, float duration,
+                            int vibrato, float elasticity) {
+    std::uint32_t i = AcquireAccess("Punch", getter, setter, TweenShape::Punch);
+    if (i == kNoSlot) return {};
+    TweenSlot& s = At(i);
+    int channels = Channels(punch, s.amount);
+    s.paramA = static_cast<float>(std::max(1, vibrato));
+    s.paramB = Clamp01(elasticity);
+    return CreateShaped(i, channels, nullptr, duration);
+}
+
+template <class T>
+Tween TweenManager::ShakeOf(std::function<T()>& getter, std::function<void(T)>& setter, float duration,
+                            T strength, int vibrato, float randomness) {
+    std::uint32_t i = AcquireAccess("Shake", getter, setter, TweenShape::Shake);
+    if (i == kNoSlot) return {};
+    TweenSlot& s = At(i);
+    int channels = Channels(strength, s.amount);
+    s.count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * std::max(0.0f, duration))));
+    s.paramA = std::clamp(randomness, 0.0f, 180.0f);
+    return CreateShaped(i, channels, nullptr, duration);
+}
+
+Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                       float duration) {
+    return LerpTo(getter, setter, endValue, duration);
 }
 
 Tween TweenManager::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
                        float duration) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] To needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    At(i).access = detail::Vec2Access{std::move(getter), std::move(setter)};
-    At(i).shape = TweenShape::Lerp;
-    float goal[2] = {endValue.x, endValue.y};
-    return CreateShaped(i, 2, goal, duration);
+    return LerpTo(getter, setter, endValue, duration);
 }
 
 Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                        float duration) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] To needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    At(i).access = detail::ColorAccess{std::move(getter), std::move(setter)};
-    At(i).shape = TweenShape::Lerp;
-    float goal[4] = {endValue.r, endValue.g, endValue.b, endValue.a};
-    return CreateShaped(i, 4, goal, duration);
+    return LerpTo(getter, setter, endValue, duration);
 }
 
 Tween TweenManager::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
@@ -267,80 +327,29 @@ Tween TweenManager::Float(float from, float to, float duration, std::function<vo
 
 Tween TweenManager::Punch(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch,
                           float duration, int vibrato, float elasticity) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] Punch needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    TweenSlot& s = At(i);
-    s.access = detail::Vec2Access{std::move(getter), std::move(setter)};
-    s.shape = TweenShape::Punch;
-    s.amount[0] = punch.x;
-    s.amount[1] = punch.y;
-    s.paramA = static_cast<float>(std::max(1, vibrato));
-    s.paramB = Clamp01(elasticity);
-    return CreateShaped(i, 2, nullptr, duration);
+    return PunchOf(getter, setter, punch, duration, vibrato, elasticity);
 }
 
 Tween TweenManager::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch,
                           float duration, int vibrato, float elasticity) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] Punch needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    TweenSlot& s = At(i);
-    s.access = detail::FloatAccess{std::move(getter), std::move(setter)};
-    s.shape = TweenShape::Punch;
-    s.amount[0] = punch;
-    s.paramA = static_cast<float>(std::max(1, vibrato));
-    s.paramB = Clamp01(elasticity);
-    return CreateShaped(i, 1, nullptr, duration);
+    return PunchOf(getter, setter, punch, duration, vibrato, elasticity);
 }
 
 Tween TweenManager::Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration,
                           Vec2 strength, int vibrato, float randomness) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] Shake needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    TweenSlot& s = At(i);
-    s.access = detail::Vec2Access{std::move(getter), std::move(setter)};
-    s.shape = TweenShape::Shake;
-    s.amount[0] = strength.x;
-    s.amount[1] = strength.y;
-    s.count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * std::max(0.0f, duration))));
-    s.paramA = std::clamp(randomness, 0.0f, 180.0f);
-    return CreateShaped(i, 2, nullptr, duration);
+    return ShakeOf(getter, setter, duration, strength, vibrato, randomness);
 }
 
 Tween TweenManager::Shake(std::function<float()> getter, std::function<void(float)> setter, float duration,
                           float strength, int vibrato, float randomness) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] Shake needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
-    TweenSlot& s = At(i);
-    s.access = detail::FloatAccess{std::move(getter), std::move(setter)};
-    s.shape = TweenShape::Shake;
-    s.amount[0] = strength;
-    s.count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * std::max(0.0f, duration))));
-    s.paramA = std::clamp(randomness, 0.0f, 180.0f);
-    return CreateShaped(i, 1, nullptr, duration);
+    return ShakeOf(getter, setter, duration, strength, vibrato, randomness);
 }
 
 Tween TweenManager::Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
                          float jumpPower, int numJumps, float duration) {
-    if (!getter || !setter) {
-        Log::Error("[Tween] Jump needs both a getter and a setter; no tween made");
-        return {};
-    }
-    std::uint32_t i = Acquire();
+    std::uint32_t i = AcquireAccess("Jump", getter, setter, TweenShape::Jump);
+    if (i == kNoSlot) return {};
     TweenSlot& s = At(i);
-    s.access = detail::Vec2Access{std::move(getter), std::move(setter)};
-    s.shape = TweenShape::Jump;
     s.paramA = jumpPower;
     s.count = std::max(1, numJumps);
     float goal[2] = {endValue.x, endValue.y};

@@ -22,6 +22,9 @@
 namespace engine {
 
 class GameObject;
+namespace detail {
+enum class TweenShape : std::uint8_t;
+}
 
 class TweenManager {
 public:
@@ -112,6 +115,19 @@ private:
     std::uint32_t Acquire();
     Tween Handle(std::uint32_t index) const;
     Tween CreateShaped(std::uint32_t index, int channels, const float* goal, float duration);
+    // One body for the float, Vec2 and Color overloads of the getter/setter
+    // tweens. AcquireAccess logs and returns detail::kNoSlot when either is missing.
+    template <class T>
+    std::uint32_t AcquireAccess(const char* kind, std::function<T()>& getter, std::function<void(T)>& setter,
+                                detail::TweenShape shape);
+    template <class T>
+    Tween LerpTo(std::function<T()>& getter, std::function<void(T)>& setter, T endValue, float duration);
+    template <class T>
+    Tween PunchOf(std::function<T()>& getter, std::function<void(T)>& setter, T punch, float duration, int vibrato,
+                  float elasticity);
+    template <class T>
+    Tween ShakeOf(std::function<T()>& getter, std::function<void(T)>& setter, float duration, T strength,
+                  int vibrato, float randomness);
     Tween Linked(Tween tween, GameObject* go);
 
     void UpdateTop(std::uint32_t index, float dt);

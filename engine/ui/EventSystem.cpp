@@ -15,6 +15,18 @@
 
 namespace engine {
 
+namespace {
+// Whether this widget takes a pointer at `screen`: it must block raycasts, be
+// live, enabled and a raycast target, lie inside its clip and under the point.
+bool TakesPointer(const WidgetEntry& w, Vec2 screen) {
+    if (!w.blocksRaycasts || !w.handle.IsAlive()) return false;
+    Graphic* g = w.graphic;
+    if (!g->raycastTarget || !g->IsActiveAndEnabled()) return false;
+    if (w.clip && !w.clip->Contains(screen)) return false;
+    return w.toScreen.Invertible() && g->HitTest(w.toScreen.Inverse().Apply(screen));
+}
+}  // namespace
+
 void EventSystem::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     overlay_ = RenderSystem::Get().AddOverlayDrawer(UIRenderer::kOverlayOrder, [](Renderer& r) { UIRenderer::DrawAll(r); });
@@ -53,14 +65,8 @@ std::optional<UIRaycastHit> EventSystem::TopHit(Vec2 screen) {
     if (screen.x < 0 || screen.y < 0 || screen.x > out.width || screen.y > out.height) return std::nullopt;
     for (auto c = snapshot_.rbegin(); c != snapshot_.rend(); ++c) {
         if (!c->handle.IsAlive() || !c->canvas->receivesPointer) continue;
-        for (auto w = c->widgets.rbegin(); w != c->widgets.rend(); ++w) {
-            if (!w->blocksRaycasts || !w->handle.IsAlive()) continue;
-            Graphic* g = w->graphic;
-            if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-            if (w->clip && !w->clip->Contains(screen)) continue;
-            if (!w->toScreen.Invertible()) continue;
-            if (g->HitTest(w->toScreen.Inverse().Apply(screen))) return UIRaycastHit{g->gameObject(), g, c->canvas};
-        }
+        for (auto w = c->widgets.rbegin(); w != c->widgets.rend(); ++w)
+            if (TakesPointer(*w, screen)) return UIRaycastHit{w->graphic->gameObject(), w->graphic, c->canvas};
     }
     return std::nullopt;
 }
@@ -70,14 +76,8 @@ std::vector<UIRaycastHit> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<UIRaycastHit> hits;
     for (auto c = snapshot_.rbegin(); c != snapshot_.rend(); ++c) {
         if (!c->handle.IsAlive() || !c->canvas->receivesPointer) continue;
-        for (auto w = c->widgets.rbegin(); w != c->widgets.rend(); ++w) {
-            if (!w->blocksRaycasts || !w->handle.IsAlive()) continue;
-            Graphic* g = w->graphic;
-            if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-            if (w->clip && !w->clip->Contains(screen)) continue;
-            if (w->toScreen.Invertible() && g->HitTest(w->toScreen.Inverse().Apply(screen)))
-                hits.push_back({g->gameObject(), g, c->canvas});
-        }
+        for (auto w = c->widgets.rbegin(); w != c->widgets.rend(); ++w)
+            if (TakesPointer(*w, screen)) hits.push_back({w->graphic->gameObject(), w->graphic, c->canvas});
     }
     return hits;
 }

@@ -172,23 +172,19 @@ Affine2 RectTransform::LocalToScreen() const {
     return toScreen * LocalToWorld();
 }
 
-void RectTransform::GetWorldCorners(Vec2 out[4]) const {
-    Affine2 m = LocalToWorld();
-    Rect r = GetRect();
+namespace {
+// Corners bottom-left, top-left, top-right, bottom-right, through m.
+void MapCorners(const Affine2& m, Rect r, Vec2 out[4]) {
     out[0] = m.Apply({r.x, r.y});
     out[1] = m.Apply({r.x, r.y + r.h});
     out[2] = m.Apply({r.x + r.w, r.y + r.h});
     out[3] = m.Apply({r.x + r.w, r.y});
 }
+}  // namespace
 
-void RectTransform::GetScreenCorners(Vec2 out[4]) const {
-    Affine2 m = LocalToScreen();
-    Rect r = GetRect();
-    out[0] = m.Apply({r.x, r.y});
-    out[1] = m.Apply({r.x, r.y + r.h});
-    out[2] = m.Apply({r.x + r.w, r.y + r.h});
-    out[3] = m.Apply({r.x + r.w, r.y});
-}
+void RectTransform::GetWorldCorners(Vec2 out[4]) const { MapCorners(LocalToWorld(), GetRect(), out); }
+
+void RectTransform::GetScreenCorners(Vec2 out[4]) const { MapCorners(LocalToScreen(), GetRect(), out); }
 
 Rect RectTransform::ScreenRect() const {
     Vec2 c[4];

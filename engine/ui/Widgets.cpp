@@ -9,6 +9,21 @@
 
 namespace engine::Widgets {
 
+namespace {
+// The rounded, bordered, shadowed look shared by panels and buttons.
+void Dress(Image* image, float cornerRadius, float borderAlpha, float tint, float shadowAlpha, float drop,
+           float softness) {
+    image->panel.cornerRadius = cornerRadius;
+    image->panel.borderWidth = 2.0f;
+    image->panel.borderColor = Color(1.0f, 1.0f, 1.0f, borderAlpha);
+    image->panel.topTint = Color(tint, tint, tint, 1.0f);
+    auto* shadow = image->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = Color(0.0f, 0.0f, 0.0f, shadowAlpha);
+    shadow->effectDistance = {0.0f, -drop};
+    shadow->softness = softness;
+}
+}  // namespace
+
 Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
     GameObject* go = World::Current().CreateObject(name);
     auto* canvas = go->AddComponent<Canvas>();
@@ -35,14 +50,7 @@ Image* CreateImage(const std::string& name, GameObject* parent, Vec2 position, V
 Image* CreatePanel(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Color color,
                    float cornerRadius) {
     Image* image = CreateImage(name, parent, position, size, color);
-    image->panel.cornerRadius = cornerRadius;
-    image->panel.borderWidth = 2.0f;
-    image->panel.borderColor = Color(1.0f, 1.0f, 1.0f, 0.14f);
-    image->panel.topTint = Color(1.12f, 1.12f, 1.12f, 1.0f);
-    auto* shadow = image->gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = Color(0.0f, 0.0f, 0.0f, 0.32f);
-    shadow->effectDistance = {0.0f, -8.0f};
-    shadow->softness = 18.0f;
+    Dress(image, cornerRadius, 0.14f, 1.12f, 0.32f, 8.0f, 18.0f);
     return image;
 }
 
@@ -59,14 +67,7 @@ Label* CreateLabel(const std::string& name, GameObject* parent, Vec2 position, V
 Button* CreateButton(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, const std::string& text,
                      Color color, float fontSize) {
     Image* image = CreateImage(name, parent, position, size, color);
-    image->panel.cornerRadius = size.y * 0.3f;
-    image->panel.borderWidth = 2.0f;
-    image->panel.borderColor = Color(1.0f, 1.0f, 1.0f, 0.22f);
-    image->panel.topTint = Color(1.18f, 1.18f, 1.18f, 1.0f);
-    auto* shadow = image->gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
-    shadow->effectDistance = {0.0f, -5.0f};
-    shadow->softness = 8.0f;
+    Dress(image, size.y * 0.3f, 0.22f, 1.18f, 0.35f, 5.0f, 8.0f);
     auto* button = image->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     GameObject* textGo = World::Current().CreateObject("Text", image->gameObject());

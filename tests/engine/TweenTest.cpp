@@ -489,6 +489,35 @@ TEST_F(TweenCore, KillAllFromACallbackStopsEverything) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// Each creator names itself when an accessor is missing, whatever its value type.
+TEST_F(TweenCore, EveryAccessorTweenRefusesAMissingAccessorByName) {
+    struct Case {
+        const char* message;
+        std::function<Tween(TweenManager&)> make;
+    };
+    const Case cases[] = {
+        {"To needs both", [](TweenManager& m) { return m.To([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
+        {"To needs both", [](TweenManager& m) { return m.To(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f); }},
+        {"To needs both", [](TweenManager& m) { return m.To([] { return Color{}; }, nullptr, Color{}, 1.0f); }},
+        {"Punch needs both", [](TweenManager& m) { return m.Punch(nullptr, [](float) {}, 1.0f, 1.0f); }},
+        {"Punch needs both", [](TweenManager& m) { return m.Punch([] { return Vec2{}; }, nullptr, Vec2{1, 1}, 1.0f); }},
+        {"Shake needs both", [](TweenManager& m) { return m.Shake([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
+        {"Shake needs both", [](TweenManager& m) { return m.Shake(nullptr, [](Vec2) {}, 1.0f, Vec2{1, 1}); }},
+        {"Jump needs both", [](TweenManager& m) { return m.Jump(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f, 1, 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LogCapture cap;
+        EXPECT_FALSE(c.make(tweens).IsActive());
+        EXPECT_TRUE(cap.Contains(LogLevel::Error, c.message));
+        EXPECT_EQ(tweens.ActiveCount(), 0u);
+    }
+    // No slot was taken by the refusals: the next tween is the only one running.
+    FloatTo(x, 4.0f, 1.0f);
+    Run(1.0f);
+    EXPECT_EQ(x, 4.0f);
+}
+
 TEST_F(TweenCore, MisuseIsReportedAndIgnored) {
     LogCapture cap;
     EXPECT_FALSE(tweens.To([] { return 0.0f; }, nullptr, 1.0f, 1.0f).IsActive());
