@@ -462,37 +462,51 @@ engine::Routine FishingManager::EndOfDaySequence() {
 
 engine::Routine FishingManager::WatchCast(std::uint64_t cast) {
     auto over = [this, cast] { return castSerial_ != cast || !castOpen_; };
-    // From the click to the bite.
-    co_await engine::WaitUntil([this, over] { return over() || currentState != FishingState::Casting || !currentBobberObject; },
-                               BiteTimeout);
+    // From the click to the bite. A bobber gone while a boss fight holds the cast is the fight's business.
+    co_await WatchStage(cast, FishingState::Casting, BiteTimeout, "[FishingManager] No bite within 15 s — ending the cast.");
     if (over()) co_return;
-    if (currentState == FishingState::Casting && !BossSequenceRuns()) {
-        LeaveStuckCast(currentBobberObject ? "[FishingManager] No bite within 15 s — ending the cast."
-                                           : "[FishingManager] The bobber vanished before the bite — ending the cast.");
+    if (currentState == FishingState::Casting) {
+        LeaveStuckCast("[FishingManager] The bobber vanished before the bite — ending the cast.");
         co_return;
     }
     PlayerStats* stats = PlayerStats::Instance();
     if (currentState == FishingState::BiteIndicator) {
         // Slide-in, the longest sweep, the feedback, and room to spare.
         double limit = 0.6 + (stats ? stats->ReactionTime() : 0.7f) + 1.0 + MinigameReportMargin;
-        co_await engine::WaitUntil([this, over] { return over() || currentState != FishingState::BiteIndicator; }, limit);
+        co_await WatchStage(cast, FishingState::BiteIndicator, limit,
+                            "[FishingManager] The bite-timing minigame never reported back — ending the cast.");
         if (over()) co_return;
-        if (currentState == FishingState::BiteIndicator && !BossSequenceRuns()) {
-            LeaveStuckCast("[FishingManager] The bite-timing minigame never reported back — ending the cast.");
-            co_return;
-        }
     }
     if (currentState == FishingState::ReelingIn) {
         float base = stats ? stats->baseReelInTimeLimit : 3.0f;
         float longest = (stats ? stats->MaxReelInDuration() : 10.0f) + base + 3.0f;
         double limit = 0.5 + longest + 1.4 + MinigameReportMargin;
-        co_await engine::WaitUntil([this, over] { return over() || currentState != FishingState::ReelingIn; }, limit);
-        if (over()) co_return;
-        if (currentState == FishingState::ReelingIn && !BossSequenceRuns()) {
-            if (ReelInMinigame* reel = ReelInMinigame::Instance()) reel->ToggleVisibility(false);
-            LeaveStuckCast("[FishingManager] The reel-in minigame never reported back — ending the cast.");
+        co_await WatchStage(cast, FishingState::ReelingIn, limit,
+                            "[FishingManager] The reel-in minigame never reported back — ending the cast.");
+    }
+}
+
+engine::Routine FishingManager::WatchStage(std::uint64_t cast, FishingState stage, double limit, const char* warning) {
+    auto held = [this, cast, stage] {
+        if (castSerial_ != cast || !castOpen_ || currentState != stage) return false;
+        return stage != FishingState::Casting || currentBobberObject.IsAlive() || BossSequenceRuns();
+    };
+    for (;;) {
+        co_await engine::WaitUntil([held] { return !held(); }, limit);
+        if (!held()) co_return;
+        if (!BossSequenceRuns()) break;
+        // A boss fight drives this cast with the same minigames; it gets a bound of its own,
+        // and once it is over the stage gets its usual time again.
+        bool bossEnded = co_await engine::WaitUntil([held] { return !held() || !BossSequenceRuns(); }, BossSequenceTimeout);
+        if (!held()) co_return;
+        if (!bossEnded) {
+            warning = "[FishingManager] The Kraken sequence held the cast for 180 s — ending the cast.";
+            break;
         }
     }
+    if (stage == FishingState::ReelingIn)
+        if (ReelInMinigame* reel = ReelInMinigame::Instance()) reel->ToggleVisibility(false);
+    LeaveStuckCast(warning);
 }
 
 // ----------------------------------------------------------------- idle hint

@@ -132,6 +132,8 @@ private:
     engine::Routine IdleDelay();
     engine::Routine EndOfDaySequence();
     engine::Routine WatchCast(std::uint64_t cast);
+    // Ends the cast with `warning` when it stays in `stage` past `limit` (a boss fight gets its own bound).
+    engine::Routine WatchStage(std::uint64_t cast, FishingState stage, double limit, const char* warning);
 
     float idleHintLevel_ = 0.0f;
     std::uint64_t castSerial_ = 0;

@@ -495,6 +495,14 @@ void ReelInMinigame::ToggleVisibility(bool visible) {
         group->interactable = visible;
         group->blocksRaycasts = visible;
     }
+    // At 0.01 the panel still drew a faint ghost over the bank; a hidden panel
+    // draws nothing. The minigame lives on its own object, so its routines go on.
+    if (engine::RectTransform* panel = panelRectTransform.Get()) {
+        engine::GameObject* panelObject = panel->gameObject();
+        bool holdsMinigame = false;
+        for (engine::GameObject* go = gameObject(); go && !holdsMinigame; go = go->Parent()) holdsMinigame = go == panelObject;
+        if (!holdsMinigame) panelObject->SetActive(visible);
+    }
     if (!visible) ResetEffects();
 }
 

@@ -237,6 +237,22 @@ TEST_F(FishingDayTest, TheEndOfTheDayWaitsForTheAlertAndTheKrakenButNotForEver) 
     }
 }
 
+TEST_F(FishingDayTest, ABossSequenceHoldsACastOnlyForItsOwnBound) {
+    OpenFishing();
+    ClickTile(DayTile(0));
+    ASSERT_EQ(fishing->currentState, State::Casting);
+    // The boss takes the bite over: no bite ever reaches the manager.
+    fishing->currentBobber->onFishBite.RemoveAll();
+    KrakenEventManager::Instance()->IsBossSequenceActive = true;
+    StepSeconds(30.0);
+    EXPECT_EQ(fishing->currentState, State::Casting);  // well past the bite bound, the fight still owns the cast
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "[FishingManager]"));
+    ASSERT_TRUE(StepUntil([this] { return fishing->IsIdle(); }, 180.0));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Kraken sequence held the cast"));
+    EXPECT_FALSE(fishing->IsFishing());
+    KrakenEventManager::Instance()->IsBossSequenceActive = false;
+}
+
 TEST_F(FishingDayTest, TimeScaleZeroFreezesTheLoop) {
     OpenFishing();
     Step(31);
