@@ -32,10 +32,6 @@ constexpr float kReceiptWidth = 600.0f;
 constexpr float kReceiptText = 27.0f;
 constexpr float kNameColumn = 0.63f;  // share of a receipt line for the fish's name
 
-GameObject* Create(const std::string& name, GameObject* parent) {
-    return engine::World::Current().CreateObject(name, parent);
-}
-
 engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
                    float fontSize = kReceiptText, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
     engine::Label* label = Label(name, parent, at, size, text, fontSize, kInk, alignment);
@@ -165,16 +161,16 @@ void BuildReceipt(GameObject* panel, ReceiptUI& receipt) {
         engine::RectTransform* rect = engine::Widgets::CreateRect(name, p, {0, y}, {inner, 34});
         return rect->gameObject();
     };
-    GameObject* header = row("SummaryHeader", -172);
+    GameObject* header = row("SummaryHeader", -158);
     Ink("Rule", header, {0, 0}, {inner, 30}, std::string(44, '-'), 20, engine::TextAnchor::MiddleCenter)->color =
         kInk.WithAlpha(0.45f);
-    GameObject* base = row("BasePrices", -204);
+    GameObject* base = row("BasePrices", -192);
     engine::Label* baseText = Ink("Text", base, {0, 0}, {inner, 34}, "");
-    GameObject* perfect = row("PerfectBonus", -250);
+    GameObject* perfect = row("PerfectBonus", -242);
     engine::RectTransform::Of(perfect)->sizeDelta.y = 64;
     engine::Label* perfectLabel = Ink("Label", perfect, {0, 15}, {inner, 32}, "");
     engine::Label* perfectMoney = Ink("Money", perfect, {24, -17}, {inner - 48, 32}, "");
-    GameObject* other = row("OtherBonuses", -296);
+    GameObject* other = row("OtherBonuses", -292);
     engine::Label* otherText = Ink("Text", other, {0, 0}, {inner, 34}, "");
     GameObject* total = row("Total", -344);
     engine::RectTransform::Of(total)->sizeDelta.y = 56;
@@ -264,18 +260,12 @@ EndOfDayPanel* BuildEndOfDayPanel(GameObject* hud, GameObject* managers) {
     auto* receipt = holder->AddComponent<ReceiptUI>();
     auto* panel = holder->AddComponent<EndOfDayPanel>();
 
-    engine::RectTransform* screen = engine::Widgets::CreateRect("EndOfDay", hud, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
-    Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.62f));
-    engine::Image* body = Panel("Body", s, {0, 0}, {1600, 920}, kPanel, 28);
-    body->panel.borderColor = kTeal.WithAlpha(0.45f);
-    body->panel.borderWidth = 3.0f;
+    Modal modal = ModalScreen("EndOfDay", hud, Color(0.02f, 0.04f, 0.08f, 0.62f), {1600, 920}, kTeal.WithAlpha(0.45f), 28);
+    GameObject* s = modal.screen;
+    engine::Image* body = modal.card;
     GameObject* b = body->gameObject();
     auto* group = b->AddComponent<engine::CanvasGroup>();
-    engine::Label* title = Label("Title", b, {0, 408}, {1400, 80}, Text("#ui.eod.title", "Day complete!"), 60, kGold);
-    title->bold = true;
-    Outline(title, 3.0f);
+    Heading("Title", b, {0, 408}, {1400, 80}, Text("#ui.eod.title", "Day complete!"), 60, 3.0f);
 
     BuildReceipt(b, *receipt);
     BuildZoneCard(b, *panel);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/EndOfDayBuilder.h"
+#include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
 #include "core/CurrencyFormatter.h"
 #include "core/Fish.h"
@@ -70,14 +71,8 @@ std::string& StartZone() {
     return zone;
 }
 
-std::string Text(std::string_view key, std::string_view fallback) {
-    std::string text = engine::Locale::GetString("Skills", key);
-    return text.empty() || text[0] == '#' ? std::string(fallback) : text;
-}
-
-GameObject* Create(const std::string& name, GameObject* parent) {
-    return engine::World::Current().CreateObject(name, parent);
-}
+using kit::Create;
+using kit::Text;
 
 template <class T>
 T* AddNamed(const std::string& name, GameObject* parent) {
@@ -385,24 +380,12 @@ engine::Image* Panel(const std::string& name, GameObject* parent, Vec2 at, Vec2 
     return engine::Widgets::CreatePanel(name, parent, at, size, color, radius);
 }
 
-engine::Image* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, std::string_view art,
-                       Color color = Color::White()) {
-    engine::Image* image = engine::Widgets::CreateImage(name, parent, at, size, color);
-    image->sprite = FindArt(art);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-void Anchor(engine::RectTransform* rect, Vec2 anchor, Vec2 pivot = {0.5f, 0.5f}) {
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-}
-
-const Color kInk = Color::FromHex(0x1d2b3a);
-const Color kPanel = Color::FromHex(0x23364d);
-const Color kCream = Color::FromHex(0xfff6e0);
-const Color kGold = Color::FromHex(0xffd54a);
+using kit::Anchor;
+using kit::Picture;
+using kit::kCream;
+using kit::kGold;
+using kit::kInk;
+using kit::kPanel;
 
 void BuildReadouts(GameObject* hud) {
     auto* readouts = hud->AddComponent<HudReadouts>();

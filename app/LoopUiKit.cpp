@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,17 @@ using engine::Vec2;
 std::string Text(std::string_view key, std::string_view fallback) {
     std::string text = engine::Locale::GetString("Skills", key);
     return text.empty() || text[0] == '#' ? std::string(fallback) : text;
+}
+
+GameObject* Create(const std::string& name, GameObject* parent) {
+    return engine::World::Current().CreateObject(name, parent);
+}
+
+GameObject* CanvasRoot(const std::string& name, int order) {
+    GameObject* root = Create(name);
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = order;
+    return root;
 }
 
 void Anchor(engine::RectTransform* rect, Vec2 anchor, Vec2 pivot) {
@@ -62,6 +74,25 @@ engine::CanvasGroup* Overlay(const std::string& name, GameObject* parent, Color 
     engine::Image* image = engine::Widgets::CreateImage(name, parent, {0, 0}, {0, 0}, dim);
     image->rectTransform()->Stretch();
     return image->gameObject()->AddComponent<engine::CanvasGroup>();
+}
+
+Modal ModalScreen(const std::string& name, GameObject* parent, Color dim, Vec2 cardSize, Color border, float radius) {
+    engine::RectTransform* rect = engine::Widgets::CreateRect(name, parent, {0, 0}, {0, 0});
+    rect->Stretch();
+    GameObject* screen = rect->gameObject();
+    engine::CanvasGroup* overlay = Overlay("Overlay", screen, dim);
+    engine::Image* card = Panel("Content", screen, {0, 0}, cardSize, kPanel, radius);
+    card->panel.borderColor = border;
+    card->panel.borderWidth = 3.0f;
+    return {screen, overlay, card};
+}
+
+engine::Label* Heading(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
+                       float fontSize, float outline) {
+    engine::Label* label = Label(name, parent, at, size, text, fontSize, kGold);
+    label->bold = true;
+    Outline(label, outline);
+    return label;
 }
 
 engine::Button* Button(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,

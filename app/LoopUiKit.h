@@ -41,6 +41,10 @@ inline constexpr engine::Color kTeal = engine::Color::FromHex(0x4fb1c9);
 // The "Skills" text, or `fallback` when the entry is missing.
 std::string Text(std::string_view key, std::string_view fallback);
 
+engine::GameObject* Create(const std::string& name, engine::GameObject* parent = nullptr);
+// A root canvas drawn at `order` among the others.
+engine::GameObject* CanvasRoot(const std::string& name, int order);
+
 void Anchor(engine::RectTransform* rect, engine::Vec2 anchor, engine::Vec2 pivot = {0.5f, 0.5f});
 
 engine::Label* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
@@ -54,6 +58,18 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, engi
                        std::string_view art, engine::Color color = engine::Color::White());
 // A full-screen dimming layer with its own group, for popups to fade.
 engine::CanvasGroup* Overlay(const std::string& name, engine::GameObject* parent, engine::Color dim);
+// A modal screen: a full-screen rectangle, a dimming overlay over what lies
+// behind, and a framed card in its middle.
+struct Modal {
+    engine::GameObject* screen;
+    engine::CanvasGroup* overlay;
+    engine::Image* card;
+};
+Modal ModalScreen(const std::string& name, engine::GameObject* parent, engine::Color dim, engine::Vec2 cardSize,
+                  engine::Color border, float radius = 22.0f);
+// A card's title: bold gold with a dark rim.
+engine::Label* Heading(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                       const std::string& text, float fontSize, float outline = 2.0f);
 // A rounded button with hover stretch, press squash, sounds and the hover cursor.
 engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        const std::string& text, engine::Color color = kBlue, float fontSize = 34.0f);

@@ -42,10 +42,6 @@ using namespace kit;
 constexpr float kCameraSize = 5.4f;
 constexpr float kShoreY = 0.2f;  // the water below, the far bank above
 
-GameObject* Create(const std::string& name, GameObject* parent) {
-    return engine::World::Current().CreateObject(name, parent);
-}
-
 engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, Vec2 at, std::string_view art, Vec2 size,
                                Color color, int order) {
     GameObject* go = Create(name, parent);
@@ -118,8 +114,8 @@ void BuildLake(GameObject* root) {
     camera->backgroundColor = Color::FromHex(0xb9e3f0);
 
     GameObject* scenery = Create("Scenery", root);
-    Sprite("SunGlow", scenery, {6.4f, 3.7f}, "shape/soft", {4.2f, 4.2f}, Color(1.0f, 0.93f, 0.62f, 0.55f), -40);
-    Sprite("Sun", scenery, {6.4f, 3.7f}, "shape/circle", {1.5f, 1.5f}, Color::FromHex(0xffe9a0), -39);
+    Sprite("SunGlow", scenery, {7.7f, 3.8f}, "shape/soft", {4.2f, 4.2f}, Color(1.0f, 0.93f, 0.62f, 0.55f), -40);
+    Sprite("Sun", scenery, {7.7f, 3.8f}, "shape/circle", {1.5f, 1.5f}, Color::FromHex(0xffe9a0), -39);
     const struct {
         float x, y, w, h;
         std::uint32_t color;
@@ -182,18 +178,11 @@ void BuildLake(GameObject* root) {
 
 // The popup that asks before a new game replaces the save.
 void BuildConfirmation(GameObject* ui, MainMenuManager& menu) {
-    engine::RectTransform* screen = engine::Widgets::CreateRect("NewGamePopup", ui, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
-    engine::CanvasGroup* overlay = Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.6f));
-    engine::Image* content = Panel("Content", s, {0, 0}, {800, 600}, kPanel);
-    content->panel.borderColor = kGold.WithAlpha(0.45f);
-    content->panel.borderWidth = 3.0f;
+    Modal modal = ModalScreen("NewGamePopup", ui, Color(0.02f, 0.04f, 0.08f, 0.6f), {800, 600}, kGold.WithAlpha(0.45f));
+    GameObject* s = modal.screen;
+    engine::Image* content = modal.card;
     GameObject* c = content->gameObject();
-    engine::Label* title = Label("Title", c, {0, 226}, {720, 80}, Text("#ui.menu.newgame.confirm", "Start a new game?"), 54,
-                                 kGold);
-    title->bold = true;
-    Outline(title);
+    Heading("Title", c, {0, 226}, {720, 80}, Text("#ui.menu.newgame.confirm", "Start a new game?"), 54);
     Label("Body", c, {0, 160}, {720, 44}, Text("#ui.menu.newgame.warning", "Your current save will be replaced:"), 30,
           kCream.WithAlpha(0.85f));
     auto line = [&](const char* name, float y) {
@@ -210,23 +199,16 @@ void BuildConfirmation(GameObject* ui, MainMenuManager& menu) {
     confirm->onClick.Add(s->Handle(), [ref] { if (ref) ref->StartNewGameConfirmed(); }).Release();
     cancel->onClick.Add(s->Handle(), [ref] { if (ref) ref->CancelNewGame(); }).Release();
     menu.confirmationPopup = engine::Ref<GameObject>(s);
-    menu.popupOverlay = engine::Ref<engine::CanvasGroup>(overlay);
+    menu.popupOverlay = engine::Ref<engine::CanvasGroup>(modal.overlay);
     menu.popupContent = engine::Ref<engine::RectTransform>(content->rectTransform());
 }
 
 void BuildCredits(GameObject* ui, MainMenuManager& menu) {
-    engine::RectTransform* screen = engine::Widgets::CreateRect("Credits", ui, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
-    engine::CanvasGroup* overlay = Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.65f));
-    engine::Image* content = Panel("Content", s, {0, 0}, {860, 640}, kPanel);
-    content->panel.borderColor = kTeal.WithAlpha(0.5f);
-    content->panel.borderWidth = 3.0f;
-    GameObject* c = content->gameObject();
+    Modal modal = ModalScreen("Credits", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {860, 640}, kTeal.WithAlpha(0.5f));
+    GameObject* s = modal.screen;
+    GameObject* c = modal.card->gameObject();
     auto* contentGroup = c->AddComponent<engine::CanvasGroup>();
-    engine::Label* title = Label("Title", c, {0, 244}, {760, 80}, Text("#ui.menu.credits", "Credits"), 58, kGold);
-    title->bold = true;
-    Outline(title);
+    Heading("Title", c, {0, 244}, {760, 80}, Text("#ui.menu.credits", "Credits"), 58);
     engine::Label* body = Label("Body", c, {0, 10}, {740, 360},
                                 Text("#ui.menu.credits.body",
                                      "<b>Brindlecove</b>\nA cosy incremental fishing game\n\n"
@@ -240,19 +222,15 @@ void BuildCredits(GameObject* ui, MainMenuManager& menu) {
     close->onClick.Add(s->Handle(), [ref] { if (ref) ref->CloseCreditsPanel(); }).Release();
     s->SetActive(false);
     menu.creditsPanel = engine::Ref<GameObject>(s);
-    menu.creditsOverlay = engine::Ref<engine::CanvasGroup>(overlay);
+    menu.creditsOverlay = engine::Ref<engine::CanvasGroup>(modal.overlay);
     menu.creditsContent = engine::Ref<engine::CanvasGroup>(contentGroup);
 }
 
 void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
-    engine::RectTransform* screen = engine::Widgets::CreateRect("ConflictPrompt", ui, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
-    Overlay("Overlay", s, Color(0.02f, 0.04f, 0.08f, 0.65f));
-    engine::Image* content = Panel("Content", s, {0, 0}, {860, 420}, kPanel);
-    GameObject* c = content->gameObject();
-    engine::Label* title = Label("Title", c, {0, 140}, {760, 70}, Text("#ui.cloud.conflict.title", "Two saves found"), 50, kGold);
-    title->bold = true;
+    Modal modal = ModalScreen("ConflictPrompt", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {860, 420}, kGold.WithAlpha(0.45f));
+    GameObject* s = modal.screen;
+    GameObject* c = modal.card->gameObject();
+    Heading("Title", c, {0, 140}, {760, 70}, Text("#ui.cloud.conflict.title", "Two saves found"), 50);
     Label("Body", c, {0, 40}, {760, 90},
           Text("#ui.cloud.conflict.body", "This device and the cloud hold different saves. Which one do you keep?"), 30,
           kCream);
@@ -267,9 +245,7 @@ void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
 // Built awake, at the scene's root: a widget placed before its rectangle
 // wakes would go back to its anchors.
 void BuildTitleScreen() {
-    GameObject* ui = Create("TitleCanvas", nullptr);
-    ui->AddComponent<engine::RectTransform>();
-    ui->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    GameObject* ui = CanvasRoot("TitleCanvas", 10);
     auto* menu = ui->AddComponent<MainMenuManager>();
     menu->gameSceneName = kHubScene;
 

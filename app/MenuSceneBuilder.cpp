@@ -564,7 +564,8 @@ engine::CanvasGroup* BuildGrid(GameObject* panel, const std::vector<ZoneData*>& 
     engine::Image* viewImage = Img("Viewport", s, {0, -30}, {1780, 830}, Color(1, 1, 1, 0.0f));
     viewImage->raycastTarget = true;
     GameObject* v = viewImage->gameObject();
-    v->AddComponent<engine::RectMask>()->padding = 400.0f;  // the hover panels may reach past the sheet
+    // A strict clip: cards scrolled out of view must not spill over the title or the sheet's edge.
+    v->AddComponent<engine::RectMask>();
     engine::RectTransform* content = Rect("Cards", v, {0, 0}, {1780, 0}, {0.5f, 1.0f});
     content->pivot = {0.5f, 1.0f};
     constexpr int kPerRow = 4;
@@ -574,7 +575,8 @@ engine::CanvasGroup* BuildGrid(GameObject* panel, const std::vector<ZoneData*>& 
     grid->constraint = engine::GridConstraint::FixedColumnCount;
     grid->constraintCount = kPerRow;
     grid->childAlignment = TextAnchor::UpperCenter;
-    grid->padding.top = 20;
+    // Room above the first row for its hover panels, which stand taller than a card.
+    grid->padding.top = 50;
     grid->padding.bottom = 200;
     auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->verticalFit = engine::FitMode::PreferredSize;
@@ -856,7 +858,8 @@ void BuildSkillTree(GameObject* panel) {
 // ------------------------------------------------------------------ fish log and achievements tabs
 
 void BuildFishLog(GameObject* panel) {
-    engine::Image* sheet = Parchment("Journal", panel, {0, -20}, {1700, 880});
+    // Narrow enough to stay clear of the pause button in the corner.
+    engine::Image* sheet = Parchment("Journal", panel, {0, -20}, {1660, 880});
     GameObject* s = sheet->gameObject();
     FishLogManager* log = FishLogManager::Instance();
     std::vector<Fish*> fish = log ? log->allFish : std::vector<Fish*>{};

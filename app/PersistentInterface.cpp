@@ -38,20 +38,9 @@ constexpr int kPauseCanvasOrder = 900;
 constexpr int kSettingsCanvasOrder = 950;
 constexpr int kCurtainCanvasOrder = 1000;
 
-GameObject* Create(const std::string& name, GameObject* parent = nullptr) {
-    return engine::World::Current().CreateObject(name, parent);
-}
-
-// A root canvas. Its widgets are built awake (a widget placed before its
-// rectangle wakes would go back to its anchors); the canvas is switched off
+// The root canvases' widgets are built awake (a widget placed before its
+// rectangle wakes would go back to its anchors); a canvas is switched off
 // only while its manager is added, so the manager wakes with its fields set.
-GameObject* CanvasRoot(const std::string& name, int order) {
-    GameObject* root = Create(name);
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>()->sortingOrder = order;
-    return root;
-}
-
 template <class T>
 T* AddAsleep(GameObject* root) {
     root->SetActive(false);
@@ -147,46 +136,42 @@ void RowCaption(GameObject* panel, float y, const std::string& text) {
 
 SettingsMenu* BuildSettings() {
     GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
-    engine::RectTransform* screen = engine::Widgets::CreateRect("SettingsScreen", root, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
+    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 960}, kTeal.WithAlpha(0.5f));
+    GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
-    Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.55f));
-    engine::Image* panel = Panel("Panel", s, {0, 0}, {1040, 960}, kPanel);
-    panel->panel.borderColor = kTeal.WithAlpha(0.5f);
-    panel->panel.borderWidth = 3.0f;
-    GameObject* p = panel->gameObject();
-    engine::Label* title = Label("Title", p, {0, 420}, {900, 80}, Text("#ui.settings.title", "Settings"), 56, kGold);
-    title->bold = true;
-    Outline(title);
+    GameObject* p = modal.card->gameObject();
+    Heading("Title", p, {0, 420}, {900, 80}, Text("#ui.settings.title", "Settings"), 56);
     Picture("Cog", p, {-165, 420}, {56, 56}, "icon/cog", kGold);
 
+    // Each row takes its place at y, then moves y down by its gap.
     float y = 320;
-    RowCaption(p, y, Text("#ui.settings.music", "Music"));
-    engine::Slider* music = Slider("MusicSlider", p, {160, y}, {440, 22});
-    y -= 72;
-    RowCaption(p, y, Text("#ui.settings.ambience", "Ambience"));
-    engine::Slider* ambience = Slider("AmbienceSlider", p, {160, y}, {440, 22});
-    y -= 72;
-    RowCaption(p, y, Text("#ui.settings.effects", "Effects"));
-    engine::Slider* sfx = Slider("SfxSlider", p, {160, y}, {440, 22});
-    y -= 84;
-    RowCaption(p, y, Text("#ui.settings.framerate", "Frame rate"));
-    engine::Dropdown* fps = Dropdown("FpsDropdown", p, {160, y}, {440, 60});
-    y -= 76;
-    RowCaption(p, y, Text("#ui.settings.resolution", "Resolution"));
-    engine::Dropdown* resolution = Dropdown("ResolutionDropdown", p, {160, y}, {440, 60});
-    y -= 76;
-    RowCaption(p, y, Text("#ui.settings.window", "Window"));
-    engine::Dropdown* display = Dropdown("DisplayDropdown", p, {160, y}, {440, 60});
-    y -= 76;
+    auto sliderRow = [&](const char* name, std::string_view key, std::string_view english, float gap) {
+        RowCaption(p, y, Text(key, english));
+        engine::Slider* slider = Slider(name, p, {160, y}, {440, 22});
+        y -= gap;
+        return slider;
+    };
+    auto dropdownRow = [&](const char* name, std::string_view key, std::string_view english) {
+        RowCaption(p, y, Text(key, english));
+        engine::Dropdown* dropdown = Dropdown(name, p, {160, y}, {440, 60});
+        y -= 76;
+        return dropdown;
+    };
+    engine::Slider* music = sliderRow("MusicSlider", "#ui.settings.music", "Music", 72);
+    engine::Slider* ambience = sliderRow("AmbienceSlider", "#ui.settings.ambience", "Ambience", 72);
+    engine::Slider* sfx = sliderRow("SfxSlider", "#ui.settings.effects", "Effects", 84);
+    engine::Dropdown* fps = dropdownRow("FpsDropdown", "#ui.settings.framerate", "Frame rate");
+    engine::Dropdown* resolution = dropdownRow("ResolutionDropdown", "#ui.settings.resolution", "Resolution");
+    engine::Dropdown* display = dropdownRow("DisplayDropdown", "#ui.settings.window", "Window");
     engine::Label* languageLabel = Label("LanguageLabel", p, {-250, y}, {300, 56}, Text("#ui.settings.language", "Language"),
                                          30, kCream, engine::TextAnchor::MiddleLeft);
     engine::Dropdown* language = Dropdown("LanguageDropdown", p, {160, y}, {440, 60});
-    engine::Label* locked = Label("LanguageLocked", p, {160, y - 44}, {440, 30},
-                                  Text("#ui.settings.language.locked", "Change the language on the title screen"), 22,
+    engine::Label* locked = Label("LanguageLocked", p, {160, y - 48}, {560, 30},
+                                  Text("#ui.settings.language.locked", "Change the language on the title screen"), 21,
                                   kCream.WithAlpha(0.7f));
-    y -= 104;
+    locked->italic = true;
+    locked->wordWrap = false;
+    y -= 112;
     engine::Toggle* shake = Toggle("ShakeToggle", p, {-230, y}, Text("#ui.settings.shake", "Screen shake"));
     engine::Toggle* vfx = Toggle("VfxToggle", p, {230, y}, Text("#ui.settings.vfx", "Visual effects"));
     y -= 64;
@@ -225,18 +210,11 @@ SettingsMenu* BuildSettings() {
 void BuildPauseMenu(SettingsMenu* settings) {
     if (PauseMenuManager::Instance()) return;
     GameObject* root = CanvasRoot("PauseMenu", kPauseCanvasOrder);
-    engine::RectTransform* screen = engine::Widgets::CreateRect("PauseMenuRoot", root, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
+    Modal modal = ModalScreen("PauseMenuRoot", root, Color(0.02f, 0.04f, 0.08f, 0.6f), {600, 640}, kTeal.WithAlpha(0.5f));
+    GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
-    Overlay("Dim", s, Color(0.02f, 0.04f, 0.08f, 0.6f));
-    engine::Image* panel = Panel("Panel", s, {0, 0}, {600, 640}, kPanel);
-    panel->panel.borderColor = kTeal.WithAlpha(0.5f);
-    panel->panel.borderWidth = 3.0f;
-    GameObject* p = panel->gameObject();
-    engine::Label* title = Label("Title", p, {0, 228}, {520, 90}, Text("#ui.pause.title", "Paused"), 68, kGold);
-    title->bold = true;
-    Outline(title, 3.0f);
+    GameObject* p = modal.card->gameObject();
+    Heading("Title", p, {0, 228}, {520, 90}, Text("#ui.pause.title", "Paused"), 68, 3.0f);
     Label("Hint", p, {0, 164}, {520, 40}, Text("#ui.pause.hint", "The water will wait for you."), 26,
           kCream.WithAlpha(0.75f));
     engine::RectTransform* buttons = engine::Widgets::CreateRect("Buttons", p, {0, -70}, {520, 380});

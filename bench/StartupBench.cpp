@@ -1,8 +1,10 @@
 // Start-up to the first frame: the engine, its services and the first scene.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/Game.h"
 #include "app/Scenes.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -24,5 +26,32 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The whole game as the executable runs it with the window backend, from
+// opening the window to the title screen's first presented frame, then the
+// shut-down that saves. Run alone in a fresh process (e.g. under
+// `xvfb-run -a`), the single iteration is a cold start: sounds not yet
+// synthesised, fonts not yet rasterised. Skipped without a display.
+void BM_WindowStartupToFirstFrame(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no display: run under xvfb-run -a");
+        return;
+    }
+    auto dir = std::filesystem::temp_directory_path() / "brindlecove-bench-window";
+    for (auto _ : state) {
+        std::filesystem::create_directories(dir);
+        brindlecove::GameOptions o;
+        o.backend = "window";
+        o.scene = brindlecove::kMainMenuScene;
+        o.frames = 1;
+        o.dataDir = dir.string();
+        benchmark::DoNotOptimize(brindlecove::RunGame(o));
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -32,53 +32,6 @@ struct Rng {
     double Range(double a, double b) { return a + (b - a) * Unit(); }
 };
 
-struct Envelope {
-    double attack = 0.005, decay = 0.0, sustain = 1.0, release = 0.05;
-
-    static Envelope Read(engine::RecordReader& r, Envelope def) {
-        Envelope e;
-        e.attack = std::max(kMinEdge, r.Double("attack", def.attack));
-        e.decay = std::max(0.0, r.Double("decay", def.decay));
-        e.sustain = std::clamp(r.Double("sustain", def.sustain), 0.0, 1.0);
-        e.release = std::max(kMinEdge, r.Double("release", def.release));
-        return e;
-    }
-
-    // Walks the envelope sample by sample without a library call per sample.
-    class Cursor {
-    public:
-        Cursor(const Envelope& e, double length, int rate) : e_(e), length_(length), rate_(rate) {
-            a_ = std::min(e.attack, length * 0.5);
-            rel_ = std::min(e.release, length - a_);
-            decayStep_ = e.decay > 0.0 ? std::exp(-1.0 / (e.decay * rate)) : 1.0;
-        }
-        double Next() {
-            double t = static_cast<double>(n_++) / rate_;
-            if (t >= length_) return 0.0;
-            double level;
-            if (t < a_) {
-                double x = t / a_;
-                level = x * x * (3.0 - 2.0 * x);
-            } else {
-                level = e_.decay > 0.0 ? e_.sustain + (1.0 - e_.sustain) * decay_ : 1.0;
-                decay_ *= decayStep_;
-            }
-            double toEnd = length_ - t;
-            if (toEnd < rel_) level *= 0.5 - 0.5 * std::cos(std::numbers::pi * toEnd / rel_);
-            return level;
-        }
-
-    private:
-        const Envelope& e_;
-        double length_, a_, rel_, decayStep_;
-        double decay_ = 1.0;
-        int rate_;
-        long n_ = 0;
-    };
-};
-
-enum class Wave { Sine, Triangle, Square, Saw };
-
 // A cycle of sine in a table with linear interpolation: rendering calls it for
 // every partial of every sample, and the library sine is the slow part.
 class SineTable {
@@ -106,6 +59,55 @@ const SineTable& Sine() {
 
 double Frac(double x) { return x - std::floor(x); }
 
+struct Envelope {
+    double attack = 0.005, decay = 0.0, sustain = 1.0, release = 0.05;
+
+    static Envelope Read(engine::RecordReader& r, Envelope def) {
+        Envelope e;
+        e.attack = std::max(kMinEdge, r.Double("attack", def.attack));
+        e.decay = std::max(0.0, r.Double("decay", def.decay));
+        e.sustain = std::clamp(r.Double("sustain", def.sustain), 0.0, 1.0);
+        e.release = std::max(kMinEdge, r.Double("release", def.release));
+        return e;
+    }
+
+    // Walks the envelope sample by sample without a library call per sample.
+    class Cursor {
+    public:
+        Cursor(const Envelope& e, double length, int rate) : e_(e), length_(length), invRate_(1.0 / rate) {
+            a_ = std::min(e.attack, length * 0.5);
+            rel_ = std::min(e.release, length - a_);
+            halfInvRel_ = rel_ > 0.0 ? 0.5 / rel_ : 0.0;
+            decayStep_ = e.decay > 0.0 ? std::exp(-1.0 / (e.decay * rate)) : 1.0;
+        }
+        double Next() {
+            double t = static_cast<double>(n_++) * invRate_;
+            if (t >= length_) return 0.0;
+            double level;
+            if (t < a_) {
+                double x = t / a_;
+                level = x * x * (3.0 - 2.0 * x);
+            } else {
+                level = e_.decay > 0.0 ? e_.sustain + (1.0 - e_.sustain) * decay_ : 1.0;
+                decay_ *= decayStep_;
+            }
+            // The release is half a raised cosine, 0.5 - 0.5 cos(pi x), from the table.
+            double toEnd = length_ - t;
+            if (toEnd < rel_) level *= 0.5 - 0.5 * Sine().At(toEnd * halfInvRel_ + 0.25);
+            return level;
+        }
+
+    private:
+        const Envelope& e_;
+        double length_, invRate_, a_, rel_, halfInvRel_ = 0.0, decayStep_;
+        double decay_ = 1.0;
+        long n_ = 0;
+    };
+};
+
+enum class Wave { Sine, Triangle, Square, Saw };
+
+
 double PolyBlep(double t, double dt) {
     if (t < dt) {
         t /= dt;
@@ -119,19 +121,21 @@ double PolyBlep(double t, double dt) {
 }
 
 // One cycle position `phase` in 0..1 with phase step `dt` (for band limiting).
-double Osc(Wave wave, double phase, double dt) {
-    switch (wave) {
-        case Wave::Sine: return Sine().At(phase);
-        case Wave::Triangle: return 1.0 - 4.0 * std::abs(phase - 0.5);
-        case Wave::Saw: return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
-        case Wave::Square: {
-            double v = phase < 0.5 ? 1.0 : -1.0;
-            v += PolyBlep(phase, dt);
-            v -= PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
-            return v;
-        }
+// The wave is a template parameter: the per-sample loop is then free of the choice.
+template <Wave W>
+inline double Osc(const SineTable& sine, double phase, double dt) {
+    if constexpr (W == Wave::Sine) {
+        return sine.At(phase);
+    } else if constexpr (W == Wave::Triangle) {
+        return 1.0 - 4.0 * std::abs(phase - 0.5);
+    } else if constexpr (W == Wave::Saw) {
+        return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+    } else {
+        double v = phase < 0.5 ? 1.0 : -1.0;
+        v += PolyBlep(phase, dt);
+        v -= PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
+        return v;
     }
-    return 0.0;
 }
 
 struct Partial {
@@ -199,35 +203,79 @@ private:
     void Voice(Wave wave, const std::vector<Partial>& partials, double f0, double f1, double vibRate,
                double vibDepth, double tremRate, double tremDepth, const Envelope& env, double start, double length,
                double gain) {
+        switch (wave) {
+            case Wave::Sine:
+                return VoiceOf<Wave::Sine>(partials, f0, f1, vibRate, vibDepth, tremRate, tremDepth, env, start, length, gain);
+            case Wave::Triangle:
+                return VoiceOf<Wave::Triangle>(partials, f0, f1, vibRate, vibDepth, tremRate, tremDepth, env, start,
+                                               length, gain);
+            case Wave::Square:
+                return VoiceOf<Wave::Square>(partials, f0, f1, vibRate, vibDepth, tremRate, tremDepth, env, start, length,
+                                             gain);
+            case Wave::Saw:
+                return VoiceOf<Wave::Saw>(partials, f0, f1, vibRate, vibDepth, tremRate, tremDepth, env, start, length, gain);
+        }
+    }
+
+    template <Wave W>
+    void VoiceOf(const std::vector<Partial>& partials, double f0, double f1, double vibRate, double vibDepth,
+                 double tremRate, double tremDepth, const Envelope& env, double start, double length, double gain) {
         auto first = static_cast<long>(std::floor(start * rate_));
         auto count = static_cast<long>(std::ceil(length * rate_));
-        std::vector<double> phases(partials.size(), 0.0);
-        double nyquist = rate_ * 0.5;
+        // Samples past the buffer are never heard; the envelope only needs walking up to the last one kept.
+        count = std::min(count, static_cast<long>(out_.size()) - first);
+        if (count <= 0) return;
+        const std::size_t np = partials.size();
+        const double nyquist = rate_ * 0.5;
+        const double invRate = 1.0 / rate_;
         double ampSum = 0.0;
         for (const auto& p : partials) ampSum += std::abs(p.amp);
-        double norm = ampSum > 0.0 ? 1.0 / ampSum : 0.0;
-        double glideStep = std::exp(std::log(f1 / f0) / std::max(1.0, length * rate_));
-        double glided = f0;
+        const double scale = (ampSum > 0.0 ? 1.0 / ampSum : 0.0) * gain;
+        const double glideStep = std::exp(std::log(f1 / f0) / std::max(1.0, length * rate_));
         Envelope::Cursor level(env, length, rate_);
         const double vibScale = vibDepth / 12.0 * std::numbers::ln2;
+        const SineTable& sine = Sine();
+        // Per partial: phase, and for a steady pitch its step and amplitude (0 above Nyquist).
+        std::vector<double> state(3 * np, 0.0);
+        double* ph = state.data();
+        double* steps = ph + np;
+        double* amps = steps + np;
+        const bool steady = f0 == f1 && vibDepth == 0.0;
+        for (std::size_t k = 0; k < np; ++k) {
+            double pf = f0 * partials[k].ratio;
+            steps[k] = pf * invRate;
+            amps[k] = pf < nyquist ? partials[k].amp : 0.0;
+        }
+        float* out = out_.data();
+        double glided = f0;
         for (long i = 0; i < count; ++i, glided *= glideStep) {
             long idx = first + i;
             double envLevel = level.Next();
             if (idx < 0) continue;
-            if (idx >= static_cast<long>(out_.size())) break;
-            double t = static_cast<double>(i) / rate_;
-            double f = glided;
-            if (vibDepth != 0.0) f *= std::exp(vibScale * Sine().At(Frac(vibRate * t)));
-            double trem = tremDepth > 0.0 ? 1.0 - tremDepth * (0.5 + 0.5 * Sine().At(Frac(tremRate * t))) : 1.0;
+            double trem = 1.0;
+            if (tremDepth > 0.0) trem = 1.0 - tremDepth * (0.5 + 0.5 * sine.At(Frac(tremRate * i * invRate)));
             double v = 0.0;
-            for (std::size_t k = 0; k < partials.size(); ++k) {
-                double pf = f * partials[k].ratio;
-                double dt = pf / rate_;
-                if (pf < nyquist) v += partials[k].amp * Osc(wave, phases[k], dt);
-                phases[k] += dt;
-                phases[k] -= std::floor(phases[k]);
+            if (steady) {
+                for (std::size_t k = 0; k < np; ++k) {
+                    v += amps[k] * Osc<W>(sine, ph[k], steps[k]);
+                    double p = ph[k] + steps[k];
+                    // The same as p - floor(p) for a phase that never goes negative.
+                    if (p >= 1.0) p -= std::floor(p);
+                    ph[k] = p;
+                }
+            } else {
+                double f = glided;
+                if (vibDepth != 0.0) f *= std::exp(vibScale * sine.At(Frac(vibRate * i * invRate)));
+                for (std::size_t k = 0; k < np; ++k) {
+                    double pf = f * partials[k].ratio;
+                    double dt = pf * invRate;
+                    if (pf < nyquist) v += partials[k].amp * Osc<W>(sine, ph[k], dt);
+                    double p = ph[k] + dt;
+                    if (p >= 1.0) p -= std::floor(p);
+                    ph[k] = p;
+                }
             }
-            out_[static_cast<std::size_t>(idx)] += static_cast<float>(v * norm * envLevel * trem * gain);
+            out[idx] += static_cast<float>(v * scale * envLevel * trem);
         }
     }
 
@@ -247,13 +295,19 @@ private:
         Envelope::Cursor level(env, length, rate_);
         bool sweep = lowpassEnd != lowpass;
         double lpA = lowpass > 0.0 ? 1.0 - std::exp(-kTwoPi * lowpass / rate_) : 0.0;
+        const double invRate = 1.0 / rate_;
+        const SineTable& sine = Sine();
+        // Past the buffer nothing is heard, but the noise stream still moves on
+        // by the one value a longer loop would have drawn before stopping.
+        const bool cut = count > 0 && count > static_cast<long>(out_.size()) - first;
+        count = std::min(count, static_cast<long>(out_.size()) - first);
+        float* out = out_.data();
         for (long i = 0; i < count; ++i) {
             long idx = first + i;
             double white = rng_.Unit() * 2.0 - 1.0;
             double envLevel = level.Next();
             if (idx < 0) continue;
-            if (idx >= static_cast<long>(out_.size())) break;
-            double t = static_cast<double>(i) / rate_;
+            double t = static_cast<double>(i) * invRate;
             double v = white;
             if (color == Color::Pink) {
                 b0 = 0.99765 * b0 + white * 0.0990460;
@@ -278,9 +332,10 @@ private:
                 v = hpOut;
             }
             double trem =
-                tremDepth > 0.0 ? 1.0 - tremDepth * (0.5 + 0.5 * Sine().At(Frac(tremRate * t + tremPhase))) : 1.0;
-            out_[static_cast<std::size_t>(idx)] += static_cast<float>(v * envLevel * trem * gain);
+                tremDepth > 0.0 ? 1.0 - tremDepth * (0.5 + 0.5 * sine.At(Frac(tremRate * t + tremPhase))) : 1.0;
+            out[idx] += static_cast<float>(v * envLevel * trem * gain);
         }
+        if (cut) rng_.Unit();
     }
 
     void Notes(engine::RecordReader& r, double start, double gain, double pitchScale) {
@@ -352,6 +407,27 @@ private:
     Rng& rng_;
 };
 
+// tanh as a rational function, within 3e-7 of the library's over the whole
+// range: the gentle saturation runs once per sample of every clip, and the
+// library call was a sixth of all rendering.
+inline float SoftClip(float x) {
+    constexpr float kLimit = 7.90531110763549805f;  // beyond it the ratio is 1 in float
+    x = std::clamp(x, -kLimit, kLimit);
+    const float x2 = x * x;
+    float p = -2.76076847742355e-16f;
+    p = p * x2 + 2.00018790482477e-13f;
+    p = p * x2 - 8.60467152213735e-11f;
+    p = p * x2 + 5.12229709037114e-08f;
+    p = p * x2 + 1.48572235717979e-05f;
+    p = p * x2 + 6.37261928875436e-04f;
+    p = p * x2 + 4.89352455891786e-03f;
+    float q = 1.19825839466702e-06f;
+    q = q * x2 + 1.18534705686654e-04f;
+    q = q * x2 + 2.26843463243900e-03f;
+    q = q * x2 + 4.89352518554385e-03f;
+    return x * p / q;
+}
+
 void Echo(std::vector<float>& buf, int rate, double delay, double feedback, double mix) {
     auto d = static_cast<std::size_t>(std::max(1.0, delay * rate));
     std::vector<float> wet(buf.size(), 0.0f);
@@ -419,6 +495,7 @@ std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRa
         for (std::size_t i = 0; i < fade; ++i)
             buf[length - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * i / fade));
     }
-    for (float& s : buf) s = static_cast<float>(std::tanh(s * gain));
+    const auto g = static_cast<float>(gain);
+    for (float& s : buf) s = SoftClip(s * g);
     return buf;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Typed dialogue, so far only the flag the fishing loop reads and the end event.
+// Typed dialogue, so far only the flag the fishing loop reads, the end event and
+// the pause menu's hold.
 #include "engine/event/Event.h"
 #include "engine/object/SingleInstance.h"
 
@@ -11,4 +12,12 @@ public:
     static inline engine::Event<> OnDialogueEnd;
 
     void Awake() override;
+
+    // The pause menu holds the box while it is open: no input, printing frozen.
+    void PauseDialogue() { _isPausedByMenu = true; }
+    void UnpauseDialogue() { _isPausedByMenu = false; }
+    bool IsPausedByMenu() const { return _isPausedByMenu; }
+
+private:
+    bool _isPausedByMenu = false;
 };

@@ -8,12 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "presentation/SoundManager.h"
-
-namespace {
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->ActiveSelf() != shown) go->SetActive(shown);
-}
-}  // namespace
+#include "ui/HubWidgets.h"
 
 int DailyCastsNodeUI::Cap() {
     PlayerStats* stats = PlayerStats::Instance();

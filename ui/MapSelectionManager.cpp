@@ -12,17 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/HubArt.h"
 #include "ui/ZoneButtonAnimator.h"
-
-namespace {
-void DestroyChildren(engine::GameObject* parent) {
-    for (std::size_t i = parent->ChildCount(); i-- > 0;) {
-        engine::GameObject* child = parent->Child(i);
-        child->SetActive(false);
-        child->SetParent(nullptr);
-        engine::Object::Destroy(child);
-    }
-}
-}  // namespace
+#include "ui/HubWidgets.h"
 
 void MapSelectionManager::Start() {
     engine::RectTransform* container = zoneContainer.Get();

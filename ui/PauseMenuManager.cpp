@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/QuavUtil.h"
+#include "story/DialogueManager.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
 
@@ -131,6 +132,8 @@ void PauseMenuManager::PauseGame() {
     group->blocksRaycasts = true;
     if (SettingsMenu* settings = settingsMenu.Get()) settings->HidePanel();
     engine::Time::SetTimeScale(0.0f);
+    if (DialogueManager* dialogue = DialogueManager::Instance(); dialogue && dialogue->isCutsceneActive)
+        dialogue->PauseDialogue();
     engine::Log::Info("[PauseMenu] Paused");
 }
 
@@ -150,6 +153,10 @@ void PauseMenuManager::ResumeGame() {
     group->blocksRaycasts = false;
     if (SettingsMenu* settings = settingsMenu.Get()) settings->HidePanel();
     if (wasPaused) engine::Time::SetTimeScale(timeScaleBeforePause_);
+    // A dialogue that ended while the menu was open must not stay held.
+    if (DialogueManager* dialogue = DialogueManager::Instance();
+        dialogue && (dialogue->isCutsceneActive || dialogue->IsPausedByMenu()))
+        dialogue->UnpauseDialogue();
 }
 
 void PauseMenuManager::OpenSettings() {

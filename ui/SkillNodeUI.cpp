@@ -18,13 +18,10 @@
 #include "ui/HubArt.h"
 #include "ui/SkillTooltipManager.h"
 #include "ui/SkillTreePanel.h"
+#include "ui/HubWidgets.h"
 
 namespace {
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->ActiveSelf() != shown) go->SetActive(shown);
-}
 }  // namespace
 
 void SkillNodeUI::Awake() {

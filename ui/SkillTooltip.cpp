@@ -24,14 +24,12 @@
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillStatText.h"
 #include "ui/SkillTooltipManager.h"
+#include "ui/HubWidgets.h"
 
 namespace {
 
 std::string Entry(std::string_view key) { return engine::Locale::GetString("Skills", key); }
 
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->ActiveSelf() != shown) go->SetActive(shown);
-}
 
 // Length without tags: every shortest run from "<" to ">" is left out.
 int VisibleLength(std::string_view piece) {

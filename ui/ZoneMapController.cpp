@@ -30,6 +30,7 @@
 #include "ui/MaterialImage.h"
 #include "ui/MenuUIManager.h"
 #include "ui/ZoneMapNode.h"
+#include "ui/HubWidgets.h"
 
 namespace {
 
@@ -115,16 +116,7 @@ void ZoneMapController::OnDestroy() {
 }
 
 void ZoneMapController::GenerateMap() {
-    if (engine::RectTransform* container = nodesContainer.Get()) {
-        engine::GameObject* go = container->gameObject();
-        for (std::size_t i = go->ChildCount(); i-- > 0;) {
-            engine::GameObject* child = go->Child(i);
-            if (child->Name() == "mapBGLight") continue;
-            child->SetActive(false);
-            child->SetParent(nullptr);
-            engine::Object::Destroy(child);
-        }
-    }
+    if (engine::RectTransform* container = nodesContainer.Get()) DestroyChildren(container->gameObject(), "mapBGLight");
     _spawnedNodes.clear();
     engine::RectTransform* container = nodesContainer.Get();
     if (!container || !nodePrefab) return;
@@ -202,7 +194,15 @@ void ZoneMapController::CenterMapOnNode(int index, bool instant) {
         width = root && root->Rect() ? root->Rect()->Width()
                                      : static_cast<float>(engine::Renderer::Current().OutputSize().width);
     }
-    _targetPosition = {width * 0.5f - nodeRect->AnchoredPosition().x, container->AnchoredPosition().y};
+    // The selected node goes to the middle, but within a measured view the row
+    // never scrolls past its ends: the first zones start the strip at its left
+    // edge instead of leaving a blank half beside them, and a row narrower than
+    // the view sits centred.
+    float x = width * 0.5f - nodeRect->AnchoredPosition().x;
+    float rowWidth = container->Width();
+    if (viewportCenter.Get() && rowWidth > 0.0f)
+        x = rowWidth <= width ? (width - rowWidth) * 0.5f : std::clamp(x, width - rowWidth, 0.0f);
+    _targetPosition = {x, container->AnchoredPosition().y};
     if (instant) container->SetAnchoredPosition(_targetPosition);
 }
 
@@ -276,12 +276,7 @@ void ZoneMapController::UpdateFishPreviews(const ZoneData& zone) {
     engine::RectTransform* container = fishPreviewContainer.Get();
     if (!container) return;
     engine::GameObject* parent = container->gameObject();
-    for (std::size_t i = parent->ChildCount(); i-- > 0;) {
-        engine::GameObject* child = parent->Child(i);
-        child->SetActive(false);
-        child->SetParent(nullptr);
-        engine::Object::Destroy(child);
-    }
+    DestroyChildren(parent);
     if (!fishPreviewPrefab) return;
     FishLogManager* log = FishLogManager::Instance();
     int m = 0;

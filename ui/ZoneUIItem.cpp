@@ -24,12 +24,7 @@
 #include "ui/MaterialImage.h"
 #include "ui/ZoneMapController.h"
 #include "ui/ZoneSelectionPanel.h"
-
-namespace {
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->ActiveSelf() != shown) go->SetActive(shown);
-}
-}  // namespace
+#include "ui/HubWidgets.h"
 
 void ZoneUIItem::Awake() {
     engine::GameObject* go = gameObject();
@@ -114,12 +109,7 @@ void ZoneUIItem::FillDetailsPanel() {
         return;
     }
     engine::GameObject* parent = container->gameObject();
-    for (std::size_t i = parent->ChildCount(); i-- > 0;) {
-        engine::GameObject* child = parent->Child(i);
-        child->SetActive(false);
-        child->SetParent(nullptr);
-        engine::Object::Destroy(child);
-    }
+    DestroyChildren(parent);
     float total = 0.0f;
     for (const FishEncounterData& entry : zoneData->possibleCatches) total += entry.encounterWeight;
     FishLogManager* log = FishLogManager::Instance();

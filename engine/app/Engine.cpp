@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/ScreenOverlays.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -63,6 +64,7 @@ Engine::Engine(EngineOptions options) {
     app_->SetDataPath(dataDir_);
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>();
+    ScreenOverlays::Reset();  // a process-wide value; a new engine starts clean
 }
 
 Engine::~Engine() {

@@ -2,6 +2,7 @@
 // Draws nothing. It still hands out texture ids and remembers their sizes, so
 // code that creates textures or lays out against the screen behaves the same
 // as on a real backend; every draw call is an empty inline-able virtual.
+// Tests derive from it to record the few calls they look at.
 #include <unordered_map>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-class NullRenderer final : public Renderer {
+class NullRenderer : public Renderer {
 public:
     explicit NullRenderer(TextureSize output = {1920, 1080}) : output_(output) {}
 

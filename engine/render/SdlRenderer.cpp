@@ -8,8 +8,6 @@
 
 #include "engine/log/Log.h"
 
-#include <stb_image_write.h>
-
 namespace engine {
 
 namespace {
@@ -52,7 +50,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(TextureSize size) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const char* backendName)
     : renderer_(renderer), backendName_(backendName) {
-    frames_.push_back({kNoTexture, {}});
     batchVertices_.reserve(4096);
     batchIndices_.reserve(8192);
 }
@@ -78,8 +75,7 @@ TextureSize SdlRenderer::TargetSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     stats_ = {};
-    frames_.clear();
-    frames_.push_back({kNoTexture, {}});
+    ResetTargets();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     blend_ = BlendMode::Alpha;
@@ -230,11 +226,8 @@ void SdlRenderer::PopRenderTarget() {
 }
 
 void SdlRenderer::PushClip(Rect rect) {
-    Rect cur = CurrentClip();
-    float x0 = std::max(cur.x, rect.x), y0 = std::max(cur.y, rect.y);
-    float x1 = std::min(cur.x + cur.w, rect.x + rect.w), y1 = std::min(cur.y + cur.h, rect.y + rect.h);
     Flush();
-    Clips().push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+    PushClipWithin(rect);
     ApplyClip();
 }
 
@@ -243,12 +236,6 @@ void SdlRenderer::PopClip() {
     Flush();
     Clips().pop_back();
     ApplyClip();
-}
-
-Rect SdlRenderer::CurrentClip() const {
-    if (!Clips().empty()) return Clips().back();
-    TextureSize s = TargetSize();
-    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void SdlRenderer::ApplyClip() {
@@ -301,11 +288,6 @@ void SdlRenderer::Submit(TextureId texture, std::span<const Vertex> vertices, st
         append(BlendMode::Additive, true);
 }
 
-void SdlRenderer::SubmitBuilder(TextureId texture) {
-    Submit(texture, shapes_.vertices, shapes_.indices);
-    shapes_.Clear();
-}
-
 void SdlRenderer::Flush() {
     if (batchIndices_.empty()) {
         batchVertices_.clear();
@@ -323,103 +305,6 @@ void SdlRenderer::Flush() {
     batchIndices_.clear();
 }
 
-void SdlRenderer::FillRect(Rect rect, Color color) {
-    shapes_.Rect(rect, color, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::FillRectGradient(Rect rect, Color top, Color bottom) {
-    shapes_.Rect(rect, top, bottom);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawRect(Rect r, Color color, float t) {
-    shapes_.Rect({r.x, r.y, r.w, t}, color, color);
-    shapes_.Rect({r.x, r.y + r.h - t, r.w, t}, color, color);
-    shapes_.Rect({r.x, r.y + t, t, r.h - 2 * t}, color, color);
-    shapes_.Rect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
-    if (radius < 0.5f) return FillRect(rect, color);
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.FillConvex(contour_, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawRoundedRect(Rect rect, float radius, Color color, float thickness) {
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.StrokeClosed(contour_, thickness, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawShadow(Rect rect, float radius, float blur, Color color) {
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.Glow(contour_, blur, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
-
-void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color, float thickness) {
-    ShapeBuilder::EllipseContour(center, {radius, radius}, contour_);
-    shapes_.StrokeClosed(contour_, thickness, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::FillEllipse(Vec2 center, Vec2 radii, Color color) {
-    ShapeBuilder::EllipseContour(center, radii, contour_);
-    shapes_.FillConvex(contour_, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color color, float thickness) {
-    Vec2 pts[2] = {a, b};
-    shapes_.StrokeOpen(pts, thickness, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawPolyline(std::span<const Vec2> points, Color color, float thickness, bool closed) {
-    if (closed)
-        shapes_.StrokeClosed(points, thickness, color);
-    else
-        shapes_.StrokeOpen(points, thickness, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
-    Vec2 pts[3] = {a, b, c};
-    shapes_.FillConvex(pts, color);
-    SubmitBuilder();
-}
-
-void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    Submit(texture, vertices, indices);
-}
-
-void SdlRenderer::DrawTexture(const TextureDraw& draw) {
-    shapes_.TexturedQuad(draw, GetTextureSize(draw.texture));
-    SubmitBuilder(draw.texture);
-}
-
-void SdlRenderer::DrawTexture(TextureId texture, Rect dest, Color tint, Rect source) {
-    TextureDraw d;
-    d.texture = texture;
-    d.source = source;
-    d.position = {dest.x, dest.y};
-    d.size = {dest.w, dest.h};
-    d.pivot = {0, 0};
-    d.tint = tint;
-    DrawTexture(d);
-}
-
-void SdlRenderer::DrawNineSlice(TextureId texture, Rect source, NineSliceBorders borders, Rect dest, Color tint,
-                                float borderScale) {
-    shapes_.NineSlice(source, borders, dest, GetTextureSize(texture), tint, borderScale);
-    SubmitBuilder(texture);
-}
-
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) {
     Flush();
     size = TargetSize();
@@ -432,21 +317,6 @@ bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size)
         Log::Error(std::string("[Render] cannot read the pixels back: ") + SDL_GetError());
         return false;
     }
-    return true;
-}
-
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
-    std::vector<std::uint8_t> rgba;
-    TextureSize size;
-    if (!ReadPixels(rgba, size)) return false;
-    // The screen is opaque; a translucent clear colour would otherwise make a see-through PNG.
-    if (frames_.back().target == kNoTexture)
-        for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    if (!stbi_write_png(path.c_str(), size.width, size.height, 4, rgba.data(), size.width * 4)) {
-        Log::Error("[Render] cannot write the screenshot " + path);
-        return false;
-    }
-    Log::Info("[Render] screenshot written to " + path);
     return true;
 }
 

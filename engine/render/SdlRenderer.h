@@ -6,8 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/ShapeBuilder.h"
+#include "engine/render/ShapeRenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,7 +15,7 @@ struct SDL_Vertex;
 
 namespace engine {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public ShapeRenderer {
 public:
     // A software renderer drawing into an image of `size`; needs no display.
     // Null (with a logged error) when SDL cannot make one.
@@ -48,31 +47,8 @@ public:
 
     void PushClip(Rect rect) override;
     void PopClip() override;
-    Rect CurrentClip() const override;
-
-    void SetBlendMode(BlendMode mode) override { blend_ = mode; }
-    BlendMode GetBlendMode() const override { return blend_; }
-
-    void FillRect(Rect rect, Color color) override;
-    void FillRectGradient(Rect rect, Color top, Color bottom) override;
-    void DrawRect(Rect rect, Color color, float thickness = 1.0f) override;
-    void FillRoundedRect(Rect rect, float radius, Color color) override;
-    void DrawRoundedRect(Rect rect, float radius, Color color, float thickness = 1.0f) override;
-    void DrawShadow(Rect rect, float radius, float blur, Color color) override;
-    void FillCircle(Vec2 center, float radius, Color color) override;
-    void DrawCircle(Vec2 center, float radius, Color color, float thickness = 1.0f) override;
-    void FillEllipse(Vec2 center, Vec2 radii, Color color) override;
-    void DrawLine(Vec2 a, Vec2 b, Color color, float thickness = 1.0f) override;
-    void DrawPolyline(std::span<const Vec2> points, Color color, float thickness = 1.0f, bool closed = false) override;
-    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override;
-    void DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
-    void DrawTexture(const TextureDraw& draw) override;
-    void DrawTexture(TextureId texture, Rect dest, Color tint = Color::White(), Rect source = {}) override;
-    void DrawNineSlice(TextureId texture, Rect source, NineSliceBorders borders, Rect dest,
-                       Color tint = Color::White(), float borderScale = 1.0f) override;
 
     bool ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) override;
-    bool SaveScreenshot(const std::string& path) override;
 
     SDL_Renderer* Native() const { return renderer_; }
 
@@ -84,19 +60,12 @@ private:
         std::vector<std::uint8_t> pixels;  // kept for the grey copy; empty for targets
         TextureId variants[2] = {kNoTexture, kNoTexture};  // by TextureVariant
     };
-    struct TargetFrame {
-        TextureId target;
-        std::vector<Rect> clips;
-    };
 
     // Appends to the batch; flushes first when the texture or blend changes.
-    void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
-    void SubmitBuilder(TextureId texture = kNoTexture);
+    void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void Flush();
     void ApplyClip();
     SDL_Texture* Native(TextureId id) const;
-    std::vector<Rect>& Clips() { return frames_.back().clips; }
-    const std::vector<Rect>& Clips() const { return frames_.back().clips; }
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, offscreen only
@@ -104,15 +73,11 @@ private:
     const char* backendName_;
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextId_ = 1;
-    std::vector<TargetFrame> frames_;
-    BlendMode blend_ = BlendMode::Alpha;
 
     TextureId batchTexture_ = kNoTexture;
     BlendMode batchBlend_ = BlendMode::Alpha;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    ShapeBuilder shapes_;
-    std::vector<Vec2> contour_;
     std::vector<Vertex> scratch_;
 };
 

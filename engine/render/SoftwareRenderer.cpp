@@ -11,8 +11,6 @@
 #include <thread>
 #include <utility>
 
-#include <stb_image_write.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -67,7 +65,6 @@ inline int CeilInt(float t) {
     return t > static_cast<float>(i) ? i + 1 : i;
 }
 
-inline std::uint32_t ToByte(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 inline std::uint32_t Lerp32(std::uint32_t p, std::uint32_t q, std::uint32_t t) {  // t: 0..256
     std::uint32_t rb = (((p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
@@ -347,7 +344,6 @@ SoftwareRenderer::SoftwareRenderer(TextureSize size) : workers_(WorkerCount()) {
     screen_.w = std::max(1, size.width);
     screen_.h = std::max(1, size.height);
     screen_.px.assign(static_cast<std::size_t>(screen_.w) * screen_.h, Pack(0, 0, 0, 255));
-    frames_.push_back({kNoTexture, {}});
 }
 
 SoftwareRenderer::Surface& SoftwareRenderer::Target() {
@@ -364,16 +360,22 @@ TextureSize SoftwareRenderer::TargetSize() const {
 void SoftwareRenderer::BeginFrame(Color clear) {
     Flush();
     stats_ = {};
-    frames_.clear();
-    frames_.push_back({kNoTexture, {}});
+    ResetTargets();
     blend_ = BlendMode::Alpha;
     Clear(clear);
 }
 
 void SoftwareRenderer::Clear(Color c) {
-    Flush();
+    // Queued as two copied triangles over the whole target, so the bands clear
+    // their own rows instead of the calling thread filling the screen alone.
     Surface& s = Target();
-    std::fill(s.px.begin(), s.px.end(), Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)));
+    const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
+    const Color clamped{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                        std::clamp(c.a, 0.0f, 1.0f)};
+    const Vertex tl{{0, 0}, clamped}, tr{{w, 0}, clamped}, br{{w, h}, clamped}, bl{{0, h}, clamped};
+    const ClipBox whole{0, 0, s.w, s.h};
+    tris_.push_back({{tl, tr, br}, nullptr, &s, whole, BlendMode::None, false});
+    tris_.push_back({{tl, br, bl}, nullptr, &s, whole, BlendMode::None, false});
     TextureId t = frames_.back().target;
     if (t != kNoTexture) MarkWhole(textures_.at(t));
 }
@@ -552,21 +554,10 @@ void SoftwareRenderer::PopRenderTarget() {
     if (frames_.size() > 1) frames_.pop_back();
 }
 
-void SoftwareRenderer::PushClip(Rect rect) {
-    Rect cur = CurrentClip();
-    float x0 = std::max(cur.x, rect.x), y0 = std::max(cur.y, rect.y);
-    float x1 = std::min(cur.x + cur.w, rect.x + rect.w), y1 = std::min(cur.y + cur.h, rect.y + rect.h);
-    frames_.back().clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
-}
+void SoftwareRenderer::PushClip(Rect rect) { PushClipWithin(rect); }
 
 void SoftwareRenderer::PopClip() {
-    if (!frames_.back().clips.empty()) frames_.back().clips.pop_back();
-}
-
-Rect SoftwareRenderer::CurrentClip() const {
-    if (!frames_.back().clips.empty()) return frames_.back().clips.back();
-    TextureSize s = TargetSize();
-    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    if (!Clips().empty()) Clips().pop_back();
 }
 
 SoftwareRenderer::ClipBox SoftwareRenderer::Clip() const {
@@ -665,7 +656,8 @@ void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
     }
     st.ur = static_cast<std::uint32_t>(c0.r + 0.5f), st.ug = static_cast<std::uint32_t>(c0.g + 0.5f),
     st.ub = static_cast<std::uint32_t>(c0.b + 0.5f), st.ua = static_cast<std::uint32_t>(c0.a + 0.5f);
-    if (uniform && st.ua == 0) return;
+    // A copy writes transparent pixels too; every other mode skips them.
+    if (uniform && st.ua == 0 && tri.mode != BlendMode::None) return;
     // The additive pass of a colour that is over-bright in no channel adds nothing.
     if (uniform && tri.mode == BlendMode::Additive && !tex && st.ur == 0 && st.ug == 0 && st.ub == 0) return;
 
@@ -920,128 +912,12 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
     if (frames_.back().target != kNoTexture) MarkWhole(textures_.at(frames_.back().target));
 }
 
-void SoftwareRenderer::SubmitShapes(TextureId texture) {
-    Submit(texture, shapes_.vertices, shapes_.indices);
-    shapes_.Clear();
-}
-
-void SoftwareRenderer::FillRect(Rect rect, Color color) {
-    shapes_.Rect(rect, color, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::FillRectGradient(Rect rect, Color top, Color bottom) {
-    shapes_.Rect(rect, top, bottom);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawRect(Rect r, Color color, float t) {
-    shapes_.Rect({r.x, r.y, r.w, t}, color, color);
-    shapes_.Rect({r.x, r.y + r.h - t, r.w, t}, color, color);
-    shapes_.Rect({r.x, r.y + t, t, r.h - 2 * t}, color, color);
-    shapes_.Rect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
-    if (radius < 0.5f) return FillRect(rect, color);
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.FillConvex(contour_, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawRoundedRect(Rect rect, float radius, Color color, float thickness) {
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.StrokeClosed(contour_, thickness, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawShadow(Rect rect, float radius, float blur, Color color) {
-    ShapeBuilder::RoundedRectContour(rect, radius, contour_);
-    shapes_.Glow(contour_, blur, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::FillCircle(Vec2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
-
-void SoftwareRenderer::DrawCircle(Vec2 center, float radius, Color color, float thickness) {
-    ShapeBuilder::EllipseContour(center, {radius, radius}, contour_);
-    shapes_.StrokeClosed(contour_, thickness, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::FillEllipse(Vec2 center, Vec2 radii, Color color) {
-    ShapeBuilder::EllipseContour(center, radii, contour_);
-    shapes_.FillConvex(contour_, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawLine(Vec2 a, Vec2 b, Color color, float thickness) {
-    Vec2 pts[2] = {a, b};
-    shapes_.StrokeOpen(pts, thickness, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawPolyline(std::span<const Vec2> points, Color color, float thickness, bool closed) {
-    if (closed)
-        shapes_.StrokeClosed(points, thickness, color);
-    else
-        shapes_.StrokeOpen(points, thickness, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
-    Vec2 pts[3] = {a, b, c};
-    shapes_.FillConvex(pts, color);
-    SubmitShapes();
-}
-
-void SoftwareRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    Submit(texture, vertices, indices);
-}
-
-void SoftwareRenderer::DrawTexture(const TextureDraw& draw) {
-    shapes_.TexturedQuad(draw, GetTextureSize(draw.texture));
-    SubmitShapes(draw.texture);
-}
-
-void SoftwareRenderer::DrawTexture(TextureId texture, Rect dest, Color tint, Rect source) {
-    TextureDraw d;
-    d.texture = texture;
-    d.source = source;
-    d.position = {dest.x, dest.y};
-    d.size = {dest.w, dest.h};
-    d.pivot = {0, 0};
-    d.tint = tint;
-    DrawTexture(d);
-}
-
-void SoftwareRenderer::DrawNineSlice(TextureId texture, Rect source, NineSliceBorders borders, Rect dest, Color tint,
-                                     float borderScale) {
-    shapes_.NineSlice(source, borders, dest, GetTextureSize(texture), tint, borderScale);
-    SubmitShapes(texture);
-}
-
 bool SoftwareRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) {
     Flush();
     Surface& s = Target();
     size = {s.w, s.h};
     rgba.resize(s.px.size() * 4);
     std::memcpy(rgba.data(), s.px.data(), rgba.size());
-    return true;
-}
-
-bool SoftwareRenderer::SaveScreenshot(const std::string& path) {
-    std::vector<std::uint8_t> rgba;
-    TextureSize size;
-    ReadPixels(rgba, size);
-    if (frames_.back().target == kNoTexture)
-        for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    if (!stbi_write_png(path.c_str(), size.width, size.height, 4, rgba.data(), size.width * 4)) {
-        Log::Error("[Render] cannot write the screenshot " + path);
-        return false;
-    }
-    Log::Info("[Render] screenshot written to " + path);
     return true;
 }
 

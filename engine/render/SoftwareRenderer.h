@@ -13,12 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/ShapeBuilder.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace engine {
 
-class SoftwareRenderer final : public Renderer {
+class SoftwareRenderer final : public ShapeRenderer {
 public:
     explicit SoftwareRenderer(TextureSize size);
     ~SoftwareRenderer() override;
@@ -46,31 +45,8 @@ public:
 
     void PushClip(Rect rect) override;
     void PopClip() override;
-    Rect CurrentClip() const override;
-
-    void SetBlendMode(BlendMode mode) override { blend_ = mode; }
-    BlendMode GetBlendMode() const override { return blend_; }
-
-    void FillRect(Rect rect, Color color) override;
-    void FillRectGradient(Rect rect, Color top, Color bottom) override;
-    void DrawRect(Rect rect, Color color, float thickness = 1.0f) override;
-    void FillRoundedRect(Rect rect, float radius, Color color) override;
-    void DrawRoundedRect(Rect rect, float radius, Color color, float thickness = 1.0f) override;
-    void DrawShadow(Rect rect, float radius, float blur, Color color) override;
-    void FillCircle(Vec2 center, float radius, Color color) override;
-    void DrawCircle(Vec2 center, float radius, Color color, float thickness = 1.0f) override;
-    void FillEllipse(Vec2 center, Vec2 radii, Color color) override;
-    void DrawLine(Vec2 a, Vec2 b, Color color, float thickness = 1.0f) override;
-    void DrawPolyline(std::span<const Vec2> points, Color color, float thickness = 1.0f, bool closed = false) override;
-    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override;
-    void DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
-    void DrawTexture(const TextureDraw& draw) override;
-    void DrawTexture(TextureId texture, Rect dest, Color tint = Color::White(), Rect source = {}) override;
-    void DrawNineSlice(TextureId texture, Rect source, NineSliceBorders borders, Rect dest,
-                       Color tint = Color::White(), float borderScale = 1.0f) override;
 
     bool ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) override;
-    bool SaveScreenshot(const std::string& path) override;
 
 private:
     // Pixels are RGBA8 in memory order (r in the lowest byte on little-endian).
@@ -89,10 +65,6 @@ private:
         TextureFilter filter = TextureFilter::Linear;
         TextureId variants[2] = {kNoTexture, kNoTexture};
     };
-    struct TargetFrame {
-        TextureId target;
-        std::vector<Rect> clips;
-    };
     // A triangle waiting to be drawn; pointers stay valid until the next Flush.
     struct Tri {
         Vertex v[3];
@@ -108,8 +80,7 @@ private:
     static constexpr int kBandRows = 8;
 
     // Queues the triangles; they are drawn at the next Flush.
-    void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
-    void SubmitShapes(TextureId texture = kNoTexture);
+    void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     // Draws every queued triangle, split across the workers by bands of rows.
     void Flush();
     static void Prepare(const Tri& tri, Prepared& out);
@@ -125,10 +96,6 @@ private:
     Surface screen_;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
-    std::vector<TargetFrame> frames_;
-    BlendMode blend_ = BlendMode::Alpha;
-    ShapeBuilder shapes_;
-    std::vector<Vec2> contour_;
     std::vector<Tri> tris_;
     std::vector<Prepared> prepared_;
     int workers_;

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "engine/render/ScreenOverlays.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ void SceneManager::Activate(AsyncOperation& op) {
     std::string old = activeName_;
     Scene& scene = world.ReplaceActiveScene(op.scene_);
     activeName_ = op.scene_;
+    // Screen effects belong to the scene that set them.
+    ScreenOverlays::Reset();
     builders_[op.scene_](scene);
     op.progress_ = 1.0f;
     op.done_ = true;

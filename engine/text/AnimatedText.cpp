@@ -75,27 +75,8 @@ std::optional<float> Seconds(std::string_view v) {
 class AnimatedParser {
 public:
     std::vector<AnimatedRun> Run(std::string_view text) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (text[i] == '<') {
-                if (auto tag = ReadTag(text.substr(i))) {
-                    if (noparse_) {
-                        if (tag->closing && tag->name == "noparse") {
-                            noparse_ = false;
-                            i += tag->length;
-                            continue;
-                        }
-                    } else if (Apply(*tag)) {
-                        i += tag->length;
-                        continue;
-                    }
-                }
-            }
-            std::size_t next = text.find('<', i + 1);
-            if (next == std::string_view::npos) next = text.size();
-            Emit(text.substr(i, next - i));
-            i = next;
-        }
+        ScanTaggedText(
+            text, [this](const TagToken& tag) { return Apply(tag); }, [this](std::string_view s) { Emit(s); });
         return std::move(runs_);
     }
 
@@ -185,10 +166,6 @@ private:
             Emit("\n");
             return true;
         }
-        if (n == "noparse" && !tag.hasValue) {
-            noparse_ = true;
-            return true;
-        }
         return false;
     }
 
@@ -232,7 +209,6 @@ private:
     std::vector<float> speeds_;
     float pendingPause_ = 0.0f;
     bool pendingPage_ = false;
-    bool noparse_ = false;
 };
 
 }  // namespace

@@ -144,27 +144,8 @@ namespace {
 class RichParser {
 public:
     std::vector<TextRun> Run(std::string_view text) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (text[i] == '<') {
-                if (auto tag = ReadTag(text.substr(i))) {
-                    if (noparse_) {
-                        if (tag->closing && tag->name == "noparse") {
-                            noparse_ = false;
-                            i += tag->length;
-                            continue;
-                        }
-                    } else if (Apply(*tag)) {
-                        i += tag->length;
-                        continue;
-                    }
-                }
-            }
-            std::size_t next = text.find('<', i + 1);
-            if (next == std::string_view::npos) next = text.size();
-            Emit(text.substr(i, next - i));
-            i = next;
-        }
+        ScanTaggedText(
+            text, [this](const TagToken& tag) { return Apply(tag); }, [this](std::string_view s) { Emit(s); });
         return std::move(runs_);
     }
 
@@ -203,10 +184,6 @@ private:
             Emit("\n");
             return true;
         }
-        if (n == "noparse" && !tag.hasValue) {
-            if (!tag.closing) noparse_ = true;
-            return true;
-        }
         return false;
     }
 
@@ -228,7 +205,6 @@ private:
     int bold_ = 0, italic_ = 0;
     std::vector<Color> colors_;
     std::vector<FontSize> sizes_;
-    bool noparse_ = false;
 };
 
 }  // namespace

@@ -60,6 +60,40 @@ struct TagToken {
 // nullopt when `text` does not start with a well-formed tag.
 std::optional<TagToken> ReadTag(std::string_view text);
 
+// Walks `text` in order: each tag `apply(tag)` understands (returns true for)
+// is consumed; everything else, unknown and malformed tags included, goes to
+// `emit(text)` as typed. Inside <noparse>...</noparse> every tag is text; a
+// stray </noparse> is dropped. Both tag parsers read their text through this.
+template <class Apply, class Emit>
+void ScanTaggedText(std::string_view text, Apply&& apply, Emit&& emit) {
+    bool noparse = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            if (auto tag = ReadTag(text.substr(i))) {
+                bool consumed = false;
+                if (noparse) {
+                    consumed = tag->closing && tag->name == "noparse";
+                    if (consumed) noparse = false;
+                } else if (tag->name == "noparse" && !tag->hasValue) {
+                    consumed = true;
+                    noparse = !tag->closing;
+                } else {
+                    consumed = apply(*tag);
+                }
+                if (consumed) {
+                    i += tag->length;
+                    continue;
+                }
+            }
+        }
+        std::size_t next = text.find('<', i + 1);
+        if (next == std::string_view::npos) next = text.size();
+        emit(text.substr(i, next - i));
+        i = next;
+    }
+}
+
 // "red", "Legendary", "#FFCB36", "#FFF", "#FFCB36AA"; names ignore case.
 std::optional<Color> ParseColor(std::string_view value);
 // "120%", "32", "+4", "-2", "1.5em"; nullopt for anything else.

@@ -14,8 +14,9 @@ namespace engine {
 RectTransform* RectTransform::Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
 
 void RectTransform::Awake() {
-    // A new widget sits on its anchors, whatever the object's position was.
-    anchoredPosition_ = {};
+    // A new widget sits on its anchors, whatever the object's position was;
+    // one placed while its parent was inactive (Awake comes on activation) keeps its place.
+    if (!positionSet_) anchoredPosition_ = {};
     hasWritten_ = false;
     ApplyPosition();
 }
@@ -78,6 +79,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     }
     Sync();
     anchoredPosition_ = position;
+    positionSet_ = true;
     ApplyPosition();
 }
 

@@ -109,6 +109,7 @@ private:
     mutable Vec2 anchoredPosition_{};
     mutable Vec2 written_{};
     mutable bool hasWritten_ = false;
+    bool positionSet_ = false;  // placed before Awake (built inside an inactive parent)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The whole loop as a player clicks through it: the title's New Game, the hub,
 // a day of casts, the end-of-day panel with its receipt, and each of its three
-// ways on (next day, replay, return), every scene change through the curtain.
+// ways on (next day, replay, return), then the title again and its Continue,
+// every scene change through the curtain.
 #include <string>
 
 #include "app/PersistentInterface.h"
@@ -12,6 +13,7 @@
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/BiteIndicatorMinigame.h"
@@ -20,6 +22,7 @@
 #include "fishing/ReelInMinigame.h"
 #include "tests/fishing/FishingSceneTest.h"
 #include "ui/EndOfDayPanel.h"
+#include "ui/MainMenuManager.h"
 #include "ui/PauseMenuManager.h"
 #include "ui/ReceiptUI.h"
 #include "ui/SceneTransitionManager.h"
@@ -139,6 +142,25 @@ TEST_F(GameLoopTest, FromTheTitleThroughADayAndBackToTheHub) {
     ASSERT_TRUE(ArriveIn("MenuScene"));
     EXPECT_EQ(TransitionsTo("MenuScene"), 2);  // New Game and Return
     EXPECT_EQ(engine::Prefs::GetInt("CurrentDay", 0), 2);
+
+    // From the hub's pause menu back to the title, which now offers Continue;
+    // Continue opens the hub on the same save, running at normal speed.
+    double money = game->totalMoney;
+    ClickOn(engine::World::Current().Find("PauseButton"));
+    ASSERT_TRUE(PauseMenuManager::Instance()->isPaused);
+    ClickOn(engine::World::Current().Find("GoToMenu"));
+    ASSERT_TRUE(ArriveIn("MainMenu"));
+    EXPECT_FALSE(PauseMenuManager::Instance()->isPaused);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    auto* title = engine::World::Current().FindObjectOfType<MainMenuManager>(true);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->continueButton && title->continueButton->Interactable());
+    ClickOn(title->continueButton);
+    ASSERT_TRUE(ArriveIn("MenuScene"));
+    EXPECT_EQ(TransitionsTo("MenuScene"), 3);
+    game = GameManager::Instance();
+    EXPECT_EQ(game->CurrentDay(), 2);
+    EXPECT_DOUBLE_EQ(game->totalMoney, money);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
+#include "engine/render/ScreenOverlays.h"
 #include "engine/scene/SceneManager.h"
 
 using namespace engine;
@@ -53,6 +54,17 @@ TEST_F(SceneTest, PersistentObjectsSurviveASceneChange) {
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(thing);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "B");
+}
+
+TEST_F(SceneTest, ScreenEffectsOfOneSceneDoNotCarryIntoTheNext) {
+    engine.Scenes().LoadScene("A");
+    engine.StepFrames(1);
+    ScreenOverlays::Current().chromaticAberration = 0.7f;  // e.g. a reel left mid-heat
+    ScreenOverlays::Current().vignetteIntensity = 0.5f;
+    engine.Scenes().LoadScene("B");
+    engine.StepFrames(1);
+    EXPECT_FALSE(ScreenOverlays::Current().ChromaticAberrationOn());
+    EXPECT_FALSE(ScreenOverlays::Current().VignetteOn());
 }
 
 TEST_F(SceneTest, AsyncLoadWaitsForActivationGate) {

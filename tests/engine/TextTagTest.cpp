@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Text, TextRichTags,
         RichCase{"UnmatchedCloseDropped", "a</b></color>b", {{"ab"}}},
         RichCase{"LineBreakTag", "a<br>b", {{"a\nb"}}},
         RichCase{"NoParse", "<noparse><b>x</b></noparse>", {{"<b>x</b>"}}},
+        RichCase{"StrayNoParseCloseDropped", "a</noparse><b>b</b>", {{"a"}, {"b", true}}},
         RichCase{"CaseInsensitiveNames", "<B>x</B>", {{"x", true}}},
         RichCase{"TypewriterTagsAreTextHere", "<w>x</w>", {{"<w>x</w>"}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -126,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Text, TextAnimatedTags,
         AnimCase{"UnknownTagShown", "<zz>x", {{"<zz>x"}}},
         AnimCase{"BadDelayShown", "<d=soon>x", {{"<d=soon>x"}}},
         AnimCase{"CloseWithoutOpenDropped", "a</w></c>b", {{"ab"}}},
+        AnimCase{"NoParseShowsTags", "<noparse><w>x</w></noparse><w>y</w>", {{"<w>x</w>"}, {"y", "default"}}},
         AnimCase{"EmptyText", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,12 +11,14 @@
 #include "engine/input/InputState.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "fishing/BiteIndicatorMinigame.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/ReelInMinigame.h"
 #include "fishing/Tile.h"
+#include "ui/SceneTransitionManager.h"
 
 void FishingSceneTest::TearDown() {
     brindlecove::SetFishingStartZone("");
@@ -26,6 +28,10 @@ void FishingSceneTest::TearDown() {
 void FishingSceneTest::OpenFishing(const std::string& zone) {
     brindlecove::SetFishingStartZone(zone);
     LoadScene("FishingScene");
+    TakeTheFishingScene();
+}
+
+void FishingSceneTest::TakeTheFishingScene() {
     fishing = FishingManager::Instance();
     day = PlayerManager::Instance();
     bite = BiteIndicatorMinigame::Instance();
@@ -33,6 +39,15 @@ void FishingSceneTest::OpenFishing(const std::string& zone) {
     stats = PlayerStats::Instance();
     grid = GameGrid::Instance();
     ASSERT_TRUE(fishing && day && bite && reel && stats && grid);
+}
+
+bool FishingSceneTest::ArriveIn(const std::string& scene) {
+    return StepUntil(
+        [&] {
+            SceneTransitionManager* curtain = SceneTransitionManager::Instance();
+            return E().Scenes().ActiveSceneName() == scene && curtain && !curtain->IsTransitioning;
+        },
+        20.0);
 }
 
 Tile* FishingSceneTest::TileAt(int x, int y) const {

@@ -27,6 +27,10 @@ protected:
 
     // Loads "FishingScene" in `zone` and runs its first frame.
     void OpenFishing(const std::string& zone = "Starter Pond");
+    // Picks up the fishing scene's singletons after each load of it.
+    void TakeTheFishingScene();
+    // Steps until `scene` is up and the curtain has lifted off it; false on time-out.
+    bool ArriveIn(const std::string& scene);
 
     Tile* TileAt(int x, int y) const;
     engine::Vec2 ScreenPoint(const Tile* tile) const;

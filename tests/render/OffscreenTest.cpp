@@ -170,6 +170,33 @@ TEST_P(OffscreenTest, RenderTargetsClipsAndVignette) {
     EXPECT_TRUE(Near(At({160, 90}), centreBefore, 0.02f));
 }
 
+// Copy mode and Clear write transparent pixels too: a target is cleared or cut
+// back to see-through, not left as it was.
+TEST_P(OffscreenTest, CopyModeAndClearWriteTransparentPixelsIntoATarget) {
+    TextureId target = renderer->CreateRenderTarget(8, 8);
+    ASSERT_NE(target, kNoTexture);
+    renderer->BeginFrame(Color::Black());
+    renderer->PushRenderTarget(target);
+    auto alphaAt = [&](int x, int y) {
+        EXPECT_TRUE(renderer->ReadPixels(pixels, size));
+        return pixels[(static_cast<std::size_t>(y) * size.width + x) * 4 + 3];
+    };
+    renderer->Clear(Color::FromHex(0x00ff00));
+    EXPECT_EQ(alphaAt(6, 4), 255);
+    // SDL's own software target keeps the alpha under a copied geometry
+    // draw, so the copy is checked on our rasteriser only.
+    if (GetParam() == Backend::Software) {
+        renderer->SetBlendMode(BlendMode::None);
+        renderer->FillRect({0, 0, 4, 8}, Color::Clear());
+        renderer->SetBlendMode(BlendMode::Alpha);
+        EXPECT_EQ(alphaAt(1, 4), 0) << "the copied transparent half";
+        EXPECT_EQ(alphaAt(6, 4), 255) << "the rest untouched";
+    }
+    renderer->Clear(Color::Clear());
+    EXPECT_EQ(alphaAt(6, 4), 0);
+    renderer->PopRenderTarget();
+}
+
 TEST_P(OffscreenTest, ChromaticAberrationSplitsColoursOnlyTowardsTheEdges) {
     scene.Build();
     Frame();

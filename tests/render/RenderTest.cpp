@@ -126,52 +126,16 @@ TEST(RenderSortingLayersTest, UnknownLayerWarnsOnceAndSortsAsDefault) {
 }
 
 // Counts what the RenderSystem asks of a renderer, to see order without pixels.
-class CountingRenderer final : public Renderer {
+class CountingRenderer final : public NullRenderer {
 public:
+    CountingRenderer() : NullRenderer({320, 180}) {}
     const char* BackendName() const override { return "counting"; }
     bool DrawsPixels() const override { return true; }
-    TextureSize OutputSize() const override { return {320, 180}; }
-    TextureSize TargetSize() const override { return {320, 180}; }
     void BeginFrame(Color) override { ++frames; }
-    void Present() override {}
-    void Clear(Color) override {}
-    TextureId CreateTexture(int w, int h, const std::uint8_t* p, TextureOptions o) override {
-        return null.CreateTexture(w, h, p, o);
-    }
-    bool UpdateTexture(TextureId, const std::uint8_t*) override { return true; }
-    bool UpdateTextureRegion(TextureId, int, int, int, int, const std::uint8_t*) override { return true; }
-    void DestroyTexture(TextureId t) override { null.DestroyTexture(t); }
-    bool HasTexture(TextureId t) const override { return null.HasTexture(t); }
-    TextureSize GetTextureSize(TextureId t) const override { return null.GetTextureSize(t); }
-    TextureId VariantOf(TextureId t, TextureVariant) override { return t; }
-    TextureId CreateRenderTarget(int w, int h) override { return null.CreateRenderTarget(w, h); }
-    void PushRenderTarget(TextureId) override {}
-    void PopRenderTarget() override {}
-    void PushClip(Rect) override {}
-    void PopClip() override {}
-    Rect CurrentClip() const override { return {0, 0, 320, 180}; }
-    void SetBlendMode(BlendMode) override {}
-    BlendMode GetBlendMode() const override { return BlendMode::Alpha; }
     void FillRect(Rect, Color c) override { fills.push_back(c); }
-    void FillRectGradient(Rect, Color, Color) override {}
-    void DrawRect(Rect, Color, float) override {}
-    void FillRoundedRect(Rect, float, Color) override {}
-    void DrawRoundedRect(Rect, float, Color, float) override {}
-    void DrawShadow(Rect, float, float, Color) override {}
-    void FillCircle(Vec2, float, Color) override {}
-    void DrawCircle(Vec2, float, Color, float) override {}
-    void FillEllipse(Vec2, Vec2, Color) override {}
-    void DrawLine(Vec2, Vec2, Color, float) override {}
-    void DrawPolyline(std::span<const Vec2>, Color, float, bool) override {}
-    void FillTriangle(Vec2, Vec2, Vec2, Color) override {}
-    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const int>) override {}
     void DrawTexture(const TextureDraw& d) override { tints.push_back(d.tint); }
-    void DrawTexture(TextureId, Rect, Color, Rect) override {}
-    void DrawNineSlice(TextureId, Rect, NineSliceBorders, Rect, Color, float) override {}
-    bool ReadPixels(std::vector<std::uint8_t>&, TextureSize&) override { return false; }
-    bool SaveScreenshot(const std::string&) override { return false; }
+    using NullRenderer::DrawTexture;
 
-    NullRenderer null;
     int frames = 0;
     std::vector<Color> fills;
     std::vector<Color> tints;

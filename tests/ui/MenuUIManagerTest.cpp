@@ -6,10 +6,17 @@
 #include <limits>
 #include <vector>
 
+#include "app/PersistentInterface.h"
 #include "core/CurrencyFormatter.h"
+#include "core/PlayerManager.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "tests/fishing/FishingSceneTest.h"
 #include "tests/ui/HubFixture.h"
+#include "ui/EndOfDayPanel.h"
+#include "ui/SkillTreePanel.h"
+#include "ui/ZoneMapController.h"
 
 namespace {
 
@@ -133,6 +140,84 @@ TEST_F(MenuUIManagerTest, TabSwitchClosesAnOpenSkillTooltip) {
     Hub().OnZonesButtonClicked();
     EXPECT_EQ(Tree().hoveredNode.Get(), nullptr);
     EXPECT_EQ(Hub().OpenTab(), MenuUIManager::Tab::Zones);
+}
+
+// The loop as the hub sees it: a new game opens on the zones tab, the map's
+// button fishes the first zone, and from day 2 the return from a day opens the
+// skill tree, where a bought level shows in the next day's numbers.
+class HubLoopTest : public FishingSceneTest {
+protected:
+    // Plays every cast of the day, then takes the end-of-day panel's way back to the hub.
+    void FishTheDayAndReturn() {
+        ASSERT_TRUE(ArriveIn("FishingScene"));
+        TakeTheFishingScene();
+        auto* panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>(true);
+        ASSERT_NE(panel, nullptr);
+        for (int cast = 0; day->currentEnergy >= stats->EnergyCostPerCast(); ++cast)
+            ASSERT_TRUE(PlayCast(TileAt(4 + (cast % 4) * 2, 1 + (cast / 4) % 3))) << "cast " << cast;
+        ASSERT_TRUE(StepUntil([panel] { return panel->buttonsShown; }, 15.0));
+        panel->returnToMenuButton->onClick.Invoke();
+        ASSERT_TRUE(ArriveIn("MenuScene"));
+    }
+    static MenuUIManager::Tab OpenTab() { return MenuUIManager::Instance()->OpenTab(); }
+};
+
+TEST_F(HubLoopTest, NewGameToZonesThenTheTreeFromDayTwo) {
+    brindlecove::EnsurePersistentInterface();
+    LoadScene("MenuScene");  // a fresh save, as New Game leaves it
+    ASSERT_TRUE(ArriveIn("MenuScene"));
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->CurrentDay(), 0);
+    EXPECT_EQ(OpenTab(), MenuUIManager::Tab::Zones);
+
+    // The map opens on the first zone; its button goes fishing there.
+    ZoneMapController* map = ZoneMapController::Instance();
+    ASSERT_EQ(map->CurrentIndex(), 0);
+    map->actionButton->onClick.Invoke();
+    FishTheDayAndReturn();
+    EXPECT_EQ(game->CurrentDay(), 1);
+    EXPECT_EQ(OpenTab(), MenuUIManager::Tab::Zones);  // a new player's first return
+
+    ZoneMapController::Instance()->actionButton->onClick.Invoke();
+    FishTheDayAndReturn();
+    EXPECT_EQ(game->CurrentDay(), 2);
+    ASSERT_EQ(OpenTab(), MenuUIManager::Tab::Upgrades);
+
+    // The free root, then the cheapest skill it opens that the day's money pays for.
+    SkillTreePanel* tree = SkillTreePanel::Instance();
+    SkillManager* skills = SkillManager::Instance();
+    auto node = [tree](const std::string& id) -> SkillNodeUI* {
+        for (const auto& ref : tree->allSkillNodes)
+            if (SkillNodeUI* n = ref.Get(); n && n->skillData->ID == id) return n;
+        return nullptr;
+    };
+    ASSERT_TRUE(tree->AttemptUnlockSkill(node("first_cast")));
+    struct Pick {
+        const char* id;
+        float (PlayerStats::*stat)() const;
+    };
+    const Pick* best = nullptr;
+    const std::vector<Pick> picks{{"keen_eyes", &PlayerStats::ReactionTime},
+                                  {"sturdy_reel", &PlayerStats::ReelInClickPower},
+                                  {"market_smarts", &PlayerStats::FishValueMultiplier}};
+    for (const Pick& p : picks) {
+        double cost = skills->CalculateUpgradeCost(*skills->FindSkill(p.id));
+        if (cost <= game->totalMoney &&
+            (!best || cost < skills->CalculateUpgradeCost(*skills->FindSkill(best->id))))
+            best = &p;
+    }
+    ASSERT_NE(best, nullptr) << "two days of fish pay for no first-ring skill (money " << game->totalMoney << ")";
+    EXPECT_EQ(node(best->id)->state, SkillNodeUI::NodeState::Available);
+    float before = (PlayerStats::Instance()->*best->stat)();
+    double money = game->totalMoney, cost = skills->CalculateUpgradeCost(*skills->FindSkill(best->id));
+    ASSERT_TRUE(tree->AttemptUnlockSkill(node(best->id)));
+    EXPECT_DOUBLE_EQ(game->totalMoney, money - cost);
+
+    // The next day's fresh stats carry the level.
+    game->SelectZone(game->allZones.front());
+    ASSERT_TRUE(ArriveIn("FishingScene"));
+    EXPECT_GT((PlayerStats::Instance()->*best->stat)(), before) << best->id;
 }
 
 }  // namespace

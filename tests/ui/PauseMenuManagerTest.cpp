@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
+#include "story/DialogueManager.h"
 #include "tests/support/SceneFixture.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
@@ -84,6 +85,24 @@ TEST_F(PauseMenuManagerTest, PauseFreezesTimeAndAnySceneLoadLiftsIt) {
     EXPECT_FALSE(menu->Interactable());
     StepSeconds(0.5);
     EXPECT_FALSE(menu->MenuRootActive());
+}
+
+TEST_F(PauseMenuManagerTest, APauseHoldsAShowingDialogueAndResumeReleasesIt) {
+    LoadScene("MenuScene");
+    PauseMenuManager* menu = Menu();
+    DialogueManager* dialogue = engine::World::Current().CreateObject("Dialogue")->AddComponent<DialogueManager>();
+    Step();
+
+    menu->PauseGame();  // no dialogue showing: nothing to hold
+    EXPECT_FALSE(dialogue->IsPausedByMenu());
+    menu->ResumeGame();
+
+    dialogue->isCutsceneActive = true;
+    menu->PauseGame();
+    EXPECT_TRUE(dialogue->IsPausedByMenu());
+    dialogue->isCutsceneActive = false;  // it ended while the menu was open
+    menu->ResumeGame();
+    EXPECT_FALSE(dialogue->IsPausedByMenu());
 }
 
 TEST_F(PauseMenuManagerTest, ResumeIsSafeWhenNothingIsPaused) {

@@ -200,7 +200,10 @@ TEST_F(SkillTreeTest, RefusedPurchasesChangeNothingAndReportFalse) {
         log.Clear();
 
         EXPECT_FALSE(Tree().AttemptUnlockSkill(node));
-        node->OnSkillBought();  // the tooltip's buy path: no shake for a refusal
+        // The tooltip's buy path, as a click that lands while the button is still enabled: no shake.
+        node->OnSkillNodeClicked();
+        ASSERT_EQ(SkillTooltipManager::Instance()->GetCurrentNode(), node);
+        Tooltip().OnBuyButtonClicked();
         Step(3);
         EXPECT_EQ(Game().totalMoney, money);
         EXPECT_EQ(Skills().GetSkillLevel("sturdy_reel"), c.level);

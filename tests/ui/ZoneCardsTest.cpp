@@ -3,6 +3,7 @@
 // the badges that come and go with the money.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,53 @@ TEST_F(ZoneCardsTest, StoredSelectionIsClampedAndKept) {
         Step(2);
         EXPECT_EQ(Map().CurrentIndex(), c.selected) << c.stored;
         EXPECT_EQ(engine::Prefs::GetInt(ZoneMapController::kLastSelectedZoneKey, -5), c.selected);
+    }
+}
+
+// The hover panel's species rows are built while the panel is closed (inactive);
+// opening it must not collapse the parts of each row onto its centre.
+TEST_F(ZoneCardsTest, HoverPanelRowsKeepTheirLayoutWhenOpened) {
+    ZoneUIItem* card = Card("Starter Pond");
+    ASSERT_NE(card, nullptr);
+    engine::GameObject* list = card->fishInfoContainer->gameObject();
+    ASSERT_GT(list->ChildCount(), 0u);
+    auto spread = [&] {
+        float lo = 0.0f, hi = 0.0f;
+        engine::GameObject* row = list->Child(0);
+        for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+            float x = engine::RectTransform::Of(row->Child(i))->AnchoredPosition().x;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        return hi - lo;
+    };
+    float built = spread();
+    EXPECT_GT(built, 100.0f);
+    card->OnInfoButtonEnter();
+    StepSeconds(0.5);
+    ASSERT_TRUE(card->detailsPanel->gameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(spread(), built);
+}
+
+// The row centres the selected zone but never scrolls past its ends, so the
+// first zones start the strip at its left edge and the last ones end it at the right.
+TEST_F(ZoneCardsTest, MapRowScrollsWithinItsEnds) {
+    engine::RectTransform* row = Map().nodesContainer.Get();
+    float view = Map().viewportCenter->Width();
+    ASSERT_GT(row->Width(), view);  // fourteen zones do not fit at once
+    int last = static_cast<int>(Map().allZones.size()) - 1;
+    auto centred = [&](int index) {
+        return view * 0.5f - engine::RectTransform::Of(Map().SpawnedNodes()[index]->gameObject())->AnchoredPosition().x;
+    };
+    struct Case {
+        int index;
+        float targetX;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.0f}, {1, 0.0f}, {last / 2, centred(last / 2)}, {last, view - row->Width()}}) {
+        SCOPED_TRACE(c.index);
+        Map().SelectZone(c.index, true);
+        EXPECT_FLOAT_EQ(Map().TargetPosition().x, c.targetX);
+        EXPECT_FLOAT_EQ(row->AnchoredPosition().x, c.targetX);
     }
 }
 
