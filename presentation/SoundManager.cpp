@@ -15,22 +15,12 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "presentation/SoundSynth.h"
+#include "presentation/SoundClipCache.h"
 
 namespace {
 constexpr const char* kFile = "Sounds.json";
 
 engine::AudioDevice& Device() { return engine::Engine::Current().Audio(); }
-
-// Rendering is the slow part of start-up; a process renders each recipe once
-// and every later engine (a relaunch, the next test) registers the same samples.
-const std::vector<float>& RenderCached(const std::string& name, const nlohmann::json& recipe, int rate) {
-    static std::map<std::string, std::vector<float>> cache;
-    std::string key = name + '\n' + std::to_string(rate) + '\n' + recipe.dump();
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, SoundSynth::Render(recipe, rate, name, kFile)).first;
-    return it->second;
-}
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
@@ -55,6 +45,7 @@ void SoundManager::Awake() {
     musicFade_ = 1.0f;
     BuildLookup();
     LoadSettings();
+    if (Device().Audible()) SoundClipCache::Prerender(recipes_, sampleRate_);
 }
 
 void SoundManager::LoadConfiguration() {
@@ -106,14 +97,15 @@ void SoundManager::LoadConfiguration() {
 
 bool SoundManager::HasClipRecipe(const std::string& clip) const { return recipes_.count(clip) > 0; }
 
-// Clips are rendered when first played: start-up stays quick, and a run that
-// never visits a zone never pays for its ambience.
+// A clip reaches the device when first played. With a real device every
+// recipe was queued for the worker threads at start-up, so this rarely waits;
+// headless, a run that never visits a zone never pays for its ambience.
 bool SoundManager::EnsureClip(const std::string& clip) {
     auto& device = Device();
     if (device.HasClip(clip)) return true;
     auto it = recipes_.find(clip);
     if (it == recipes_.end()) return false;
-    const std::vector<float>& samples = RenderCached(clip, it->second, sampleRate_);
+    const std::vector<float>& samples = SoundClipCache::Get(clip, it->second, sampleRate_);
     return !samples.empty() && device.RegisterClip(clip, samples, sampleRate_);
 }
 

@@ -27,6 +27,10 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
+    // False for a device that only records what would play (tests, headless
+    // runs): nothing is worth preparing ahead for it.
+    virtual bool Audible() const { return true; }
+
     // Replaces a clip of the same name. Empty samples or a sample rate <= 0
     // are refused (logged) and return false.
     virtual bool RegisterClip(std::string name, std::vector<float> monoSamples, int sampleRate) = 0;

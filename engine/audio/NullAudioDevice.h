@@ -24,6 +24,7 @@ struct PlayRecord {
 
 class NullAudioDevice final : public AudioDeviceBase {
 public:
+    bool Audible() const override { return false; }
     const std::vector<PlayRecord>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
     // How many records of `kind` name `clip`.

@@ -817,8 +817,9 @@ int WorkerCount() {
         int n = std::atoi(env);
         if (n >= 1) return std::min(n, 16) - 1;
     }
+    // Past a dozen bands the hand-offs cost more than the rows they share out.
     unsigned hw = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(hw, 1u, 8u)) - 1;
+    return static_cast<int>(std::clamp(hw, 1u, 12u)) - 1;
 }
 }  // namespace
 
