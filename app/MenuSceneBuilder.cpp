@@ -366,7 +366,8 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     engine::Image* strip = Parchment("MapStrip", panel, {0, 250}, {1840, 400});
     GameObject* s = strip->gameObject();
     for (int i = 0; i < 4; ++i) Img("Fold", s, {-690.0f + i * 460.0f, 0}, {3, 380}, kit::kPaperEdge.WithAlpha(0.08f));
-    Art("Compass", s, {-828, 140}, {90, 90}, HubArt::Find("icon/star"), Color(1, 1, 1, 0.35f));
+    // Left of the row's clip, so nodes scrolling under it never show through the star.
+    Art("Compass", s, {-870, 146}, {80, 80}, HubArt::Find("icon/star"), Color(1, 1, 1, 0.35f));
     engine::RectTransform* view = Rect("Viewport", s, {0, -10}, {1640, 380});
     view->gameObject()->AddComponent<engine::RectMask>();
     engine::RectTransform* row = Rect("Nodes", view->gameObject(), {0, 0}, {0, 300}, {0, 0.5f});
@@ -658,13 +659,14 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
         lockedPanel = Img("CastsLocked", go, {0, -140}, {200, 36}, kit::kInk.WithAlpha(0.75f), 14);
         Text("Text", lockedPanel->gameObject(), {0, 0}, {200, 36}, T("#ui.hub.casts.locked", "Pick your casts"), 20,
              kit::kCream, TextAnchor::MiddleCenter);
-        counter = Img("CastsCounter", go, {0, -146}, {220, 62}, kit::kInk.WithAlpha(0.9f), 24);
+        // Narrow and low enough to stay clear of the level badges and price of the nodes beside it.
+        counter = Img("CastsCounter", go, {0, -152}, {192, 62}, kit::kInk.WithAlpha(0.9f), 24);
         counter->raycastTarget = true;
         GameObject* cp = counter->gameObject();
-        minus = kit::Button("Minus", cp, {-76, 0}, {52, 48}, "\u2212", kit::kRust, 32);
-        plus = kit::Button("Plus", cp, {76, 0}, {52, 48}, "+", kit::kGreen, 32);
-        amount = Text("Amount", cp, {0, 8}, {90, 40}, "", 32, kit::kGold, TextAnchor::MiddleCenter, true);
-        Text("Caption", cp, {0, -18}, {100, 20}, T("#ui.hub.casts.title", "Casts per day"), 13, kit::kCream,
+        minus = kit::Button("Minus", cp, {-68, 0}, {46, 46}, "\u2212", kit::kRust, 30);
+        plus = kit::Button("Plus", cp, {68, 0}, {46, 46}, "+", kit::kGreen, 30);
+        amount = Text("Amount", cp, {0, 8}, {86, 40}, "", 32, kit::kGold, TextAnchor::MiddleCenter, true);
+        Text("Caption", cp, {0, -18}, {86, 20}, T("#ui.hub.casts.title", "Casts per day"), 12, kit::kCream,
              TextAnchor::MiddleCenter);
     }
 
@@ -736,6 +738,7 @@ SkillTooltip* BuildTooltip(GameObject* panel) {
     tooltip->costText = engine::Ref<engine::Label>(cost);
     tooltip->levelText = engine::Ref<engine::Label>(level);
     tooltip->iconImage = engine::Ref<engine::Image>(icon);
+    tooltip->topInset = kTopBarHeight + 8.0f;  // the hub's top bar covers the tree's upper edge
     // Darker than the defaults: the card is parchment, not the night sky.
     tooltip->valueColor = Color::FromHex(0x2f9e44);
     tooltip->baseValueColor = Color::FromHex(0x8a7a6a);

@@ -140,8 +140,9 @@ SettingsMenu* BuildSettings() {
     GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
     GameObject* p = modal.card->gameObject();
-    Heading("Title", p, {0, 420}, {900, 80}, Text("#ui.settings.title", "Settings"), 56);
-    Picture("Cog", p, {-165, 420}, {56, 56}, "icon/cog", kGold);
+    // The cog and the word together sit centred on the card.
+    Heading("Title", p, {32, 420}, {900, 80}, Text("#ui.settings.title", "Settings"), 56);
+    Picture("Cog", p, {-133, 420}, {56, 56}, "icon/cog", kGold);
 
     // Each row takes its place at y, then moves y down by its gap.
     float y = 320;

@@ -83,6 +83,9 @@ void SkillTooltip::SetData(const Skill* skill) {
         std::string line = GetFormattedStats(*skill, maxed);
         stats->SetText(line);
         SetShown(stats->gameObject(), !line.empty());
+        // A backing box around the stats goes with them: no empty box for a skill without numbers.
+        if (engine::GameObject* back = stats->gameObject()->Parent(); back && back != gameObject())
+            SetShown(back, !line.empty());
     }
     if (engine::Label* levelLabel = levelText.Get()) {
         SetShown(levelLabel->gameObject(), skill->MaxLevel > 1);
@@ -246,8 +249,9 @@ bool SkillTooltip::ClipsTop() {
     if (!engine::RectTransform::Of(gameObject())) return false;
     engine::Vec2 corners[4];
     StableScreenCorners(corners);
-    // Screen points run top-down: above the top edge is below zero.
-    return std::any_of(corners, corners + 4, [](engine::Vec2 c) { return c.y < 0.0f; });
+    // Screen points run top-down: above the top edge is below the inset.
+    float top = topInset * CanvasScale();
+    return std::any_of(corners, corners + 4, [top](engine::Vec2 c) { return c.y < top; });
 }
 
 void SkillTooltip::KeepOnScreen() {
@@ -257,10 +261,11 @@ void SkillTooltip::KeepOnScreen() {
     if (!root) return;
     engine::Vec2 corners[4];
     StableScreenCorners(corners);
-    float minX = corners[0].x, maxX = corners[0].x, maxY = corners[0].y;
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const engine::Vec2& c : corners) {
         minX = std::min(minX, c.x);
         maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
     engine::TextureSize screen = engine::Renderer::Current().OutputSize();
@@ -268,6 +273,9 @@ void SkillTooltip::KeepOnScreen() {
     if (maxX > static_cast<float>(screen.width)) shift.x = static_cast<float>(screen.width) - maxX;
     if (minX < 0.0f) shift.x = -minX;  // the left edge wins over the right
     if (maxY > static_cast<float>(screen.height)) shift.y = static_cast<float>(screen.height) - maxY;
+    // The top wins over the bottom: the title and the price stay readable.
+    float top = topInset * root->ScaleFactor();
+    if (minY < top) shift.y = top - minY;
     if (shift.SqrLength() < 1e-10f) return;
     engine::Affine2 toScreen = root->WorldToScreen();
     if (!toScreen.Invertible()) return;

@@ -29,6 +29,9 @@ public:
     // Canvas units from the node's centre; the flipped offset is used near the top edge.
     engine::Vec2 positionOffset{0.0f, 280.0f};
     engine::Vec2 flippedPositionOffset{0.0f, -280.0f};
+    // Canvas units at the top of the screen covered by other interface (a top bar):
+    // the tooltip treats their lower edge as the top edge, so it never hides under them.
+    float topInset = 0.0f;
     engine::Color valueColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::Color baseValueColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Color maxedColor{1.0f, 0.84f, 0.0f, 1.0f};

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventRelay.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
@@ -190,6 +191,31 @@ void ZoneUIItem::PlacePanel() {
         panel->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
         panel->SetAnchoredPosition({panelGap, originalDetailsAnchoredPos.y});
     }
+    KeepPanelInsideMask();
+}
+
+void ZoneUIItem::KeepPanelInsideMask() {
+    // The panel stands taller than a card: in a scrolled list it slides up or
+    // down so the clip of the list never cuts its title or its last rows.
+    engine::RectTransform* panel = detailsPanel.Get();
+    engine::GameObject* go = panel ? panel->gameObject() : nullptr;
+    engine::RectMask* mask = go ? go->GetComponentInParent<engine::RectMask>() : nullptr;
+    engine::RectTransform* clip = mask ? engine::RectTransform::Of(mask->gameObject()) : nullptr;
+    if (!clip || panel->Height() <= 0.0f) return;
+    engine::Vec2 scale = go->LocalScale();
+    go->SetLocalScale({1.0f, 1.0f});  // measured open, not mid pop-in
+    engine::Rect bounds = panel->ScreenRect();
+    go->SetLocalScale(scale);
+    engine::Rect area = clip->ScreenRect();
+    if (bounds.h <= 0.0f) return;
+    // Room for the card's own hover lift, which is still under way.
+    const float margin = 12.0f * bounds.h / panel->Height();
+    float shift = 0.0f;  // screen pixels, downward
+    if (bounds.y + bounds.h > area.y + area.h - margin) shift = area.y + area.h - margin - (bounds.y + bounds.h);
+    if (bounds.y + shift < area.y + margin) shift = area.y + margin - bounds.y;  // the title wins
+    if (shift == 0.0f) return;
+    engine::Vec2 at = panel->AnchoredPosition();
+    panel->SetAnchoredPosition({at.x, at.y - shift * panel->Height() / bounds.h});
 }
 
 void ZoneUIItem::RestorePanelPlacement() {

@@ -83,6 +83,7 @@ public:
 private:
     void FillDetailsPanel();
     void PlacePanel();
+    void KeepPanelInsideMask();
     void RestorePanelPlacement();
     void OpenPanel();
     void ClosePanel(bool checkReopen);

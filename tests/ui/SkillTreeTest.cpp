@@ -9,6 +9,8 @@
 
 #include "core/PlayerManager.h"
 #include "engine/input/Input.h"
+#include "engine/object/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -387,3 +389,18 @@ TEST_F(SkillTreeTest, OneFingerPansTwoFingersZoom) {
 }
 
 }  // namespace
+
+TEST_F(SkillTreeTest, TooltipStaysClearOfTheTopBar) {
+    // The root sits mid-screen: its tooltip above it would reach under the hub's top bar.
+    SkillNodeUI* root = Node("first_cast");
+    ASSERT_NE(root, nullptr);
+    root->OnSkillNodeClicked();
+    StepSeconds(0.5);  // past the pop-in
+    ASSERT_TRUE(Tooltip().IsShown());
+    engine::GameObject* bar = engine::World::Current().Find("TopBar");
+    ASSERT_NE(bar, nullptr);
+    engine::Rect barRect = engine::RectTransform::Of(bar)->ScreenRect();
+    engine::Rect card = engine::RectTransform::Of(Tooltip().gameObject())->ScreenRect();
+    EXPECT_GE(card.y, barRect.y + barRect.h - 0.5f);
+    EXPECT_LE(card.y + card.h, static_cast<float>(engine::Renderer::Current().OutputSize().height) + 0.5f);
+}

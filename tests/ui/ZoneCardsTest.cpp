@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CurrencyFormatter.h"
+#include "engine/ui/RectMask.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/text/Label.h"
@@ -288,3 +289,24 @@ TEST_F(ZoneCardsTest, PrototypePickerPaysForWhatItOpens) {
 }
 
 }  // namespace
+
+TEST_F(ZoneCardsTest, HoverPanelStaysInsideTheScrolledGrid) {
+    // The first row scrolled half out of view: its panel, taller than the card,
+    // would stand above the list's clip with its title cut off.
+    engine::RectTransform* content = Grid().gridParent.Get();
+    ASSERT_NE(content, nullptr);
+    content->SetAnchoredPosition(content->AnchoredPosition() + engine::Vec2{0.0f, 160.0f});
+    Step(2);
+    ZoneUIItem* card = Card("Starter Pond");
+    ASSERT_NE(card, nullptr);
+    card->OnInfoButtonEnter();
+    StepSeconds(0.5);
+    engine::GameObject* panel = card->detailsPanel->gameObject();
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    engine::RectMask* mask = panel->GetComponentInParent<engine::RectMask>();
+    ASSERT_NE(mask, nullptr);
+    engine::Rect clip = engine::RectTransform::Of(mask->gameObject())->ScreenRect();
+    engine::Rect shown = card->detailsPanel->ScreenRect();
+    EXPECT_GE(shown.y, clip.y - 0.5f);
+    EXPECT_LE(shown.y + shown.h, clip.y + clip.h + 0.5f);
+}
