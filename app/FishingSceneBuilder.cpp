@@ -389,10 +389,11 @@ using kit::kPanel;
 
 void BuildReadouts(GameObject* hud) {
     auto* readouts = hud->AddComponent<HudReadouts>();
-    engine::Image* casts = Panel("CastsPanel", hud, {190, -62}, {330, 84}, kPanel.WithAlpha(0.9f));
+    // Wide enough for "Casts  11 / 11" and two-digit allowances without running past the edge.
+    engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f));
     Anchor(casts->rectTransform(), {0.0f, 1.0f});
-    Picture("RodIcon", casts->gameObject(), {-122, 0}, {56, 56}, "icon/hook", kCream);
-    engine::Label* castsText = Label("Casts", casts->gameObject(), {28, 0}, {230, 60}, "", 36, kCream,
+    Picture("RodIcon", casts->gameObject(), {-147, 0}, {56, 56}, "icon/hook", kCream);
+    engine::Label* castsText = Label("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
                                      engine::TextAnchor::MiddleLeft);
     castsText->wordWrap = false;
     readouts->castsLabel = engine::Ref<engine::Label>(castsText);
@@ -483,7 +484,9 @@ engine::Prefab PopupTemplate() {
         label->outlineWidth = 3.0f;
         auto* popup = label->gameObject()->AddComponent<PopupNotification>();
         popup->label.target = engine::Ref<GameObject>(label->gameObject());
-        popup->floatSpeed = 70.0f;  // canvas units: the popups live on the HUD
+        // Canvas units: the popups live on the HUD. Fast enough that two texts
+        // raised a quarter second apart on the same side no longer sit on each other.
+        popup->floatSpeed = 180.0f;
         return label->gameObject();
     };
 }
@@ -649,12 +652,14 @@ void BuildFishingSceneContents(engine::Scene&) {
     BuildBitePanel(hud, managers);
     BuildReelPanel(hud, managers);
     BuildAlert(hud, managers);
+    BuildDiscovery(hud, managers);
+    // Above the new-species reveal: its dim would otherwise swallow the "caught"
+    // text of every first catch of a species.
     engine::RectTransform* notifications = engine::Widgets::CreateRect("Notifications", hud, {0, 0}, {0, 0});
     notifications->Stretch();
     auto* notes = AddNamed<NotificationManager>("NotificationManager", managers);
     notes->parentCanvas = engine::Ref<GameObject>(notifications->gameObject());
     notes->notificationPrefab = PopupTemplate();
-    BuildDiscovery(hud, managers);
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
 
     fishing->inventory = engine::Ref<Inventory>(inventory);

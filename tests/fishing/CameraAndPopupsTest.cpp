@@ -2,10 +2,12 @@
 // the bobber's bite timing, on the fishing scene.
 #include <vector>
 
+#include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOverlays.h"
+#include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/Bobber.h"
@@ -160,6 +162,45 @@ TEST_F(CameraAndPopupsTest, TheBiteComesAfterTheFlightAndTheWaitMinusTheBonus) {
     StepSeconds(5.0);
     EXPECT_EQ(bites, 0);
     EXPECT_TRUE(visual->HasLanded());
+}
+
+TEST_F(CameraAndPopupsTest, TheCastsReadoutFitsItsPanelAtAFullAllowance) {
+    OpenFishing();
+    Step(2);
+    engine::GameObject* panel = engine::World::Current().Find("CastsPanel");
+    ASSERT_TRUE(panel);
+    engine::GameObject* text = panel->FindChild("Casts");
+    ASSERT_TRUE(text);
+    auto* label = text->GetComponent<engine::Label>();
+    ASSERT_TRUE(label);
+    for (int casts : {11, 99}) {
+        day->currentEnergy = casts;
+        day->OnCastsChanged.Invoke(casts, casts);
+        Step();
+        engine::Rect inner = engine::RectTransform::Of(text)->ScreenRect();
+        engine::Rect outer = engine::RectTransform::Of(panel)->ScreenRect();
+        EXPECT_LE(label->PreferredWidth(), engine::RectTransform::Of(text)->Width()) << casts;
+        EXPECT_LE(inner.Max().x, outer.Max().x) << casts;
+    }
+}
+
+TEST_F(CameraAndPopupsTest, PopupsDrawOverTheNewSpeciesRevealButUnderTheEndOfDay) {
+    // The reveal's dim covers the screen at the moment a first catch says "caught".
+    OpenFishing();
+    engine::GameObject* popups = NotificationManager::Instance()->parentCanvas.Get();
+    ASSERT_TRUE(popups);
+    engine::GameObject* hud = popups->Parent();
+    ASSERT_TRUE(hud);
+    int reveal = -1, endOfDay = -1;
+    for (std::size_t i = 0; i < hud->ChildCount(); ++i) {
+        const std::string& name = hud->Child(i)->Name();
+        if (name == "DiscoveryPanel") reveal = static_cast<int>(i);
+        if (name.rfind("EndOfDay", 0) == 0 && endOfDay < 0) endOfDay = static_cast<int>(i);
+    }
+    ASSERT_GE(reveal, 0);
+    ASSERT_GE(endOfDay, 0);
+    EXPECT_GT(popups->SiblingIndex(), reveal);
+    EXPECT_LT(popups->SiblingIndex(), endOfDay);
 }
 
 }  // namespace
