@@ -612,11 +612,21 @@ void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
     // Edge i is opposite vertex i; E_i(p) = a*x + b*y + c is positive inside
     // and, divided by the area, is vertex i's barycentric weight.
     for (int i = 0; i < 3; ++i) {
-        const Vec2 p = v[(i + 1) % 3]->position, q = v[(i + 2) % 3]->position;
+        Vec2 p = v[(i + 1) % 3]->position, q = v[(i + 2) % 3]->position;
+        // Two triangles walk a shared edge in opposite directions. Working it
+        // out from the same end for both makes their coefficients exact
+        // negatives, so rounding cannot leave a seam or blend a line twice.
+        const bool flip = q.y < p.y || (q.y == p.y && q.x < p.x);
+        if (flip) std::swap(p, q);
         float dx = q.x - p.x, dy = q.y - p.y;
         out.ea[i] = -dy;
         out.eb[i] = dx;
         out.ec[i] = dy * p.x - dx * p.y;
+        if (flip) {
+            out.ea[i] = -out.ea[i];
+            out.eb[i] = -out.eb[i];
+            out.ec[i] = -out.ec[i];
+        }
         // Top-left rule: of two triangles sharing an edge, exactly one owns its pixels.
         out.inclusive[i] = out.ea[i] > 0 || (out.ea[i] == 0 && out.eb[i] > 0);
         // Where the edge crosses a row, as x - 0.5 of the first or last pixel centre inside.

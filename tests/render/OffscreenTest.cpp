@@ -260,3 +260,56 @@ TEST(OffscreenAudioTest, NoSoundDeviceFallsBackToTheNullDeviceWithOneWarning) {
 }
 
 }  // namespace
+
+// Sprites are quads of two triangles sharing a diagonal, and the water is a
+// grid of them. Wherever they land, each pixel under them must be blended
+// exactly once: a seam shows as a line of untouched pixels, a double blend as
+// a brighter line.
+TEST(OffscreenSeamTest, QuadGridsLeaveNoSeamAndNoDoubleBlend) {
+    struct Case {
+        Vec2 origin;
+        float tile;   // pixels
+        float angle;  // degrees
+    };
+    const Case cases[] = {
+        {{240.0f, 160.0f}, 800.0f / 12.0f, 0.0f},  // the pond at 1280x720
+        {{360.0f, 240.0f}, 100.0f, 0.0f},         // and at 1920x1080
+        {{13.37f, 9.81f}, 53.13f, 0.0f},
+        {{7.25f, 11.5f}, 46.6667f, 0.0f},
+        {{500.0f, 20.0f}, 41.0f, 30.0f},
+        {{300.5f, 10.25f}, 37.7f, 45.0f},
+    };
+    SoftwareRenderer r({1280, 720});
+    const Color half(1, 1, 1, 0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "origin " << c.origin.x << "," << c.origin.y << " tile " << c.tile
+                                          << " angle " << c.angle);
+        r.BeginFrame(Color::Black());
+        const float rad = c.angle * 3.14159265f / 180.0f;
+        const Vec2 ux{std::cos(rad) * c.tile, std::sin(rad) * c.tile}, uy{-ux.y, ux.x};
+        constexpr int kCols = 12, kRows = 6;
+        for (int ty = 0; ty < kRows; ++ty)
+            for (int tx = 0; tx < kCols; ++tx) {
+                Vec2 o = c.origin + ux * static_cast<float>(tx) + uy * static_cast<float>(ty);
+                Vertex q[4] = {{o, half}, {o + ux, half}, {o + ux + uy, half}, {o + uy, half}};
+                const int corners[6] = {0, 1, 2, 0, 2, 3};
+                r.DrawGeometry(kNoTexture, q, corners);
+            }
+        std::vector<std::uint8_t> px;
+        TextureSize size;
+        ASSERT_TRUE(r.ReadPixels(px, size));
+        int doubled = 0, seams = 0;
+        const float span = c.tile * c.tile;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                std::uint8_t v = px[(static_cast<std::size_t>(y) * size.width + x) * 4];
+                if (v > 160) ++doubled;
+                Vec2 d{x + 0.5f - c.origin.x, y + 0.5f - c.origin.y};
+                float a = (d.x * ux.x + d.y * ux.y) / span, b = (d.x * uy.x + d.y * uy.y) / span;
+                bool inside = a > 0.02f && a < kCols - 0.02f && b > 0.02f && b < kRows - 0.02f;
+                if (inside && v < 100) ++seams;
+            }
+        EXPECT_EQ(doubled, 0);
+        EXPECT_EQ(seams, 0);
+    }
+}
