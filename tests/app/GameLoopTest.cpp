@@ -31,15 +31,6 @@ namespace {
 
 class GameLoopTest : public FishingSceneTest {
 protected:
-    // Steps until `scene` is up and the curtain has lifted off it.
-    bool ArriveIn(const std::string& scene) {
-        return StepUntil(
-            [&] {
-                SceneTransitionManager* curtain = SceneTransitionManager::Instance();
-                return E().Scenes().ActiveSceneName() == scene && curtain && !curtain->IsTransitioning;
-            },
-            20.0);
-    }
     // A left click in the middle of a widget, through the pointer.
     void ClickOn(engine::GameObject* widget) {
         ASSERT_NE(widget, nullptr);
@@ -51,16 +42,11 @@ protected:
         Step();
     }
     void ClickOn(const engine::Ref<engine::Button>& button) { ClickOn(button ? button->gameObject() : nullptr); }
-    // The fishing scene's singletons, after each load of it.
+    // The fishing scene's singletons and its end-of-day panel, after each load of it.
     void TakeTheFishingScene() {
-        fishing = FishingManager::Instance();
-        day = PlayerManager::Instance();
-        bite = BiteIndicatorMinigame::Instance();
-        reel = ReelInMinigame::Instance();
-        stats = PlayerStats::Instance();
-        grid = GameGrid::Instance();
+        FishingSceneTest::TakeTheFishingScene();
         panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>(true);
-        ASSERT_TRUE(fishing && day && bite && reel && stats && grid && panel);
+        ASSERT_NE(panel, nullptr);
     }
     // The day ended early from the pause menu, then the panel's sequence run to its buttons.
     void EndTheDayFromThePauseMenu() {
