@@ -268,7 +268,6 @@ engine::Prefab BobberTemplate() {
         GameObject* root = Create("Bobber", parent);
         auto* bobber = root->AddComponent<Bobber>();
         GameObject* shadow = Create("Shadow", root);
-        shadow->SetLocalScale({1.0f, 1.0f});
         auto* shadowSprite = AddSprite(shadow, "shape/soft", {0.5f, 0.22f}, Color(0.02f, 0.1f, 0.18f, 0.45f), 20);
         GameObject* visuals = Create("Float", root);
         auto* floatSprite = AddSprite(visuals, "bobber", {0.42f, 0.42f}, Color::White(), 22);
@@ -353,11 +352,10 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const Palette& palette)
 
 // ---------------------------------------------------------------- HUD
 
+// The kit's label with the HUD's own, slightly softer rim.
 engine::Label* Label(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
                      float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Label* label = engine::Widgets::CreateLabel(name, parent, at, size, text, fontSize, color);
-    label->alignment = alignment;
-    label->raycastTarget = false;
+    engine::Label* label = kit::Label(name, parent, at, size, text, fontSize, color, alignment);
     label->outlineWidth = 2.0f;
     label->outlineColor = Color(0.05f, 0.08f, 0.15f, 0.7f);
     return label;
@@ -376,11 +374,11 @@ engine::TypewriterText* Typed(const std::string& name, GameObject* parent, Vec2 
     return text;
 }
 
-engine::Image* Panel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color, float radius = 18.0f) {
-    return engine::Widgets::CreatePanel(name, parent, at, size, color, radius);
-}
+// The HUD's cards are a little less rounded than the menus'.
+constexpr float kHudRadius = 18.0f;
 
 using kit::Anchor;
+using kit::Panel;
 using kit::Picture;
 using kit::kCream;
 using kit::kGold;
@@ -390,14 +388,14 @@ using kit::kPanel;
 void BuildReadouts(GameObject* hud) {
     auto* readouts = hud->AddComponent<HudReadouts>();
     // Wide enough for "Casts  11 / 11" and two-digit allowances without running past the edge.
-    engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f));
+    engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(casts->rectTransform(), {0.0f, 1.0f});
     Picture("RodIcon", casts->gameObject(), {-147, 0}, {56, 56}, "icon/hook", kCream);
     engine::Label* castsText = Label("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
                                      engine::TextAnchor::MiddleLeft);
     castsText->wordWrap = false;
     readouts->castsLabel = engine::Ref<engine::Label>(castsText);
-    engine::Image* money = Panel("MoneyPanel", hud, {-190, -62}, {330, 84}, kPanel.WithAlpha(0.9f));
+    engine::Image* money = Panel("MoneyPanel", hud, {-190, -62}, {330, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(money->rectTransform(), {1.0f, 1.0f});
     Picture("CoinIcon", money->gameObject(), {-122, 0}, {56, 56}, "icon/coin");
     readouts->moneyLabel = engine::Ref<engine::Label>(Label("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
@@ -408,7 +406,7 @@ void BuildReadouts(GameObject* hud) {
     readouts->dayLabel = engine::Ref<engine::Label>(day);
 }
 
-void BuildBitePanel(GameObject* hud, GameObject* managers) {
+BiteIndicatorMinigame* BuildBitePanel(GameObject* hud, GameObject* managers) {
     GameObject* holder = Create("BiteIndicatorMinigame", managers);
     auto* bite = holder->AddComponent<BiteIndicatorMinigame>();
     engine::Image* panel = Panel("BitePanel", hud, {0, 190}, {900, 74}, Color::FromHex(0x1b2838).WithAlpha(0.95f), 37);
@@ -429,9 +427,10 @@ void BuildBitePanel(GameObject* hud, GameObject* managers) {
     bite->timingLine = engine::Ref<engine::RectTransform>(line->rectTransform());
     bite->backgroundImage = engine::Ref<engine::Image>(panel);
     bite->autoHookText.target = engine::Ref<GameObject>(result->gameObject());
+    return bite;
 }
 
-void BuildReelPanel(GameObject* hud, GameObject* managers) {
+ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     GameObject* holder = Create("ReelInMinigame", managers);
     auto* reel = holder->AddComponent<ReelInMinigame>();
     engine::Image* panel = Panel("ReelPanel", hud, {0, 0}, {320, 560}, kPanel.WithAlpha(0.96f), 24);
@@ -475,6 +474,7 @@ void BuildReelPanel(GameObject* hud, GameObject* managers) {
     reel->dpsText.SetColor(kGold);
     reel->currentClicksText.SetColor(kCream);
     reel->targetText.SetColor(kCream.WithAlpha(0.85f));
+    return reel;
 }
 
 engine::Prefab PopupTemplate() {
@@ -543,7 +543,7 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     alert->doubleCatchBanner = engine::Ref<GameObject>(banner->gameObject());
 }
 
-void BuildDiscovery(GameObject* hud, GameObject* managers) {
+NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
     GameObject* holder = Create("NewFishDiscoveryPanel", managers);
     auto* reveal = holder->AddComponent<NewFishDiscoveryPanel>();
     engine::RectTransform* screen = engine::Widgets::CreateRect("DiscoveryPanel", hud, {0, 0}, {0, 0});
@@ -567,11 +567,12 @@ void BuildDiscovery(GameObject* hud, GameObject* managers) {
     reveal->sunburstImage = engine::Ref<engine::RectTransform>(sun->rectTransform());
     group->SetAlpha(0.0f);
     s->SetActive(false);
+    return reveal;
 }
 
 void BuildTracker(GameObject* hud, GameObject* managers) {
     auto* tracker = AddNamed<FishTrackerHUD>("FishTrackerHUD", managers);
-    engine::Image* panel = Panel("TrackerPanel", hud, {-190, -240}, {330, 270}, kPanel.WithAlpha(0.85f));
+    engine::Image* panel = Panel("TrackerPanel", hud, {-190, -240}, {330, 270}, kPanel.WithAlpha(0.85f), kHudRadius);
     Anchor(panel->rectTransform(), {1.0f, 1.0f});
     panel->raycastTarget = false;
     GameObject* p = panel->gameObject();
@@ -590,7 +591,6 @@ void BuildTracker(GameObject* hud, GameObject* managers) {
 }  // namespace
 
 void SetFishingStartZone(std::string zoneName) { StartZone() = std::move(zoneName); }
-const std::string& FishingStartZone() { return StartZone(); }
 
 void BuildFishingSceneContents(engine::Scene&) {
     // A direct start (--scene FishingScene) has no title or hub in front of it.
@@ -649,10 +649,10 @@ void BuildFishingSceneContents(engine::Scene&) {
                                     38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
     BuildTracker(hud, managers);
-    BuildBitePanel(hud, managers);
-    BuildReelPanel(hud, managers);
+    BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);
+    ReelInMinigame* reel = BuildReelPanel(hud, managers);
     BuildAlert(hud, managers);
-    BuildDiscovery(hud, managers);
+    NewFishDiscoveryPanel* reveal = BuildDiscovery(hud, managers);
     // Above the new-species reveal: its dim would otherwise swallow the "caught"
     // text of every first catch of a species.
     engine::RectTransform* notifications = engine::Widgets::CreateRect("Notifications", hud, {0, 0}, {0, 0});
@@ -664,12 +664,10 @@ void BuildFishingSceneContents(engine::Scene&) {
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);
-    fishing->reelInMinigame = engine::Ref<ReelInMinigame>(managers->FindChild("ReelInMinigame")->GetComponent<ReelInMinigame>());
-    fishing->biteIndicatorMinigame =
-        engine::Ref<BiteIndicatorMinigame>(managers->FindChild("BiteIndicatorMinigame")->GetComponent<BiteIndicatorMinigame>());
+    fishing->reelInMinigame = engine::Ref<ReelInMinigame>(reel);
+    fishing->biteIndicatorMinigame = engine::Ref<BiteIndicatorMinigame>(bite);
     fishing->bobberTemplate = BobberTemplate();
-    fishing->discoveryPanel =
-        engine::Ref<NewFishDiscoveryPanel>(managers->FindChild("NewFishDiscoveryPanel")->GetComponent<NewFishDiscoveryPanel>());
+    fishing->discoveryPanel = engine::Ref<NewFishDiscoveryPanel>(reveal);
     fishing->idleHintText.target = engine::Ref<GameObject>(idleHint->gameObject());
     fishing->idleHintText.SetColor(kCream.WithAlpha(0.0f));
 

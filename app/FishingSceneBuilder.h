@@ -13,7 +13,6 @@ namespace brindlecove {
 // The zone a direct start of the fishing scene opens in (the --zone option);
 // matched by name ignoring case. Empty: the game's current zone, else the first.
 void SetFishingStartZone(std::string zoneName);
-const std::string& FishingStartZone();
 
 void BuildFishingSceneContents(engine::Scene& scene);
 

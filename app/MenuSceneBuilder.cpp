@@ -34,6 +34,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/Widgets.h"
+#include "fishing/ArtLookup.h"
 #include "ui/DailyCastsNodeUI.h"
 #include "ui/DiscoverFishEntry.h"
 #include "ui/HubArt.h"
@@ -73,10 +74,6 @@ constexpr Color kBadgeRed = Color::FromHex(0xe0483e);
 constexpr Color kParchmentDark = Color::FromHex(0xecdcb8);
 
 std::string T(std::string_view key, std::string_view fallback) { return kit::Text(key, fallback); }
-
-GameObject* Create(const std::string& name, GameObject* parent) {
-    return engine::World::Current().CreateObject(name, parent);
-}
 
 engine::RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                             Vec2 anchor = {0.5f, 0.5f}) {
@@ -145,7 +142,7 @@ engine::Button* IconButton(const std::string& name, GameObject* parent, Vec2 at,
                            Color color) {
     engine::Button* button = kit::Button(name, parent, at, {size, size}, "", color, 30);
     if (engine::Label* label = kit::ButtonLabel(button)) label->gameObject()->SetActive(false);
-    Art("Icon", button->gameObject(), {0, 0}, {size * 0.62f, size * 0.62f}, HubArt::Find(icon));
+    Art("Icon", button->gameObject(), {0, 0}, {size * 0.62f, size * 0.62f}, FindArt(icon));
     return button;
 }
 
@@ -189,7 +186,7 @@ void BuildBackground(GameObject* canvas) {
     // Soft pools of light and slow rows of wave marks.
     const Vec2 glows[] = {{-620, 220}, {540, -120}, {-120, -380}, {760, 330}};
     for (std::size_t i = 0; i < std::size(glows); ++i)
-        Art("Glow" + std::to_string(i), s, glows[i], {720, 520}, HubArt::Find("shape/soft"), Color(0.6f, 0.9f, 1.0f, 0.10f));
+        Art("Glow" + std::to_string(i), s, glows[i], {720, 520}, FindArt("shape/soft"), Color(0.6f, 0.9f, 1.0f, 0.10f));
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 9; ++col) {
             float x = -900.0f + col * 230.0f + (row % 2) * 115.0f, y = 420.0f - row * 150.0f;
@@ -236,7 +233,7 @@ TopBar BuildTopBar(GameObject* canvas) {
     // The title block keeps to the left of the tabs: the name is one line, shrunk to fit if it must.
     engine::RectTransform* left = Rect("Title", p, {28, -kTopBarHeight * 0.5f}, {420, 110}, {0, 1});
     left->pivot = {0, 0.5f};
-    Art("Emblem", left->gameObject(), {-160, 0}, {80, 80}, HubArt::Find("icon/fish"));
+    Art("Emblem", left->gameObject(), {-160, 0}, {80, 80}, FindArt("icon/fish"));
     engine::Label* title = Text("Name", left->gameObject(), {50, 16}, {300, 56}, T("#ui.hub.title", "Brindlecove"), 44,
                                 kit::kCream, TextAnchor::MiddleLeft, true);
     title->wordWrap = false;
@@ -271,7 +268,7 @@ TopBar BuildTopBar(GameObject* canvas) {
             label->anchorMin = {0.26f, 0};
             label->sizeDelta = {-10, -12};
         }
-        Art("Icon", tab->gameObject(), {-kTabWidth * 0.5f + 38.0f, 0}, {48, 48}, HubArt::Find(icons[i]));
+        Art("Icon", tab->gameObject(), {-kTabWidth * 0.5f + 38.0f, 0}, {48, 48}, FindArt(icons[i]));
         bar.badges[i] = Badge("Badge", tab->gameObject(), {kTabWidth * 0.5f - 12.0f, 34});
     }
 
@@ -281,7 +278,7 @@ TopBar BuildTopBar(GameObject* canvas) {
     plaque->rectTransform()->SetAnchoredPosition({-40, -kTopBarHeight * 0.5f});
     plaque->panel.borderColor = kit::kGoldDeep;
     plaque->panel.borderWidth = 3.0f;
-    Art("Coin", plaque->gameObject(), {-122, 0}, {62, 62}, HubArt::Find("icon/coin"));
+    Art("Coin", plaque->gameObject(), {-122, 0}, {62, 62}, FindArt("icon/coin"));
     bar.moneyShadow = Text("MoneyShadow", plaque->gameObject(), {27, -3}, {230, 60}, "", 40, Color(0, 0, 0, 0.55f),
                            TextAnchor::MiddleRight, true);
     bar.money = Text("MoneyText", plaque->gameObject(), {24, 0}, {230, 60}, "", 40, kit::kGold, TextAnchor::MiddleRight, true);
@@ -317,7 +314,7 @@ engine::Prefab MapNodePrefab() {
         }
         engine::Image* shadow = Img("Shadow", go, {0, -46}, {150, 34}, Color(0.25f, 0.18f, 0.1f, 0.35f), 17);
         engine::RectTransform* wrapper = Rect("Visual", go, {0, 40}, {190, 190});
-        engine::Image* ring = Art("Ring", wrapper->gameObject(), {0, 0}, {212, 212}, HubArt::Find("shape/ring"), kit::kGold);
+        engine::Image* ring = Art("Ring", wrapper->gameObject(), {0, 0}, {212, 212}, FindArt("shape/ring"), kit::kGold);
         MaterialImage* icon = MatArt("Icon", wrapper->gameObject(), {0, 0}, {170, 170});
         GameObject* badge = Badge("Afford", wrapper->gameObject(), {66, 66}, 44);
         engine::Label* name = Text("Name", go, {0, -96}, {240, 70}, "", 26, kit::kInk, TextAnchor::UpperCenter, true);
@@ -367,7 +364,7 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     GameObject* s = strip->gameObject();
     for (int i = 0; i < 4; ++i) Img("Fold", s, {-690.0f + i * 460.0f, 0}, {3, 380}, kit::kPaperEdge.WithAlpha(0.08f));
     // Left of the row's clip, so nodes scrolling under it never show through the star.
-    Art("Compass", s, {-870, 146}, {80, 80}, HubArt::Find("icon/star"), Color(1, 1, 1, 0.35f));
+    Art("Compass", s, {-870, 146}, {80, 80}, FindArt("icon/star"), Color(1, 1, 1, 0.35f));
     engine::RectTransform* view = Rect("Viewport", s, {0, -10}, {1640, 380});
     view->gameObject()->AddComponent<engine::RectMask>();
     engine::RectTransform* row = Rect("Nodes", view->gameObject(), {0, 0}, {0, 300}, {0, 0.5f});
@@ -501,7 +498,7 @@ engine::Prefab ZoneCardPrefab(std::shared_ptr<engine::Material> grey, std::share
         engine::Label* xp = Text("Xp", b, {0, -66}, {340, 20}, "", 15, kit::kInk, TextAnchor::MiddleCenter, true);
 
         engine::Image* locked = Img("LockedBackground", b, {0, 0}, {392, 282}, Color(0.12f, 0.14f, 0.2f, 0.42f), 24);
-        engine::Image* lockArt = Art("Lock", locked->gameObject(), {-112, 30}, {96, 96}, HubArt::Find("icon/lock"));
+        engine::Image* lockArt = Art("Lock", locked->gameObject(), {-112, 30}, {96, 96}, FindArt("icon/lock"));
         auto* animator = lockArt->gameObject()->AddComponent<engine::Animator>();
         animator->SetController(*lockController);
         engine::Label* cost = Text("Cost", b, {78, -8}, {220, 44}, "", 32, kit::kCream, TextAnchor::MiddleLeft, true);
@@ -614,7 +611,7 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
     engine::RectTransform* rt = Rect("Node", parent, {x, y}, {150, 150});
     GameObject* go = rt->gameObject();
 
-    engine::Image* glow = Art("Glow", go, {0, 0}, {250, 250}, HubArt::Find("shape/soft"), Color(1, 1, 1, 0.55f));
+    engine::Image* glow = Art("Glow", go, {0, 0}, {250, 250}, FindArt("shape/soft"), Color(1, 1, 1, 0.55f));
     engine::Image* frame = Disc("Frame", go, {0, 0}, 140, Color::White());
     frame->panel.borderWidth = 5.0f;
     frame->panel.borderColor = Color(0.1f, 0.08f, 0.05f, 0.45f);
@@ -647,7 +644,7 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
     auto* maxedGroup = maxed->gameObject()->AddComponent<engine::CanvasGroup>();
     maxedGroup->alpha = 0.0f;
     maxedGroup->blocksRaycasts = false;
-    Art("Star", maxed->gameObject(), {-52, 52}, {54, 54}, HubArt::Find("icon/star"));
+    Art("Star", maxed->gameObject(), {-52, 52}, {54, 54}, FindArt("icon/star"));
 
     // The counter of the daily casts node, built before the node wakes.
     engine::Image* lockedPanel = nullptr;
@@ -957,7 +954,7 @@ void BuildAchievements(GameObject* panel) {
         engine::RectTransform* row = Rect("Row", content->gameObject(), {0, 0}, {1380, 110});
         GameObject* r = row->gameObject();
         Img("Back", r, {0, 0}, {1380, 104}, completed ? Color::FromHex(0xf6e7b0) : kParchmentDark, 20);
-        Art("Icon", r, {-620, 0}, {76, 76}, HubArt::Find(completed ? "icon/star" : "icon/lock"),
+        Art("Icon", r, {-620, 0}, {76, 76}, FindArt(completed ? "icon/star" : "icon/lock"),
             completed ? Color::White() : Color(1, 1, 1, 0.55f));
         Text("Name", r, {-130, 20}, {900, 40}, a->achievementName, 30, kit::kInk, TextAnchor::MiddleLeft, true);
         Text("Description", r, {-130, -22}, {900, 36}, a->description, 22, kInkSoft, TextAnchor::MiddleLeft);
@@ -976,7 +973,7 @@ engine::CanvasGroup* TabPanel(const std::string& name, GameObject* canvas) {
 }
 
 void EnsureHubManagers() {
-    if (!PlayerStats::Instance()) Create("PlayerStats", nullptr)->AddComponent<PlayerStats>();
+    if (!PlayerStats::Instance()) kit::Create("PlayerStats")->AddComponent<PlayerStats>();
 }
 
 }  // namespace
@@ -986,7 +983,7 @@ void BuildMenuSceneContents(engine::Scene&) {
     GameManager* gm = GameManager::Instance();
     std::vector<ZoneData*> zones = gm ? gm->allZones : std::vector<ZoneData*>{};
 
-    GameObject* root = Create("MenuScene", nullptr);
+    GameObject* root = kit::Create("MenuScene");
     engine::Canvas* canvas = engine::Widgets::CreateCanvas("HubCanvas");
     canvas->gameObject()->SetParent(root);
     GameObject* c = canvas->gameObject();
@@ -1027,7 +1024,7 @@ void BuildMenuSceneContents(engine::Scene&) {
     if (bar.day && gm) bar.day->SetText(engine::Format(T("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
 
     // The controller wakes once wired: its creation hook hides the highlights and badges.
-    GameObject* controller = Create("HubController", c);
+    GameObject* controller = kit::Create("HubController", c);
     controller->SetActive(false);
     auto* hub = controller->AddComponent<MenuUIManager>();
     hub->zonesPanel = engine::Ref<engine::CanvasGroup>(zonesPanel);

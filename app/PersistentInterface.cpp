@@ -130,8 +130,8 @@ void BuildCurtain() {
 }
 
 // One row of the settings panel: a caption on the left of its control.
-void RowCaption(GameObject* panel, float y, const std::string& text) {
-    Label("Label", panel, {-250, y}, {300, 56}, text, 30, kCream, engine::TextAnchor::MiddleLeft);
+engine::Label* RowCaption(GameObject* panel, float y, const std::string& text, const std::string& name = "Label") {
+    return Label(name, panel, {-250, y}, {300, 56}, text, 30, kCream, engine::TextAnchor::MiddleLeft);
 }
 
 SettingsMenu* BuildSettings() {
@@ -164,8 +164,7 @@ SettingsMenu* BuildSettings() {
     engine::Dropdown* fps = dropdownRow("FpsDropdown", "#ui.settings.framerate", "Frame rate");
     engine::Dropdown* resolution = dropdownRow("ResolutionDropdown", "#ui.settings.resolution", "Resolution");
     engine::Dropdown* display = dropdownRow("DisplayDropdown", "#ui.settings.window", "Window");
-    engine::Label* languageLabel = Label("LanguageLabel", p, {-250, y}, {300, 56}, Text("#ui.settings.language", "Language"),
-                                         30, kCream, engine::TextAnchor::MiddleLeft);
+    engine::Label* languageLabel = RowCaption(p, y, Text("#ui.settings.language", "Language"), "LanguageLabel");
     engine::Dropdown* language = Dropdown("LanguageDropdown", p, {160, y}, {440, 60});
     engine::Label* locked = Label("LanguageLocked", p, {160, y - 48}, {560, 30},
                                   Text("#ui.settings.language.locked", "Change the language on the title screen"), 21,

@@ -4,16 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "app/FishingSceneBuilder.h"
 #include "app/Scenes.h"
+#include "bench/TempEngine.h"
 #include "core/PlayerManager.h"
 #include "engine/app/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "fishing/BiteIndicatorMinigame.h"
@@ -27,13 +24,7 @@ namespace {
 // A fresh save in a temporary folder with the fishing scene loaded.
 class FishingRun {
 public:
-    FishingRun() {
-        engine::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("brindlecove-fishbench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir_.string();
-        options.randomSeed = 99;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+    FishingRun() : engine_("fishbench", 99) {
         brindlecove::RegisterScenes(engine_->Scenes());
         brindlecove::SetFishingStartZone("Starter Pond");
         engine_->Scenes().LoadScene(brindlecove::kFishingScene);
@@ -43,11 +34,6 @@ public:
         reel = ReelInMinigame::Instance();
         grid = GameGrid::Instance();
         day = PlayerManager::Instance();
-    }
-    ~FishingRun() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     engine::Engine& E() { return *engine_; }
 
@@ -70,8 +56,7 @@ public:
     PlayerManager* day = nullptr;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::TempEngine engine_;
 };
 
 void BM_FishingDayAtTimeScale20(benchmark::State& state) {

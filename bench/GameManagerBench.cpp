@@ -2,11 +2,10 @@
 // zone unlocked and levelled, every species with a fish-log history.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/TempEngine.h"
 #include "core/AchievementManager.h"
 #include "core/FishCatalogue.h"
 #include "core/FishLogManager.h"
@@ -14,7 +13,6 @@
 #include "core/PlayerStats.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 
@@ -22,12 +20,7 @@ namespace {
 
 class FullGame {
 public:
-    FullGame() {
-        engine::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("brindlecove-bench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir_.string();
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+    FullGame() : engine_("bench") {
         // The managers a running game has, so the save writes their keys and flushes as it would.
         auto* managers = engine::World::Current().CreateObject("Managers");
         managers->AddComponent<SkillManager>();
@@ -52,17 +45,11 @@ public:
         gm->totalMoney = 123456789.125;
         engine_->Step();  // the first frame's offline check is behind us
     }
-    ~FullGame() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
 
     GameManager* gm = nullptr;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::TempEngine engine_;
     std::shared_ptr<FishCatalogue> catalogue_;
 };
 

@@ -4,18 +4,15 @@
 // once-a-second refresh of every node.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "app/Scenes.h"
+#include "bench/TempEngine.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
@@ -24,13 +21,7 @@ namespace {
 
 class HubRun {
 public:
-    HubRun() {
-        engine::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("brindlecove-hubbench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir_.string();
-        options.randomSeed = 7;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+    HubRun() : engine_("hubbench", 7) {
         brindlecove::RegisterScenes(engine_->Scenes());
         engine_->Scenes().LoadScene("MenuScene");
         for (int i = 0; i < 4; ++i) engine_->Step();
@@ -43,19 +34,13 @@ public:
         hub->OnUpgradesButtonClicked();
         engine_->Step();
     }
-    ~HubRun() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     engine::Engine& E() { return *engine_; }
 
     MenuUIManager* hub = nullptr;
     SkillTreePanel* tree = nullptr;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::TempEngine engine_;
 };
 
 void BM_OpenSkillTree(benchmark::State& state) {

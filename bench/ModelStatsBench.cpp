@@ -3,11 +3,9 @@
 // logged with a full fish log behind it (counts, XP, the save, the checks).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "bench/TempEngine.h"
 #include "core/AchievementManager.h"
 #include "core/CaughtFish.h"
 #include "core/FishCatalogue.h"
@@ -16,7 +14,6 @@
 #include "core/PlayerStats.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 
@@ -24,12 +21,7 @@ namespace {
 
 class FinishedGame {
 public:
-    FinishedGame() {
-        engine::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() / ("brindlecove-bench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir_.string();
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
+    FinishedGame() : engine_("bench") {
         auto& world = engine::World::Current();
         auto* managers = world.CreateObject("Managers");
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -49,11 +41,6 @@ public:
         engine::Prefs::Instance().SetSyncOnSave(false);
         engine_->Step();
     }
-    ~FinishedGame() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
 
     GameManager* game = nullptr;
     SkillManager* skills = nullptr;
@@ -62,8 +49,7 @@ public:
     PlayerStats* stats = nullptr;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
+    bench::TempEngine engine_;
 };
 
 // Target: under 20 µs.

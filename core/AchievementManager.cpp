@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CaughtFish.h"
+#include "core/ContentRecord.h"
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingInt.h"
 #include "core/SkillManager.h"
 #include "core/ZoneData.h"
 #include "engine/app/Engine.h"
@@ -26,12 +28,13 @@ namespace {
 
 constexpr int kIntMax = 2147483647;
 
-// Lifetime counters stop at the largest int instead of wrapping negative.
-int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, 0, kIntMax));
+void Increment(int& counter) { counter = SaturatingCountAdd(counter, 1); }
+// False, changing nothing, for an amount that is not positive.
+bool AddToStatistic(int& counter, int amount) {
+    if (amount <= 0) return false;
+    counter = SaturatingCountAdd(counter, amount);
+    return true;
 }
-void Increment(int& counter) { counter = SaturatingAdd(counter, 1); }
 
 std::string CompletedKey(std::string_view id) { return "Ach_" + std::string(id) + "_Completed"; }
 std::string ClaimedKey(std::string_view id) { return "Ach_" + std::string(id) + "_Claimed"; }
@@ -56,15 +59,6 @@ constexpr StatKey kIntStats[] = {
 };
 constexpr const char* kMoneyKey = "AchStat_MoneyEarnedDbl";
 constexpr const char* kOldMoneyKey = "AchStat_MoneyEarned";
-
-std::vector<std::pair<std::string_view, AchievementRequirementType>> RequirementTypeNames() {
-    std::vector<std::pair<std::string_view, AchievementRequirementType>> names;
-    for (int i = 0; i < kAchievementRequirementTypeCount; ++i) {
-        auto type = static_cast<AchievementRequirementType>(i);
-        names.emplace_back(AchievementRequirementTypeName(type), type);
-    }
-    return names;
-}
 
 bool StateOf(const std::map<std::string, bool, std::less<>>& states, std::string_view id) {
     auto it = states.find(id);
@@ -97,17 +91,13 @@ void AchievementManager::LoadAchievements(const nlohmann::json& records, std::st
         engine::Log::Error("[AchievementManager] " + std::string(file) + ": expected an array of achievement records.");
         return;
     }
-    static const auto kTypeNames = RequirementTypeNames();
+    static const auto kTypeNames =
+        EnumNames<AchievementRequirementType>(kAchievementRequirementTypeCount, AchievementRequirementTypeName);
     const auto& kBonusNames = SkillBonusTypeNames();
     int index = 0;
     for (const nlohmann::json& record : records) {
-        std::string objectName = "achievement #" + std::to_string(index++);
-        if (!record.is_object()) {
-            engine::Log::Error("[Content] " + std::string(file) + ": " + objectName + ": must be an object");
-            continue;
-        }
-        if (record.contains("ID") && record["ID"].is_string() && !record["ID"].get<std::string>().empty())
-            objectName = "achievement '" + record["ID"].get<std::string>() + "'";
+        std::string objectName = RecordContext(record, "achievement", "ID", index++, /*emptyNameCounts=*/false);
+        if (!IsObjectRecord(record, file, objectName)) continue;
         engine::RecordReader r(record, std::string(file), objectName);
         Achievement a;
         a.ID = r.String("ID", "");
@@ -174,7 +164,8 @@ int AchievementManager::GetCurrentValue(const Achievement& achievement) const {
             if (!log) return 0;
             int total = 0;
             for (const Fish* fish : log->allFish)
-                if (fish) total = SaturatingAdd(total, log->GetCatchCount(fish->speciesName, achievement.requirementTarget));
+                if (fish)
+                    total = SaturatingCountAdd(total, log->GetCatchCount(fish->speciesName, achievement.requirementTarget));
             return total;
         }
         case T::total_money_earned:
@@ -242,9 +233,7 @@ void AchievementManager::NotifyMoneyEarned(double amount) {
 }
 
 void AchievementManager::NotifyXpEarned(int amount) {
-    if (amount <= 0) return;
-    totalXpEarned = SaturatingAdd(totalXpEarned, amount);
-    CheckAllAchievements();
+    if (AddToStatistic(totalXpEarned, amount)) CheckAllAchievements();
 }
 
 void AchievementManager::NotifyPerfectCatch() {
@@ -262,9 +251,7 @@ void AchievementManager::NotifyCriticalClick() {
 }
 
 void AchievementManager::NotifyPassiveIncomeEarned(int amount) {
-    if (amount <= 0) return;
-    passiveIncomeEarned = SaturatingAdd(passiveIncomeEarned, amount);
-    CheckAllAchievements();
+    if (AddToStatistic(passiveIncomeEarned, amount)) CheckAllAchievements();
 }
 
 void AchievementManager::NotifyPassiveFishCaught() {
@@ -273,9 +260,7 @@ void AchievementManager::NotifyPassiveFishCaught() {
 }
 
 void AchievementManager::NotifyEnergyExpended(int amount) {
-    if (amount <= 0) return;
-    energyExpended = SaturatingAdd(energyExpended, amount);
-    CheckAllAchievements();
+    if (AddToStatistic(energyExpended, amount)) CheckAllAchievements();
 }
 
 void AchievementManager::NotifyMultiCatch() {

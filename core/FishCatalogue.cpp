@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ContentRecord.h"
 #include "engine/app/Engine.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
@@ -14,22 +15,9 @@
 
 namespace {
 
-constexpr std::pair<std::string_view, FishRarity> kRarityNames[] = {
-    {"Common", FishRarity::Common}, {"Uncommon", FishRarity::Uncommon}, {"Rare", FishRarity::Rare},
-    {"Epic", FishRarity::Epic},     {"Legendary", FishRarity::Legendary},
-};
-
-constexpr std::pair<std::string_view, FishPreferenceType> kPreferenceNames[] = {
-    {"OpenWater", FishPreferenceType::OpenWater}, {"Structure", FishPreferenceType::Structure},
-    {"Vegetation", FishPreferenceType::Vegetation}, {"Current", FishPreferenceType::Current},
-    {"Dark", FishPreferenceType::Dark},           {"Light", FishPreferenceType::Light},
-    {"Cold", FishPreferenceType::Cold},
-};
-
-std::vector<std::pair<std::string_view, GameLevel>> LevelNames() {
-    std::vector<std::pair<std::string_view, GameLevel>> names;
-    for (int i = 0; i < kGameLevelCount; ++i) names.emplace_back(kGameLevelNames[i], static_cast<GameLevel>(i));
-    return names;
+std::vector<std::pair<std::string_view, FishRarity>> RarityNames() {
+    return EnumNames<FishRarity>(static_cast<int>(kFishRarityNames.size()),
+                                 [](FishRarity r) { return kFishRarityNames[static_cast<std::size_t>(r)]; });
 }
 
 const nlohmann::json& EmptyArray() {
@@ -115,15 +103,12 @@ ZoneData* FishCatalogue::FindZone(GameLevel level) const {
 }
 
 void FishCatalogue::ReadFish(const nlohmann::json& records, std::string_view file) {
+    static const auto rarityNames = RarityNames();
+    static const auto preferenceNames = EnumNames<FishPreferenceType>(kFishPreferenceTypeCount, FishPreferenceTypeName);
     int index = 0;
     for (const nlohmann::json* record : Records(records, file)) {
-        std::string context = "species #" + std::to_string(index++);
-        if (record->is_object() && record->contains("speciesName") && (*record)["speciesName"].is_string())
-            context = "species '" + (*record)["speciesName"].get<std::string>() + "'";
-        if (!record->is_object()) {
-            engine::Log::Error("[Content] " + std::string(file) + ": " + context + ": must be an object");
-            continue;
-        }
+        std::string context = RecordContext(*record, "species", "speciesName", index++);
+        if (!IsObjectRecord(*record, file, context)) continue;
         engine::RecordReader r(*record, std::string(file), context);
         auto fish = std::make_unique<Fish>();
         fish->speciesName = r.String("speciesName");
@@ -135,7 +120,7 @@ void FishCatalogue::ReadFish(const nlohmann::json& records, std::string_view fil
         fish->bossAccentColor = ReadColor(r, "bossAccentColor", engine::Color::White());
         for (engine::RecordReader p : r.Objects("preferences", engine::RecordReader::Optional)) {
             FishPreference pref;
-            pref.type = p.Enum<FishPreferenceType>("type", kPreferenceNames, FishPreferenceType::OpenWater);
+            pref.type = p.Enum<FishPreferenceType>("type", preferenceNames, FishPreferenceType::OpenWater);
             if (!p.Has("type")) p.Error("type", "is required");
             pref.strength = p.String("strength");
             fish->preferences.push_back(std::move(pref));
@@ -143,7 +128,7 @@ void FishCatalogue::ReadFish(const nlohmann::json& records, std::string_view fil
         for (engine::RecordReader d : r.Objects("availableRarities")) {
             RarityData data;
             if (!d.Has("rarity")) d.Error("rarity", "is required");
-            data.rarity = d.Enum<FishRarity>("rarity", kRarityNames, FishRarity::Common);
+            data.rarity = d.Enum<FishRarity>("rarity", rarityNames, FishRarity::Common);
             data.artwork = d.String("artwork", "");
             data.value = d.Double("value");
             data.xpValue = d.Int("xpValue");
@@ -163,16 +148,12 @@ void FishCatalogue::ReadFish(const nlohmann::json& records, std::string_view fil
 }
 
 void FishCatalogue::ReadZones(const nlohmann::json& records, std::string_view file) {
-    static const auto levelNames = LevelNames();
+    static const auto levelNames = EnumNames<GameLevel>(kGameLevelCount, GameLevelName);
+    static const auto rarityNames = RarityNames();
     int index = 0;
     for (const nlohmann::json* record : Records(records, file)) {
-        std::string context = "zone #" + std::to_string(index++);
-        if (record->is_object() && record->contains("zoneName") && (*record)["zoneName"].is_string())
-            context = "zone '" + (*record)["zoneName"].get<std::string>() + "'";
-        if (!record->is_object()) {
-            engine::Log::Error("[Content] " + std::string(file) + ": " + context + ": must be an object");
-            continue;
-        }
+        std::string context = RecordContext(*record, "zone", "zoneName", index++);
+        if (!IsObjectRecord(*record, file, context)) continue;
         engine::RecordReader r(*record, std::string(file), context);
         auto zone = std::make_unique<ZoneData>();
         zone->zoneName = r.String("zoneName");
@@ -214,7 +195,7 @@ void FishCatalogue::ReadZones(const nlohmann::json& records, std::string_view fi
         for (engine::RecordReader o : r.Objects("rarityOverrides", engine::RecordReader::Optional)) {
             RarityChanceOverride entry;
             if (!o.Has("rarity")) o.Error("rarity", "is required");
-            entry.rarity = o.Enum<FishRarity>("rarity", kRarityNames, FishRarity::Common);
+            entry.rarity = o.Enum<FishRarity>("rarity", rarityNames, FishRarity::Common);
             entry.chanceWeight = o.Float("chanceWeight");
             zone->rarityOverrides.push_back(entry);
         }

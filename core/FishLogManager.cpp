@@ -7,6 +7,7 @@
 #include "core/Fish.h"
 #include "core/FishCatalogue.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingInt.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Format.h"
@@ -17,11 +18,6 @@ namespace {
 // Level-ups granted by one gain at most; only a species whose requirement does
 // not grow (a broken curve multiplier) ever gets near it.
 constexpr int kMaxLevelUpsPerGain = 1000;
-
-int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL));
-}
 
 std::string CountKey(std::string_view species, std::string_view rarity) {
     return "FishLog_" + std::string(species) + "_" + std::string(rarity);
@@ -73,14 +69,14 @@ Fish* FishLogManager::FindSpecies(std::string_view speciesName) const {
 
 void FishLogManager::AddCount(const std::string& speciesName, const std::string& rarityName, int amount) {
     int& count = catchCounts[speciesName][rarityName];
-    count = SaturatingAdd(count, amount);
+    count = SaturatingCountAdd(count, amount);
 }
 
 void FishLogManager::LogFish(const CaughtFish& fish) {
     int before = GetTotalCatchCountForSpecies(fish.fishName);
     int amount = fish.isTripleCatch ? 3 : fish.isDoubleCatch ? 2 : 1;
     AddCount(fish.fishName, fish.rarityName, amount);
-    totalGlobalFishCaught_ = SaturatingAdd(totalGlobalFishCaught_, amount);
+    totalGlobalFishCaught_ = SaturatingCountAdd(totalGlobalFishCaught_, amount);
 
     if (before <= 0) SetFishAsNew(fish.fishName, true, true);
 
@@ -94,7 +90,7 @@ void FishLogManager::LogFish(const CaughtFish& fish) {
         else if (fish.isDoubleCatch)
             x *= 2.0f;
         int gain = std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(ApplyXpStats(x))));
-        species->currentXp = SaturatingAdd(species->currentXp, gain);
+        species->currentXp = SaturatingCountAdd(species->currentXp, gain);
         RunLevelUps(*species, species->currentLevel, species->currentXp, &species->speciesName);
     }
 
@@ -113,8 +109,8 @@ FishLogManager::LevelPrediction FishLogManager::PredictLevelUp(std::string_view 
     const Fish* species = FindSpecies(speciesName);
     if (!species) return prediction;
     int level = species->currentLevel;
-    int xp = SaturatingAdd(species->currentXp,
-                           std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(xpToAdd))));
+    int xp = SaturatingCountAdd(species->currentXp,
+                                std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(xpToAdd))));
     RunLevelUps(*species, level, xp, nullptr);
     prediction.newLevel = level;
     prediction.xpFillAmount = static_cast<float>(xp) / static_cast<float>(Requirement(*species, level));
@@ -170,7 +166,7 @@ int FishLogManager::GetTotalCatchCountForSpecies(std::string_view speciesName) c
     auto species = catchCounts.find(speciesName);
     if (species == catchCounts.end()) return 0;
     int total = 0;
-    for (const auto& [rarity, count] : species->second) total = SaturatingAdd(total, count);
+    for (const auto& [rarity, count] : species->second) total = SaturatingCountAdd(total, count);
     return total;
 }
 
@@ -193,14 +189,15 @@ bool FishLogManager::IsFishNew(std::string_view speciesName) const {
 }
 
 void FishLogManager::MarkFishAsSeen(std::string_view speciesName, bool notify) {
-    if (!IsFishNew(speciesName)) return;
-    engine::Prefs::SetInt(NewKey(speciesName), 0);
-    engine::Prefs::Save();
-    if (notify) OnLogUpdated.Invoke();
+    if (IsFishNew(speciesName)) SetFishAsNew(speciesName, false, notify);
+}
+
+void FishLogManager::WriteNewFlag(std::string_view speciesName, bool isNew) {
+    engine::Prefs::SetInt(NewKey(speciesName), isNew ? 1 : 0);
 }
 
 void FishLogManager::SetFishAsNew(std::string_view speciesName, bool isNew, bool notify) {
-    engine::Prefs::SetInt(NewKey(speciesName), isNew ? 1 : 0);
+    WriteNewFlag(speciesName, isNew);
     engine::Prefs::Save();
     if (notify) OnLogUpdated.Invoke();
 }
@@ -229,12 +226,13 @@ void FishLogManager::UnlockFishRarities(bool allRarities) {
             std::string rarity = FishRarityName(fish->availableRarities[i].rarity);
             if (GetCatchCount(fish->speciesName, rarity) == 0) {
                 AddCount(fish->speciesName, rarity, 1);
-                totalGlobalFishCaught_ = SaturatingAdd(totalGlobalFishCaught_, 1);
+                totalGlobalFishCaught_ = SaturatingCountAdd(totalGlobalFishCaught_, 1);
             }
         }
     }
+    // The flags go to disk with the log's own flush below.
     for (Fish* fish : allFish)
-        if (fish) SetFishAsNew(fish->speciesName, true, false);
+        if (fish) WriteNewFlag(fish->speciesName, true);
     SaveLog();
     OnLogUpdated.Invoke();
 }

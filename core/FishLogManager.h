@@ -67,6 +67,8 @@ private:
     void UnlockFishRarities(bool allRarities);
     void SaveLog();
     void SetFishAsNew(std::string_view speciesName, bool isNew, bool notify);
+    // The flag alone, for callers that flush the store themselves.
+    void WriteNewFlag(std::string_view speciesName, bool isNew);
     void AddCount(const std::string& speciesName, const std::string& rarityName, int amount);
 
     // species -> rarity name -> count (> 0). Kept per species rather than by the

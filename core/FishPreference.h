@@ -1,7 +1,6 @@
 #pragma once
 // A species' habitat preference, shown on its fish log page.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,8 @@ enum class FishPreferenceType : std::int32_t {
     Cold = 6,
 };
 
+inline constexpr int kFishPreferenceTypeCount = 7;
+
 inline std::string_view FishPreferenceTypeName(FishPreferenceType type) {
     switch (type) {
         case FishPreferenceType::OpenWater: return "OpenWater";
@@ -26,14 +27,6 @@ inline std::string_view FishPreferenceTypeName(FishPreferenceType type) {
         case FishPreferenceType::Cold: return "Cold";
     }
     return "";
-}
-
-inline std::optional<FishPreferenceType> ParseFishPreferenceType(std::string_view name) {
-    for (int i = 0; i <= 6; ++i) {
-        auto t = static_cast<FishPreferenceType>(i);
-        if (FishPreferenceTypeName(t) == name) return t;
-    }
-    return std::nullopt;
 }
 
 struct FishPreference {

@@ -13,22 +13,20 @@ inline constexpr std::array<FishRarity, 5> kAllFishRarities{FishRarity::Common, 
                                                              FishRarity::Rare, FishRarity::Epic,
                                                              FishRarity::Legendary};
 
+inline constexpr std::array<std::string_view, 5> kFishRarityNames{"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+
 // "Common" ... "Legendary"; a value outside the enumeration gives its number.
 inline std::string FishRarityName(FishRarity rarity) {
-    switch (rarity) {
-        case FishRarity::Common: return "Common";
-        case FishRarity::Uncommon: return "Uncommon";
-        case FishRarity::Rare: return "Rare";
-        case FishRarity::Epic: return "Epic";
-        case FishRarity::Legendary: return "Legendary";
-    }
-    return std::to_string(static_cast<std::int32_t>(rarity));
+    auto i = static_cast<std::int32_t>(rarity);
+    if (i >= 0 && i < static_cast<std::int32_t>(kFishRarityNames.size()))
+        return std::string(kFishRarityNames[static_cast<std::size_t>(i)]);
+    return std::to_string(i);
 }
 
 // Exact, case-sensitive match of a rarity name.
 inline std::optional<FishRarity> ParseFishRarity(std::string_view name) {
     for (FishRarity r : kAllFishRarities)
-        if (FishRarityName(r) == name) return r;
+        if (kFishRarityNames[static_cast<std::size_t>(r)] == name) return r;
     return std::nullopt;
 }
 

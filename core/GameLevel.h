@@ -3,7 +3,6 @@
 // analytics events, the review prompt's big-catch zone and developer jumps.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 enum class GameLevel : std::int32_t {
@@ -34,10 +33,4 @@ inline constexpr std::array<std::string_view, kGameLevelCount> kGameLevelNames{
 inline constexpr std::string_view GameLevelName(GameLevel level) {
     auto i = static_cast<std::int32_t>(level);
     return i >= 0 && i < kGameLevelCount ? kGameLevelNames[static_cast<std::size_t>(i)] : std::string_view{};
-}
-
-inline constexpr std::optional<GameLevel> ParseGameLevel(std::string_view name) {
-    for (int i = 0; i < kGameLevelCount; ++i)
-        if (kGameLevelNames[static_cast<std::size_t>(i)] == name) return static_cast<GameLevel>(i);
-    return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
 #include "core/GameManager.h"
+#include "core/SaturatingInt.h"
 #include "core/SkillManager.h"
 #include "core/ZoneData.h"
 #include "engine/log/Log.h"
@@ -26,11 +27,6 @@ int Whole(float value) {
     if (t >= 2147483647.0f) return 2147483647;
     if (t <= -2147483648.0f) return -2147483647 - 1;
     return static_cast<int>(t);
-}
-
-int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, -2147483647LL - 1, 2147483647LL));
 }
 
 int CeilToInt(float value) { return Whole(std::ceil(value)); }
@@ -167,11 +163,9 @@ void PlayerStats::RecalculateAllStats() {
     auto A = [&](T t) { return totals.A(t); };
     auto M = [&](T t) { return totals.M(t); };
 
-    energyCostPerCast_ = baseEnergyCostPerCast;
-    maxEnergy_ = SaturatingAdd(baseMaxEnergy, 1);
+    // Energy cost and capacity keep their base values from ResetToBaseValues.
     clickPowerMultiplier_ = M(T::mult_click_power);
-    reelInClickPower_ = (static_cast<float>(baseReelInClickPower) + A(T::add_click_power)) *
-                        std::max(M(T::mult_click_power), kFactorFloor);
+    reelInClickPower_ = (static_cast<float>(baseReelInClickPower) + A(T::add_click_power)) * clickPowerMultiplier_;
     reactionTime_ = baseReactionTime + A(T::add_reaction_time);
     clicksRequiredMultiplier_ = baseClicksRequiredMultiplier * M(T::mult_clicks_required);
     critClickChance_ = baseCritClickChance + static_cast<float>(Whole(A(T::add_crit_click_chance)));

@@ -71,12 +71,6 @@ const std::vector<std::pair<std::string_view, SkillBonusType>>& SkillBonusTypeNa
     return names;
 }
 
-std::optional<SkillBonusType> ParseSkillBonusType(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<SkillBonusType>(i);
-    return std::nullopt;
-}
-
 SkillBonusKind GetSkillBonusKind(SkillBonusType type) {
     std::string_view name = SkillBonusTypeName(type);
     if (name.starts_with("add_")) return SkillBonusKind::Add;

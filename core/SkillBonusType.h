@@ -2,7 +2,6 @@
 // The stat-bonus vocabulary shared by skills and achievement rewards. The
 // prefix of a value's name decides how it aggregates ("add_", "mult_",
 // "enable_"); the names are also the stat text keys and the content's spelling.
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -65,8 +64,6 @@ enum class SkillBonusKind { None, Add, Mult, Enable };
 std::string_view SkillBonusTypeName(SkillBonusType type);
 // Every value with its name, in enumeration order (for content readers).
 const std::vector<std::pair<std::string_view, SkillBonusType>>& SkillBonusTypeNames();
-// The value of a name, exactly as spelled in the enumeration.
-std::optional<SkillBonusType> ParseSkillBonusType(std::string_view name);
 // Decided by the name's prefix; None and init_skill have no effect.
 SkillBonusKind GetSkillBonusKind(SkillBonusType type);
 // The four price-like factors whose per-level step is always value - 1.

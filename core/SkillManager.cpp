@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AchievementManager.h"
+#include "core/ContentRecord.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "engine/app/Engine.h"
@@ -65,12 +66,8 @@ void SkillManager::LoadSkillCatalogue(const nlohmann::json& records, std::string
     const auto& kBonusNames = SkillBonusTypeNames();
     int index = 0;
     for (const nlohmann::json& record : records) {
-        std::string context = "skill #" + std::to_string(index++);
-        if (!record.is_object()) {
-            engine::Log::Error("[Content] " + std::string(file) + ": " + context + ": must be an object");
-            continue;
-        }
-        if (record.contains("ID") && record["ID"].is_string()) context = "skill '" + record["ID"].get<std::string>() + "'";
+        std::string context = RecordContext(record, "skill", "ID", index++);
+        if (!IsObjectRecord(record, file, context)) continue;
         engine::RecordReader r(record, std::string(file), context);
         auto skill = std::make_unique<Skill>();
         skill->ID = r.String("ID", "");

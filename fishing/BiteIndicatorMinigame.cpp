@@ -11,10 +11,10 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "fishing/CanvasHeight.h"
 #include "fishing/FishingManager.h"
 #include "fishing/NotificationManager.h"
 #include "presentation/SoundManager.h"
@@ -50,13 +50,7 @@ void BiteIndicatorMinigame::Awake() {
     }
 }
 
-float BiteIndicatorMinigame::ScreenHeight() const {
-    if (engine::RectTransform* panel = indicatorPanel.Get())
-        if (engine::Canvas* canvas = panel->GetCanvas())
-            if (engine::RectTransform* root = canvas->RootCanvas() ? canvas->RootCanvas()->Rect() : nullptr)
-                if (root->Height() > 0.0f) return root->Height();
-    return 1080.0f;
-}
+float BiteIndicatorMinigame::ScreenHeight() const { return RootCanvasHeight(indicatorPanel.Get()); }
 
 engine::GameObject* BiteIndicatorMinigame::PanelObject() const {
     engine::RectTransform* panel = indicatorPanel.Get();

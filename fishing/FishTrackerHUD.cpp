@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "fishing/CatchRoll.h"
 #include "fishing/FishHabitat.h"
 #include "fishing/Tile.h"
 #include "story/EndOfGamePanel.h"
@@ -41,16 +42,14 @@ std::vector<std::pair<Fish*, float>> FishTrackerHUD::CalculateOdds(engine::Vec2 
     if (!game || !game->currentZone) return odds;
     std::vector<FishHabitat*> habitats;
     if (useHabitats) engine::World::Current().FindObjectsOfType<FishHabitat>(habitats);
+    CatchRollContext context;
+    context.zone = game->currentZone;
+    context.castPosition = castPos;
+    context.habitats = habitats;
     float total = 0.0f;
-    for (const FishEncounterData& entry : game->currentZone->possibleCatches) {
-        Fish* species = entry.fishSpecies;
-        if (!species || std::any_of(odds.begin(), odds.end(), [species](const auto& o) { return o.first == species; }))
-            continue;
-        float boost = 0.0f;
-        for (FishHabitat* habitat : habitats) boost += habitat->GetBoostPercentage(species, castPos);
-        float weight = (1.0f + boost) * 100.0f;
-        total += weight;
-        odds.emplace_back(species, weight);
+    for (const CatchRoll::SpeciesWeight& entry : CatchRoll::SpeciesWeights(context)) {
+        total += entry.weight;
+        odds.emplace_back(entry.species, entry.weight);
     }
     if (total <= 0.0f) return {};
     for (auto& entry : odds) entry.second = entry.second / total * 100.0f;
@@ -154,14 +153,13 @@ void FishTrackerHUD::Refresh(Tile* tile) {
         return a.first->speciesName < b.first->speciesName;
     });
     FishLogManager* log = FishLogManager::Instance();
+    std::string mystery = engine::Locale::GetString("Skills", "#ui.achievements.mysterious_reward");
+    if (mystery.empty() || mystery[0] == '#') mystery = "???";
     std::string text;
     for (const auto& [species, odds] : current) {
         if (odds <= 0.0f) continue;
         bool caught = log && log->GetTotalCatchCountForSpecies(species->speciesName) > 0;
-        std::string name = caught ? species->LocalizedName() : [] {
-            std::string mystery = engine::Locale::GetString("Skills", "#ui.achievements.mysterious_reward");
-            return mystery.empty() || mystery[0] == '#' ? std::string("???") : mystery;
-        }();
+        std::string name = caught ? species->LocalizedName() : mystery;
         std::string line = "<color=#888888>" + name + "</color>";
         if (currentTier >= TrackerTier::Tier2_Advantage) {
             float b = 0.0f;

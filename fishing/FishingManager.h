@@ -91,7 +91,6 @@ public:
     bool IsInBiteGame() const { return currentState == FishingState::BiteIndicator; }
     bool IsReeling() const { return currentState == FishingState::ReelingIn; }
     bool IsFishing() const { return currentState != FishingState::Idle || currentBobberObject.IsAlive(); }
-    float IdleHintLevel() const { return idleHintLevel_; }
 
     void OnTileClicked(Tile* clickedTile);
     void OnTileHoverEntered(Tile* tile);

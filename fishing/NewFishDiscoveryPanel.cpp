@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
 #include "fishing/ArtLookup.h"
+#include "fishing/CanvasHeight.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,13 +18,8 @@ engine::GameObject* NewFishDiscoveryPanel::PanelObject() const {
 }
 
 engine::Vec2 NewFishDiscoveryPanel::OffscreenPosition() const {
-    float screen = 1080.0f;
     engine::RectTransform* rect = fishImageRect.Get();
-    if (rect)
-        if (engine::Canvas* canvas = rect->GetCanvas())
-            if (engine::Canvas* root = canvas->RootCanvas())
-                if (engine::RectTransform* r = root->Rect(); r && r->Height() > 0.0f) screen = r->Height();
-    return {0.0f, -screen / 2.0f - (rect ? rect->Height() : 0.0f)};
+    return {0.0f, -RootCanvasHeight(rect) / 2.0f - (rect ? rect->Height() : 0.0f)};
 }
 
 void NewFishDiscoveryPanel::KillAllTweens() {

@@ -17,12 +17,12 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "fishing/AutoClickVFX.h"
+#include "fishing/CanvasHeight.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingRandom.h"
@@ -112,13 +112,7 @@ void ReelInMinigame::Start() {
         dayEndSubscription_ = day->onDayEnd.Add(Handle(), [this] { OnDayEnd(); });
 }
 
-float ReelInMinigame::ScreenHeight() const {
-    if (engine::RectTransform* panel = panelRectTransform.Get())
-        if (engine::Canvas* canvas = panel->GetCanvas())
-            if (engine::Canvas* root = canvas->RootCanvas())
-                if (engine::RectTransform* rect = root->Rect(); rect && rect->Height() > 0.0f) return rect->Height();
-    return 1080.0f;
-}
+float ReelInMinigame::ScreenHeight() const { return RootCanvasHeight(panelRectTransform.Get()); }
 
 float ReelInMinigame::HeatFraction() const {
     return dpsForMaxHeat > 0.0f ? engine::Clamp01(currentRawDps / dpsForMaxHeat) : 0.0f;

@@ -99,7 +99,6 @@ public:
     bool IsEnding() const { return isMinigameEnding_; }
     bool HasGameStarted() const { return hasGameStarted_; }
     float HeatFraction() const;
-    float TimeLeft() const { return timeLimit - _minigameTimer; }
     static bool IsAutoReelEnabled();
     static bool ArePassiveClicksEnabled();
 

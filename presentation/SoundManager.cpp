@@ -13,6 +13,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
+#include "engine/math/Vec2.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "presentation/SoundClipCache.h"
@@ -22,7 +23,7 @@ constexpr const char* kFile = "Sounds.json";
 
 engine::AudioDevice& Device() { return engine::Engine::Current().Audio(); }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using engine::Clamp01;
 }  // namespace
 
 bool SoundManager::EffectSource::IsPlaying() const {
@@ -122,9 +123,12 @@ void SoundManager::BuildLookup() {
     }
 }
 
-bool SoundManager::HasEntry(const std::string& soundID) const {
-    return std::any_of(lookup_.begin(), lookup_.end(), [&](const SoundAudioClip& e) { return e.soundID == soundID; });
+const SoundAudioClip* SoundManager::FindEntry(const std::string& soundID) const {
+    auto it = std::find_if(lookup_.begin(), lookup_.end(), [&](const SoundAudioClip& e) { return e.soundID == soundID; });
+    return it == lookup_.end() ? nullptr : &*it;
 }
+
+bool SoundManager::HasEntry(const std::string& soundID) const { return FindEntry(soundID) != nullptr; }
 
 void SoundManager::LoadSettings() {
     bool hadMusicVolume = engine::Prefs::HasKey(MusicVolumeKey);
@@ -175,12 +179,11 @@ void SoundManager::PlaySoundOneShot(const std::string& soundID) {
 
 void SoundManager::PlaySoundInternal(const std::string& soundID, const float* pitchOverride,
                                      const float* volumeOverride, bool forceNoLoop) {
-    auto it = std::find_if(lookup_.begin(), lookup_.end(), [&](const SoundAudioClip& e) { return e.soundID == soundID; });
-    if (it == lookup_.end()) return;
-    if (!EnsureClip(it->audioClip)) return;
-    float volume = (volumeOverride ? *volumeOverride : it->volume) * globalSfxVolume;
-    float pitch = pitchOverride ? *pitchOverride : it->pitch;
-    StartOn(TakeEffectSource(), it->audioClip, volume, pitch, it->loop && !forceNoLoop);
+    const SoundAudioClip* entry = FindEntry(soundID);
+    if (!entry || !EnsureClip(entry->audioClip)) return;
+    float volume = (volumeOverride ? *volumeOverride : entry->volume) * globalSfxVolume;
+    float pitch = pitchOverride ? *pitchOverride : entry->pitch;
+    StartOn(TakeEffectSource(), entry->audioClip, volume, pitch, entry->loop && !forceNoLoop);
 }
 
 SoundManager::EffectSource& SoundManager::TakeEffectSource() {
@@ -210,9 +213,8 @@ void SoundManager::StartOn(EffectSource& source, const std::string& clip, float 
 void SoundManager::PlayBiomassPickup() {
     SoundManager* self = Instance();
     if (self->biomassCollectionSoundID.empty()) return;
-    auto it = std::find_if(self->lookup_.begin(), self->lookup_.end(),
-                           [&](const SoundAudioClip& e) { return e.soundID == self->biomassCollectionSoundID; });
-    if (it == self->lookup_.end() || !self->EnsureClip(it->audioClip)) return;
+    const SoundAudioClip* entry = self->FindEntry(self->biomassCollectionSoundID);
+    if (!entry || !self->EnsureClip(entry->audioClip)) return;
     EffectSource& source = self->TakeEffectSource();
     double now = engine::Time::TimeSinceStart();
     self->comboCounter_ = now - self->lastComboTime_ <= self->comboResetTime ? self->comboCounter_ + 1 : 1;
@@ -222,7 +224,7 @@ void SoundManager::PlayBiomassPickup() {
                             self->maxComboVolume) *
                    self->globalSfxVolume;
     float pitch = std::min(self->basePickupPitch_ + self->comboPitchStep * static_cast<float>(c), self->maxComboPitch);
-    self->StartOn(source, it->audioClip, volume, pitch, false);
+    self->StartOn(source, entry->audioClip, volume, pitch, false);
 }
 
 // --- music ---------------------------------------------------------------

@@ -102,6 +102,8 @@ private:
     void LoadConfiguration();
     bool EnsureClip(const std::string& clip);
     void BuildLookup();
+    // The accepted entry for `soundID`, or null.
+    const SoundAudioClip* FindEntry(const std::string& soundID) const;
     void LoadSettings();
     void ApplyVolumes();
     void PlaySoundInternal(const std::string& soundID, const float* pitchOverride, const float* volumeOverride,

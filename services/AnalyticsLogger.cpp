@@ -89,26 +89,29 @@ void AnalyticsLogger::Queue(Row row) {
 
 void AnalyticsLogger::LogGameStart(double initialMoney) { Queue(NewRow(LogEventType::Initial, initialMoney, 0.0)); }
 
-void AnalyticsLogger::LogFishCaught(const std::string& fishName, const std::string& fishRarity,
-                                    double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
-    Row row = NewRow(LogEventType::CaughtFish, currentTotalMoney, fishValue);
+AnalyticsLogger::Row AnalyticsLogger::FishRow(LogEventType type, const std::string& fishName,
+                                              const std::string& fishRarity, double currentTotalMoney, double change,
+                                              double fishValue, int fishXp, float catchDuration) const {
+    Row row = NewRow(type, currentTotalMoney, change);
     row[col::FishName] = fishName;
     row[col::FishRarity] = fishRarity;
     row[col::FishValue] = Money(fishValue);
     row[col::FishXP] = std::to_string(fishXp);
     row[col::CatchDuration] = Duration(catchDuration);
-    Queue(std::move(row));
+    return row;
 }
 
+void AnalyticsLogger::LogFishCaught(const std::string& fishName, const std::string& fishRarity,
+                                    double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
+    Queue(FishRow(LogEventType::CaughtFish, fishName, fishRarity, currentTotalMoney, fishValue, fishValue, fishXp,
+                  catchDuration));
+}
+
+// A missed fish changes no money; its value is still recorded.
 void AnalyticsLogger::LogFishMissed(const std::string& fishName, const std::string& fishRarity,
                                     double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
-    Row row = NewRow(LogEventType::MissedFish, currentTotalMoney, 0.0);
-    row[col::FishName] = fishName;
-    row[col::FishRarity] = fishRarity;
-    row[col::FishValue] = Money(fishValue);
-    row[col::FishXP] = std::to_string(fishXp);
-    row[col::CatchDuration] = Duration(catchDuration);
-    Queue(std::move(row));
+    Queue(FishRow(LogEventType::MissedFish, fishName, fishRarity, currentTotalMoney, 0.0, fishValue, fishXp,
+                  catchDuration));
 }
 
 void AnalyticsLogger::LogZoneEntered(const std::string& areaId, double currentTotalMoney) {

@@ -56,6 +56,8 @@ private:
     using Row = std::array<std::optional<std::string>, ColumnCount>;
 
     Row NewRow(LogEventType type, double totalMoney, double change) const;
+    Row FishRow(LogEventType type, const std::string& fishName, const std::string& fishRarity,
+                double currentTotalMoney, double change, double fishValue, int fishXp, float catchDuration) const;
     void Queue(Row row);
     void LogGameStart(double initialMoney);
     engine::Routine LogInitialMoneyAfterFrame();

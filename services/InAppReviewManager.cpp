@@ -6,13 +6,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
-
-namespace {
-constexpr double kTicksPerDay = 864'000'000'000.0;
-}
 
 void InAppReviewManager::RequestReview() {
     InAppReviewManager* self = GetOrCreate("InAppReviewManager");
@@ -61,7 +58,7 @@ bool InAppReviewManager::ShouldRequestReview() {
         return false;
     }
     if (*ticks <= 0) return true;
-    double elapsedDays = static_cast<double>(engine::UtcNowTicks() - *ticks) / kTicksPerDay;
+    double elapsedDays = static_cast<double>(engine::UtcNowTicks() - *ticks) / static_cast<double>(engine::TicksPerDay);
     if (elapsedDays < COOLDOWN_DAYS) {
         engine::Log::Info(fmt::format("[InAppReviewManager] Cooldown active ({} / {} days)",
                                       engine::FormatNumber(elapsedDays, "F1"), COOLDOWN_DAYS));
@@ -121,8 +118,8 @@ bool InAppReviewManager::ShouldFireBigCatchPrompt(const std::string& zoneName, F
 std::string InAppReviewManager::NormalizeZoneName(const std::string& zoneName) {
     std::string out;
     for (unsigned char c : zoneName)
-        if (!std::isspace(c)) out += static_cast<char>(c < 128 ? std::tolower(c) : c);
-    return out;
+        if (!std::isspace(c)) out += static_cast<char>(c);
+    return engine::ToLowerInvariant(out);
 }
 
 std::string InAppReviewManager::ToDisplayName(const std::string& enumName) {

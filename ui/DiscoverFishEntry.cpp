@@ -4,13 +4,13 @@
 #include "core/FishLogManager.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
-#include "ui/HubArt.h"
+#include "fishing/ArtLookup.h"
 #include "ui/MaterialImage.h"
 
 void DiscoverFishEntry::Setup(const Fish* fishData, float encounterWeight, float totalWeight, bool isDiscovered) {
     if (!fishData) return;
     if (!fishData->availableRarities.empty()) {
-        engine::Sprite art = HubArt::Find(fishData->availableRarities.front().artwork);
+        engine::Sprite art = FindArt(fishData->availableRarities.front().artwork);
         if (MaterialImage* icon = fishIcon.Get()) icon->sprite = art;
         if (MaterialImage* outline = fishOutline.Get()) outline->sprite = art;
     }

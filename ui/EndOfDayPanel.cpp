@@ -30,6 +30,7 @@
 #include "services/AdRewardPopup.h"
 #include "services/AnalyticsLogger.h"
 #include "ui/FishMasteryRowUI.h"
+#include "ui/HubWidgets.h"
 #include "ui/ReceiptUI.h"
 
 namespace {
@@ -237,7 +238,7 @@ void EndOfDayPanel::CalculateAndSetupZoneUI() {
 void EndOfDayPanel::BuildMasteryRows() {
     engine::GameObject* list = masteryListParent.Get();
     if (!list) return;
-    for (const auto& child : list->Children()) engine::Object::Destroy(child.get());
+    DestroyChildren(list);
     Inventory* inv = currentInventory.Get();
     if (!inv || !fishMasteryRowPrefab) return;
     for (const FishGrowthData& growth : BuildDayReport(inv->caughtFish)) {

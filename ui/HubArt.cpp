@@ -10,7 +10,6 @@
 #include "core/Skill.h"
 #include "core/ZoneData.h"
 #include "engine/render/ArtCanvas.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -463,5 +462,3 @@ engine::Sprite HubArt::SkillGlyph(const Skill& skill) {
 }
 
 engine::Color HubArt::SkillColor(const Skill& skill) { return GlyphColor(GlyphOf(skill.bonusType)); }
-
-engine::Sprite HubArt::Find(std::string_view id) { return engine::ProceduralArt::Get().Find(id); }

@@ -3,8 +3,6 @@
 // know: a small landscape vignette per zone ("zones/<zone>/icon") and a glyph
 // per skill ("skills/<id>"), chosen from the skill's bonus kind. Painted once
 // per renderer and cached; on the null renderer only the size is made.
-#include <string_view>
-
 #include "core/GameLevel.h"
 #include "core/SkillBonusType.h"
 #include "engine/math/Color.h"
@@ -25,6 +23,4 @@ public:
     static engine::Sprite SkillGlyph(const Skill& skill);
     // The colour of the disc behind a skill's glyph: gold for money, blue for time, ...
     static engine::Color SkillColor(const Skill& skill);
-    // Art ids the shared painter knows ("fish/...", "icon/...").
-    static engine::Sprite Find(std::string_view id);
 };

@@ -4,7 +4,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
-#include "ui/HubArt.h"
+#include "fishing/ArtLookup.h"
 #include "ui/MaterialImage.h"
 
 void MapFishEntry::Setup(const Fish* fish, bool isDiscovered) {
@@ -13,7 +13,7 @@ void MapFishEntry::Setup(const Fish* fish, bool isDiscovered) {
     if (icon) {
         const RarityData* art = fish->GetRarityData(FishRarity::Common);
         if (!art && !fish->availableRarities.empty()) art = &fish->availableRarities.front();
-        icon->sprite = art ? HubArt::Find(art->artwork) : engine::Sprite{};
+        icon->sprite = art ? FindArt(art->artwork) : engine::Sprite{};
     }
     if (isDiscovered) {
         if (engine::Label* name = nameText.Get()) name->SetText(fish->speciesName);

@@ -43,8 +43,10 @@ void MenuUIManager::Awake() {
 void MenuUIManager::Start() {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->isNewGamePending) gm->FinalizeNewGame();
-    subscriptions_ += GameManager::OnMoneyChanged.Add(Handle(), [this](double money) { UpdateMoneyText(money); });
-    subscriptions_ += GameManager::OnMoneyChanged.Add(Handle(), [this](double) { UpdateZoneNotification(); });
+    subscriptions_ += GameManager::OnMoneyChanged.Add(Handle(), [this](double money) {
+        UpdateMoneyText(money);
+        UpdateZoneNotification();
+    });
     UpdateMoneyText(gm ? gm->totalMoney : 0.0);
     UpdateZoneNotification();
 

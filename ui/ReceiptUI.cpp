@@ -14,6 +14,7 @@
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "ui/FishEntryUI.h"
+#include "ui/HubWidgets.h"
 
 namespace {
 std::string Text(std::string_view key) { return engine::Locale::GetString("Skills", key); }
@@ -40,8 +41,7 @@ void ReceiptUI::Awake() { HideAllElements(); }
 void ReceiptUI::OnDestroy() { _receiptAnimationSequence.Kill(); }
 
 void ReceiptUI::RemoveFishLines() {
-    if (engine::GameObject* parent = fishEntryParent.Get())
-        for (const auto& child : parent->Children()) engine::Object::Destroy(child.get());
+    DestroyChildren(fishEntryParent.Get());
     fishEntries.clear();
 }
 

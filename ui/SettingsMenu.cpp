@@ -316,8 +316,6 @@ void SettingsMenu::HidePanel() {
 }
 
 void SettingsMenu::CloseSettings() {
-    SoundManager::Instance()->SaveSettings();
-    volumesDirty_ = false;
     auto store = [](const engine::Ref<engine::Toggle>& ref, const char* key) {
         if (engine::Toggle* t = ref.Get()) engine::Prefs::SetInt(key, t->IsOn() ? 1 : 0);
     };
@@ -325,7 +323,9 @@ void SettingsMenu::CloseSettings() {
     store(vfxToggle, PREF_VFX);
     store(zoomToggle, PREF_ZOOM);
     store(autoReelToggle, PREF_AUTO_REEL);
-    engine::Prefs::Save();
+    // The volumes' save flushes the whole store, toggles included: one write to disk.
+    SoundManager::Instance()->SaveSettings();
+    volumesDirty_ = false;
     HidePanel();
 }
 

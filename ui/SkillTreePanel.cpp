@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
+#include "ui/HubWidgets.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillTreeViewController.h"
@@ -60,16 +61,8 @@ void SkillTreePanel::NotifyInteraction() { lastInteractionTime = Now(); }
 // ------------------------------------------------------------------ lines
 
 void SkillTreePanel::DrawConnectionLines() {
-    if (engine::RectTransform* parent = lineParent.Get()) {
-        engine::GameObject* go = parent->gameObject();
-        // At once, not at the end of the frame: the new lines go in their place now.
-        while (go->ChildCount() > 0) {
-            engine::GameObject* child = go->Child(go->ChildCount() - 1);
-            child->SetActive(false);
-            child->SetParent(nullptr);
-            engine::Object::Destroy(child);
-        }
-    }
+    // Detached at once, not at the end of the frame: the new lines go in their place now.
+    if (engine::RectTransform* parent = lineParent.Get()) DestroyChildren(parent->gameObject());
     _lineConnections.clear();
     for (const auto& ref : allSkillNodes) {
         SkillNodeUI* node = ref.Get();

@@ -24,6 +24,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "fishing/ArtLookup.h"
 #include "presentation/SoundManager.h"
 #include "ui/Badge.h"
 #include "ui/HubArt.h"
@@ -291,7 +292,7 @@ void ZoneMapController::UpdateFishPreviews(const ZoneData& zone) {
         MaterialImage* icon = iconGo ? iconGo->GetComponent<MaterialImage>() : nullptr;
         const Fish* fish = entry.fishSpecies;
         if (!icon || !fish) continue;
-        if (!fish->availableRarities.empty()) icon->sprite = HubArt::Find(fish->availableRarities.front().artwork);
+        if (!fish->availableRarities.empty()) icon->sprite = FindArt(fish->availableRarities.front().artwork);
         bool known = log && zone.isUnlocked && log->GetTotalCatchCountForSpecies(fish->speciesName) > 0;
         icon->material = known ? nullptr : fishSilhouetteMaterial;
         if (engine::Shadow* shadow = iconGo->GetComponent<engine::Shadow>()) shadow->SetEnabled(known);

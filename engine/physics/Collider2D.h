@@ -2,6 +2,7 @@
 // Just what pointer picking needs: shapes on world objects that a point can be
 // tested against. Colliders follow their object's position, rotation and scale.
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Object.h"
@@ -21,9 +22,15 @@ public:
     // Creation order: among colliders drawn at the same depth, the later one is on top.
     std::uint64_t Sequence() const { return sequence_; }
 
+    // Enabled colliders on active objects: what point queries test, without a walk of the world.
+    static const std::vector<Collider2D*>& Registered() { return registry_; }
+
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    inline static std::vector<Collider2D*> registry_;
     std::uint64_t sequence_;
 };
 

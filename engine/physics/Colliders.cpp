@@ -13,7 +13,13 @@ std::uint64_t gNextColliderSequence = 1;
 
 Collider2D::Collider2D() : sequence_(gNextColliderSequence++) {}
 
-void Collider2D::OnEnable() { WorldPointer::EnsureAttached(); }
+void Collider2D::OnEnable() {
+    if (std::find(registry_.begin(), registry_.end(), this) == registry_.end()) registry_.push_back(this);
+    WorldPointer::EnsureAttached();
+}
+
+void Collider2D::OnDisable() { std::erase(registry_, this); }
+void Collider2D::OnDestroy() { std::erase(registry_, this); }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
     Vec2 local = gameObject()->InverseTransformPoint(world) - offset;

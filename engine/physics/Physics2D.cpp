@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "engine/app/Engine.h"
-#include "engine/object/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -34,19 +33,28 @@ PickKey KeyOf(const Collider2D* c) {
 void Physics2D::OverlapPointAll(Vec2 world, std::vector<Collider2D*>& out) {
     out.clear();
     if (!Engine::HasCurrent()) return;
-    std::vector<Collider2D*> all;
-    World::Current().FindObjectsOfType<Collider2D>(all);
     std::vector<std::pair<PickKey, Collider2D*>> hits;
-    for (Collider2D* c : all)
+    for (Collider2D* c : Collider2D::Registered())
         if (c->IsActiveAndEnabled() && c->OverlapPoint(world)) hits.push_back({KeyOf(c), c});
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Keys are unique (the collider's sequence), so the order is the same whatever order the colliders came in.
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& h : hits) out.push_back(h.second);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 world) {
-    std::vector<Collider2D*> hits;
-    OverlapPointAll(world, hits);
-    return hits.empty() ? nullptr : hits.front();
+    // The pointer asks this every frame: keep the best hit, no lists.
+    if (!Engine::HasCurrent()) return nullptr;
+    Collider2D* best = nullptr;
+    PickKey bestKey{};
+    for (Collider2D* c : Collider2D::Registered()) {
+        if (!c->IsActiveAndEnabled() || !c->OverlapPoint(world)) continue;
+        PickKey key = KeyOf(c);
+        if (!best || key > bestKey) {
+            best = c;
+            bestKey = key;
+        }
+    }
+    return best;
 }
 
 Collider2D* Physics2D::Pick(const Camera& camera, Vec2 screenPoint) {

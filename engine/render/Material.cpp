@@ -6,12 +6,9 @@
 namespace engine {
 
 namespace {
-template <class T>
-auto Find(std::vector<std::pair<std::string, T>>& v, std::string_view name) {
-    return std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == name; });
-}
-template <class T>
-auto Find(const std::vector<std::pair<std::string, T>>& v, std::string_view name) {
+// The named entry of a property list (const or not), or end().
+template <class List>
+auto Find(List& v, std::string_view name) {
     return std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == name; });
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/ProceduralArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -682,11 +683,11 @@ PixelImage ProceduralArt::RenderIcon(IconKind kind) {
     p.outlineWidth = 4;
     Color cream = Color::FromHex(0xfdf6e3), brown = Color::FromHex(0x5a4634);
     auto star = [&](Vec2 q, Vec2 centre, float ro, float ri) {
-        std::vector<Vec2> pts;
+        std::array<Vec2, 10> pts;  // called per pixel: no allocation
         for (int i = 0; i < 10; ++i) {
             float ang = -kPi / 2 + i * kPi / 5;
             float r = i % 2 ? ri : ro;
-            pts.push_back(centre + Vec2{std::cos(ang), std::sin(ang)} * r);
+            pts[i] = centre + Vec2{std::cos(ang), std::sin(ang)} * r;
         }
         return sdf::Polygon(q, pts);
     };
@@ -750,7 +751,7 @@ PixelImage ProceduralArt::RenderIcon(IconKind kind) {
                 float shaft = sdf::Segment(q, {76, 28}, {76, 80}, t);
                 float bend = std::max(std::abs(sdf::Circle(q, {56, 80}, 20)) - t, 80 - q.y);
                 float barb = sdf::Segment(q, {36, 80}, {36, 66}, t);
-                float point = sdf::Polygon(q, std::vector<Vec2>{{28, 70}, {36, 52}, {44, 70}});
+                float point = sdf::Polygon(q, std::array<Vec2, 3>{{{28, 70}, {36, 52}, {44, 70}}});
                 float eye = std::abs(sdf::Circle(q, {76, 20}, 10)) - 4.5f;
                 return std::min({shaft, bend, barb, point, eye});
             };
@@ -762,7 +763,7 @@ PixelImage ProceduralArt::RenderIcon(IconKind kind) {
             p.fill = Color::FromHex(0x4f7fa0);
             cv.Draw([&](Vec2 q) {
                 float body = sdf::Ellipse(q, {72, 64}, {38, 22});
-                float tail = sdf::Polygon(q, std::vector<Vec2>{{40, 64}, {14, 42}, {22, 64}, {14, 86}}) - 3;
+                float tail = sdf::Polygon(q, std::array<Vec2, 4>{{{40, 64}, {14, 42}, {22, 64}, {14, 86}}}) - 3;
                 return sdf::SmoothUnion(body, tail, 6);
             }, p);
             Paint eye;
@@ -794,7 +795,7 @@ PixelImage ProceduralArt::RenderIcon(IconKind kind) {
         case IconKind::Play: {
             p.outline = brown;
             p.fill = cream;
-            cv.Draw([&](Vec2 q) { return sdf::Polygon(q, std::vector<Vec2>{{42, 24}, {104, 64}, {42, 104}}) - 6; }, p);
+            cv.Draw([&](Vec2 q) { return sdf::Polygon(q, std::array<Vec2, 3>{{{42, 24}, {104, 64}, {42, 104}}}) - 6; }, p);
             break;
         }
         case IconKind::Close: {
@@ -826,7 +827,7 @@ PixelImage ProceduralArt::RenderIcon(IconKind kind) {
             cv.Draw([&](Vec2 q) {
                 Vec2 r = sdf::RotateAbout(q, c, -turn);
                 float shaft = sdf::Box(r, {52, 64}, {28, 11}, 5);
-                float head = sdf::Polygon(r, std::vector<Vec2>{{70, 28}, {108, 64}, {70, 100}}) - 5;
+                float head = sdf::Polygon(r, std::array<Vec2, 3>{{{70, 28}, {108, 64}, {70, 100}}}) - 5;
                 return std::min(shaft, head);
             }, p);
             break;

@@ -85,7 +85,8 @@ void RenderSystem::RenderFrame(bool present) {
     Renderer& renderer = Renderer::Current();
     if (!renderer.DrawsPixels()) return;
     drawnLastFrame_ = 0;
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     drawables_.clear();
     if (Engine::HasCurrent()) {
         World& world = World::Current();
@@ -147,13 +148,14 @@ void RenderSystem::RenderFrame(bool present) {
     fx.DrawVignette(renderer);
 
     // Copy: a drawer may add or remove drawers while drawing.
-    std::vector<std::shared_ptr<std::function<void(Renderer&)>>> drawers;
-    drawers.reserve(overlays_->entries.size());
-    for (auto& e : overlays_->entries) drawers.push_back(e.draw);
-    for (auto& d : drawers) {
+    drawers_.clear();
+    for (auto& e : overlays_->entries) drawers_.push_back(e.draw);
+    for (auto& d : drawers_) {
         renderer.SetBlendMode(BlendMode::Alpha);
         (*d)(renderer);
     }
+    // A removed drawer is released now, not kept alive until the next frame.
+    drawers_.clear();
     renderer.SetBlendMode(BlendMode::Alpha);
     if (present) renderer.Present();
 }

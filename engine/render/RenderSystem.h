@@ -55,8 +55,11 @@ private:
     void DrawCamera(Renderer& renderer, const Camera& camera, bool clear);
 
     std::shared_ptr<OverlayState> overlays_;
+    // Per-frame lists, kept to reuse their storage.
+    std::vector<Camera*> cameras_;
     std::vector<Drawable*> drawables_;
     std::vector<Drawable*> visible_;
+    std::vector<std::shared_ptr<std::function<void(Renderer&)>>> drawers_;
     TextureId aberrationTarget_ = kNoTexture;
     std::uint64_t aberrationSerial_ = 0;
     TextureSize aberrationSize_{};

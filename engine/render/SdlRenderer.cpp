@@ -166,10 +166,7 @@ TextureId SdlRenderer::VariantOf(TextureId texture, TextureVariant variant) {
     int slot = static_cast<int>(variant);
     if (it->second.variants[slot] != kNoTexture) return it->second.variants[slot];
     std::vector<std::uint8_t> px = it->second.pixels;
-    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-        int l = variant == TextureVariant::Grey ? (px[i] * 77 + px[i + 1] * 150 + px[i + 2] * 29) >> 8 : 255;
-        px[i] = px[i + 1] = px[i + 2] = static_cast<std::uint8_t>(l);
-    }
+    MakeVariant(px, variant);
     TextureSize s = it->second.size;
     TextureId v = CreateTexture(s.width, s.height, px.data());
     // CreateTexture may rehash the map; look both up again.

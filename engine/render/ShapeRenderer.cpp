@@ -22,6 +22,13 @@ void ShapeRenderer::PushClipWithin(Rect rect) {
     Clips().push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
 }
 
+void ShapeRenderer::MakeVariant(std::span<std::uint8_t> rgba, TextureVariant variant) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        int l = variant == TextureVariant::Grey ? (rgba[i] * 77 + rgba[i + 1] * 150 + rgba[i + 2] * 29) >> 8 : 255;
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = static_cast<std::uint8_t>(l);
+    }
+}
+
 Rect ShapeRenderer::CurrentClip() const {
     if (!Clips().empty()) return Clips().back();
     TextureSize s = TargetSize();

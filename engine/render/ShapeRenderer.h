@@ -61,6 +61,9 @@ protected:
     void PushClipWithin(Rect rect);
     // Back to the screen with no clip, for a new frame.
     void ResetTargets();
+    // Turns straight RGBA8 pixels into the `variant` copy VariantOf hands out:
+    // luminance (grey) or white, alpha kept. Both backends give the same pixels.
+    static void MakeVariant(std::span<std::uint8_t> rgba, TextureVariant variant);
 
     std::vector<TargetFrame> frames_;  // never empty: the screen at the bottom
     BlendMode blend_ = BlendMode::Alpha;

@@ -515,12 +515,7 @@ TextureId SoftwareRenderer::VariantOf(TextureId texture, TextureVariant variant)
     int slot = static_cast<int>(variant);
     if (it->second.variants[slot] != kNoTexture) return it->second.variants[slot];
     Surface src = it->second.mips[0];
-    for (std::uint32_t& p : src.px) {
-        std::uint32_t l = variant == TextureVariant::Grey
-                              ? ((p & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + ((p >> 16) & 0xFF) * 29) >> 8
-                              : 255;
-        p = Pack(l, l, l, p >> 24);
-    }
+    MakeVariant({reinterpret_cast<std::uint8_t*>(src.px.data()), src.px.size() * 4}, variant);
     TextureId v = CreateTexture(src.w, src.h, reinterpret_cast<const std::uint8_t*>(src.px.data()),
                                 {it->second.filter});
     textures_.at(texture).variants[slot] = v;  // CreateTexture may have rehashed

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "engine/math/Vec2.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 constexpr WavePreset kWaves[] = {
     {"default", 0.10f, 1.4f, 0.55f, 0.0f, 0.0f, 0.0f},
@@ -146,9 +138,9 @@ private:
         }
         if (n == "drawanim") {
             if (!tag.hasValue) return false;
-            if (SameName(tag.value, "fade")) draws_.push_back(DrawAnim::Fade);
-            else if (SameName(tag.value, "grow")) draws_.push_back(DrawAnim::Grow);
-            else if (SameName(tag.value, "appear")) draws_.push_back(DrawAnim::Appear);
+            if (EqualsIgnoreCaseInvariant(tag.value, "fade")) draws_.push_back(DrawAnim::Fade);
+            else if (EqualsIgnoreCaseInvariant(tag.value, "grow")) draws_.push_back(DrawAnim::Grow);
+            else if (EqualsIgnoreCaseInvariant(tag.value, "appear")) draws_.push_back(DrawAnim::Appear);
             else return false;
             return true;
         }
@@ -217,19 +209,19 @@ std::vector<AnimatedRun> ParseAnimatedText(std::string_view text) { return Anima
 
 const WavePreset* FindWavePreset(std::string_view name) {
     for (const auto& w : kWaves)
-        if (SameName(w.name, name)) return &w;
+        if (EqualsIgnoreCaseInvariant(w.name, name)) return &w;
     return nullptr;
 }
 
 const JitterPreset* FindJitterPreset(std::string_view name) {
     for (const auto& j : kJitters)
-        if (SameName(j.name, name)) return &j;
+        if (EqualsIgnoreCaseInvariant(j.name, name)) return &j;
     return nullptr;
 }
 
 const ColorCycle* FindColorCycle(std::string_view name) {
     for (const auto& c : kCycles)
-        if (SameName(c.name, name)) return &c;
+        if (EqualsIgnoreCaseInvariant(c.name, name)) return &c;
     return nullptr;
 }
 

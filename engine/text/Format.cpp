@@ -213,10 +213,13 @@ std::string_view Utf16Substring(std::string_view utf8, std::size_t start, std::s
     return utf8.substr(from, to - from);
 }
 
+namespace {
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
 std::string ToLowerInvariant(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : out) c = LowerAscii(c);
     return out;
 }
 
@@ -227,8 +230,12 @@ std::string ToUpperInvariant(std::string_view text) {
     return out;
 }
 
+// Compared in place: colour and preset names are looked up this way while text is parsed.
 bool EqualsIgnoreCaseInvariant(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ToLowerInvariant(a) == ToLowerInvariant(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
 }
 
 std::string_view TrimStart(std::string_view text) {

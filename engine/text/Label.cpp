@@ -11,8 +11,6 @@
 namespace engine {
 
 namespace {
-HAlign HorizontalOf(TextAnchor a) { return static_cast<HAlign>(static_cast<int>(a) % 3); }
-VAlign VerticalOf(TextAnchor a) { return static_cast<VAlign>(static_cast<int>(a) / 3); }
 bool SameAffine(const Affine2& a, const Affine2& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }

@@ -5,23 +5,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/Format.h"
+
 namespace engine {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = Lower(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -71,8 +64,7 @@ std::optional<TagToken> ReadTag(std::string_view text) {
     if (name.empty()) return std::nullopt;
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
-    tag.name.reserve(name.size());
-    for (char c : name) tag.name += Lower(c);
+    tag.name = ToLowerInvariant(name);
     if (eq != std::string_view::npos) {
         tag.hasValue = true;
         std::string_view v = inner.substr(eq + 1);
@@ -85,7 +77,7 @@ std::optional<TagToken> ReadTag(std::string_view text) {
 
 std::optional<Color> NamedColor(std::string_view name) {
     for (const auto& e : kNamed)
-        if (EqualsIgnoreCase(e.name, name)) return Color::FromHex(e.rgb);
+        if (EqualsIgnoreCaseInvariant(e.name, name)) return Color::FromHex(e.rgb);
     return std::nullopt;
 }
 
@@ -119,7 +111,7 @@ std::optional<FontSize> ParseFontSize(std::string_view value) {
         size.value = *v / 100.0f;
         return size;
     }
-    if (value.size() > 2 && EqualsIgnoreCase(value.substr(value.size() - 2), "em")) {
+    if (value.size() > 2 && EqualsIgnoreCaseInvariant(value.substr(value.size() - 2), "em")) {
         auto v = ParseFloat(value.substr(0, value.size() - 2));
         if (!v || *v < 0) return std::nullopt;
         size.unit = FontSize::Unit::Scale;

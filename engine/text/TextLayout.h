@@ -16,11 +16,15 @@
 #include "engine/math/Vec2.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+// The two axes of a widget's anchor (anchors are listed row by row, three a row).
+inline HAlign HorizontalOf(TextAnchor a) { return static_cast<HAlign>(static_cast<int>(a) % 3); }
+inline VAlign VerticalOf(TextAnchor a) { return static_cast<VAlign>(static_cast<int>(a) / 3); }
 enum class TextOverflow : std::uint8_t {
     Overflow,  // lines past the box still show
     Truncate,  // lines that do not fit the box's height are dropped

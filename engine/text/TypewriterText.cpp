@@ -9,6 +9,7 @@
 #include "engine/text/GlyphQuads.h"
 #include "engine/text/RichText.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,14 +27,6 @@ float Hash01(std::uint32_t x) {
     return (x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-// Ease-out with a small overshoot, for letters that grow in.
-float GrowCurve(float t) {
-    t = Clamp01(t);
-    const float c1 = 1.70158f, c3 = c1 + 1.0f;
-    float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
-}
-
 bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r'; }
 
 }  // namespace
@@ -45,9 +38,18 @@ float TypewriterText::Delta() const { return useUnscaledTime ? Time::UnscaledDel
 void TypewriterText::SetText(std::string_view text) {
     text_ = std::string(text);
     runs_ = ParseAnimatedText(text_);
+    effects_.clear();
     for (auto& r : runs_) {
         r.style.bold = r.style.bold || bold;
         r.style.italic = r.style.italic || italic;
+        RunEffects fx;
+        if (!r.wave.empty()) fx.wave = FindWavePreset(r.wave);
+        if (!r.jitter.empty()) fx.jitter = FindJitterPreset(r.jitter);
+        if (!r.cycle.empty()) {
+            fx.cycle = FindColorCycle(r.cycle);
+            if (!fx.cycle) fx.fixedColor = ParseColor(r.cycle);
+        }
+        effects_.push_back(fx);
     }
     portions_.clear();
     Portion current;
@@ -67,6 +69,7 @@ void TypewriterText::SetText(std::string_view text) {
 void TypewriterText::Clear() {
     text_.clear();
     runs_.clear();
+    effects_.clear();
     portions_.assign(1, Portion{});
     unprinting_ = false;
     StartPortion(0, false);
@@ -177,8 +180,8 @@ void TypewriterText::EnsureLayout() {
     s.fontSize = fontSize;
     s.box = box;
     s.wrap = wordWrap;
-    s.hAlign = static_cast<HAlign>(static_cast<int>(alignment) % 3);
-    s.vAlign = static_cast<VAlign>(static_cast<int>(alignment) / 3);
+    s.hAlign = HorizontalOf(alignment);
+    s.vAlign = VerticalOf(alignment);
     s.lineSpacing = lineSpacing;
     layout_ = LayoutText(spans_, s);
 }
@@ -199,41 +202,39 @@ void TypewriterText::Draw(UIDrawContext& ctx) {
     for (int i = 0; i < static_cast<int>(layout_.glyphs.size()); ++i) {
         const LaidGlyph& g = layout_.glyphs[i];
         if (!g.visible || i >= total || i >= revealed_ || IsBlank(g.cp)) continue;
-        const AnimatedRun& run = runs_[firstRun + std::max(0, g.run)];
+        int runIndex = firstRun + std::max(0, g.run);
+        const AnimatedRun& run = runs_[runIndex];
+        const RunEffects& fx = effects_[runIndex];
         float age = clock_ - revealAt_[i];
         GlyphPose pose;
         Color c = g.hasColor ? g.color : base;
         if (g.hasColor) c.a *= base.a;
-        if (!run.cycle.empty()) {
-            Color cycled = c;
-            if (const ColorCycle* cycle = FindColorCycle(run.cycle)) cycled = SampleColorCycle(*cycle, time, i);
-            else if (auto fixed = ParseColor(run.cycle)) cycled = *fixed;
+        if (fx.cycle || fx.fixedColor) {
+            Color cycled = fx.cycle ? SampleColorCycle(*fx.cycle, time, i) : *fx.fixedColor;
             cycled.a = c.a;
             c = cycled;
         }
         DrawAnim appear = run.drawAnim.value_or(drawAnim);
         float d = std::max(drawAnimDuration, 1e-3f);
         if (appear == DrawAnim::Fade) c.a *= Clamp01(age / d);
-        else if (appear == DrawAnim::Grow) pose.scale = GrowCurve(age / (d * 1.6f));
-        if (!run.wave.empty())
-            if (const WavePreset* w = FindWavePreset(run.wave)) {
-                float em = g.size;
-                if (w->onceDuration > 0.0f) {
-                    if (age >= 0.0f && age < w->onceDuration) pose.offset.y += w->amplitude * em * std::sin(3.14159265f * age / w->onceDuration);
-                } else {
-                    float phase = kTau * w->frequency * time - w->spread * i;
-                    pose.offset.y += w->amplitude * em * std::sin(phase);
-                    pose.offset.x += w->sway * em * std::cos(phase * 0.5f);
-                    pose.rotation += w->rotation * std::sin(phase + 0.8f);
-                }
+        else if (appear == DrawAnim::Grow) pose.scale = Evaluate(Ease::OutBack, age / (d * 1.6f));
+        if (const WavePreset* w = fx.wave) {
+            float em = g.size;
+            if (w->onceDuration > 0.0f) {
+                if (age >= 0.0f && age < w->onceDuration) pose.offset.y += w->amplitude * em * std::sin(3.14159265f * age / w->onceDuration);
+            } else {
+                float phase = kTau * w->frequency * time - w->spread * i;
+                pose.offset.y += w->amplitude * em * std::sin(phase);
+                pose.offset.x += w->sway * em * std::cos(phase * 0.5f);
+                pose.rotation += w->rotation * std::sin(phase + 0.8f);
             }
-        if (!run.jitter.empty())
-            if (const JitterPreset* j = FindJitterPreset(run.jitter)) {
-                auto tick = static_cast<std::uint32_t>(time * j->rate);
-                float em = g.size;
-                pose.offset.x += (Hash01(tick * 7919u + i * 104729u) * 2.0f - 1.0f) * j->amplitude * em;
-                pose.offset.y += (Hash01(tick * 6271u + i * 130363u + 17u) * 2.0f - 1.0f) * j->amplitude * em;
-            }
+        }
+        if (const JitterPreset* j = fx.jitter) {
+            auto tick = static_cast<std::uint32_t>(time * j->rate);
+            float em = g.size;
+            pose.offset.x += (Hash01(tick * 7919u + i * 104729u) * 2.0f - 1.0f) * j->amplitude * em;
+            pose.offset.y += (Hash01(tick * 6271u + i * 130363u + 17u) * 2.0f - 1.0f) * j->amplitude * em;
+        }
         if (unprinting_) {
             // Leave last letter first, each fading over a third of the time.
             float order = total > 1 ? static_cast<float>(total - 1 - i) / (total - 1) : 0.0f;

@@ -12,6 +12,7 @@
 // Letters skipped with SkipToEnd appear at once and raise no per-letter event.
 // With useUnscaledTime (the default) typing follows real time, so dialogue
 // prints while a pause holds the time scale at 0; off, it follows game time.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +83,18 @@ private:
     void EnsureLayout();
     float Delta() const;
 
+    // The presets and colours a run's tags name, found once per text rather
+    // than per letter per frame.
+    struct RunEffects {
+        const WavePreset* wave = nullptr;
+        const JitterPreset* jitter = nullptr;
+        const ColorCycle* cycle = nullptr;
+        std::optional<Color> fixedColor;
+    };
+
     std::string text_;
     std::vector<AnimatedRun> runs_;
+    std::vector<RunEffects> effects_;  // one per run
     std::vector<Portion> portions_;
     std::vector<StyledSpan> spans_;
     int portion_ = 0;

@@ -39,15 +39,6 @@ Canvas* Canvas::RootCanvas() {
     return root;
 }
 
-Canvas* Canvas::SortingCanvas() {
-    if (overrideSorting || IsRootCanvas()) return this;
-    GameObject* p = gameObject()->Parent();
-    Canvas* up = p ? p->GetComponentInParent<Canvas>() : nullptr;
-    return up ? up->SortingCanvas() : this;
-}
-
-int Canvas::EffectiveSortingOrder() { return SortingCanvas()->sortingOrder; }
-
 float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
     TextureSize screen = Renderer::Current().OutputSize();

@@ -36,9 +36,6 @@ public:
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();
-    // The canvas that orders this one's drawing: itself when root or overriding.
-    Canvas* SortingCanvas();
-    int EffectiveSortingOrder();
     // Reference pixels to screen pixels for this canvas (root canvases).
     float ScaleFactor() const;
     // Canvas world space to screen pixels (top-left origin).
@@ -50,7 +47,6 @@ public:
     static void ForceUpdateCanvases();
     // Root canvases and overriding nested canvases, active and enabled, in draw order.
     static std::vector<Canvas*> SortedDrawCanvases();
-    static const std::vector<Canvas*>& Registered() { return registry_; }
 
     // Fits a root overlay canvas to the screen (size, position, scale).
     void FitToScreen();

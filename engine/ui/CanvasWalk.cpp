@@ -16,7 +16,6 @@ namespace {
 struct State {
     Affine2 toScreen;
     float alpha = 1.0f;
-    bool interactable = true;
     bool blocks = true;
     std::optional<Rect> clip;
 };
@@ -41,15 +40,19 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A mask's rectangle grown by its padding, in the masking object's local space.
+Rect MaskRect(const RectTransform* rt, const RectMask* mask) {
+    Rect r = rt->GetRect();
+    return {r.x - mask->padding, r.y - mask->padding, r.w + 2 * mask->padding, r.h + 2 * mask->padding};
+}
+
 void ApplyGroup(CanvasGroup* group, State& s) {
     if (!group || !group->IsAlive() || !group->Enabled()) return;
     if (group->ignoreParentGroups) {
         s.alpha = group->alpha;
-        s.interactable = group->interactable;
         s.blocks = group->blocksRaycasts;
     } else {
         s.alpha *= group->alpha;
-        s.interactable = s.interactable && group->interactable;
         s.blocks = s.blocks && group->blocksRaycasts;
     }
 }
@@ -63,12 +66,9 @@ void Walk(GameObject* go, const Canvas* self, State s, std::vector<WidgetEntry>&
     if (!isRoot) s.toScreen = s.toScreen * Affine2::TRS(rt->ComputedLocalPosition(), go->LocalRotation(), go->LocalScale());
     ApplyGroup(node.group, s);
     for (Graphic* g : node.graphics)
-        if (g->IsAlive() && g->Enabled()) out.push_back({g, g->Handle(), s.toScreen, s.alpha, s.blocks, s.interactable, s.clip});
-    if (RectMask* mask = node.mask; mask && mask->IsAlive() && mask->Enabled()) {
-        Rect r = rt->GetRect();
-        r = {r.x - mask->padding, r.y - mask->padding, r.w + 2 * mask->padding, r.h + 2 * mask->padding};
-        s.clip = Intersect(s.clip, Bounds(s.toScreen, r));
-    }
+        if (g->IsAlive() && g->Enabled()) out.push_back({g, g->Handle(), s.toScreen, s.alpha, s.blocks, s.clip});
+    if (RectMask* mask = node.mask; mask && mask->IsAlive() && mask->Enabled())
+        s.clip = Intersect(s.clip, Bounds(s.toScreen, MaskRect(rt, mask)));
     for (auto& child : go->Children()) Walk(child.get(), self, s, out, false);
 }
 
@@ -80,36 +80,36 @@ std::optional<Rect> CanvasWalk::ClipAbove(const GameObject* go) {
         auto* mask = p->GetComponent<RectMask>();
         auto* rt = p->GetComponent<RectTransform>();
         if (!mask || !mask->Enabled() || !rt) continue;
-        Rect r = rt->GetRect();
-        r = {r.x - mask->padding, r.y - mask->padding, r.w + 2 * mask->padding, r.h + 2 * mask->padding};
-        clip = Intersect(clip, Bounds(rt->LocalToScreen(), r));
+        clip = Intersect(clip, Bounds(rt->LocalToScreen(), MaskRect(rt, mask)));
     }
     return clip;
 }
 
 void CanvasWalk::Collect(std::vector<CanvasEntries>& out, bool layout) {
-    out.clear();
+    // Both the pointer and the drawing collect every frame: refill the entries
+    // already in `out` so their widget lists keep their storage.
+    std::size_t used = 0;
     if (layout) Canvas::ForceUpdateCanvases();
     for (Canvas* canvas : Canvas::SortedDrawCanvases()) {
         GameObject* go = canvas->gameObject();
         RectTransform* rt = canvas->Rect();
-        if (!rt) continue;
+        if (!rt || !go->ActiveInHierarchy()) continue;
         State s;
         s.toScreen = rt->LocalToScreen();
         if (!canvas->IsRootCanvas()) {
             CanvasGroup::State g = CanvasGroup::Resolve(go->Parent());
             s.alpha = g.alpha;
-            s.interactable = g.interactable;
             s.blocks = g.blocksRaycasts;
             s.clip = ClipAbove(go);
         }
-        CanvasEntries entries;
+        if (used == out.size()) out.emplace_back();
+        CanvasEntries& entries = out[used++];
         entries.canvas = canvas;
         entries.handle = canvas->Handle();
-        if (!go->ActiveInHierarchy()) continue;
+        entries.widgets.clear();
         Walk(go, canvas, s, entries.widgets, true);
-        out.push_back(std::move(entries));
     }
+    out.resize(used);
 }
 
 }  // namespace engine

@@ -21,7 +21,6 @@ struct WidgetEntry {
     Affine2 toScreen;
     float alpha = 1.0f;
     bool blocksRaycasts = true;
-    bool interactable = true;
     std::optional<Rect> clip;
 };
 

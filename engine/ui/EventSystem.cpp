@@ -71,17 +71,6 @@ std::optional<UIRaycastHit> EventSystem::TopHit(Vec2 screen) {
     return std::nullopt;
 }
 
-std::vector<UIRaycastHit> EventSystem::RaycastAll(Vec2 screen) {
-    EnsureSnapshot();
-    std::vector<UIRaycastHit> hits;
-    for (auto c = snapshot_.rbegin(); c != snapshot_.rend(); ++c) {
-        if (!c->handle.IsAlive() || !c->canvas->receivesPointer) continue;
-        for (auto w = c->widgets.rbegin(); w != c->widgets.rend(); ++w)
-            if (TakesPointer(*w, screen)) hits.push_back({w->graphic->gameObject(), w->graphic, c->canvas});
-    }
-    return hits;
-}
-
 GameObject* EventSystem::RaycastTop(Vec2 screen) {
     auto hit = TopHit(screen);
     return hit ? hit->gameObject : nullptr;

@@ -45,8 +45,7 @@ public:
     static bool IsPointerOverUI();
     bool IsPointerOverGameObject();
 
-    // Widgets under a screen point, top-most first.
-    std::vector<UIRaycastHit> RaycastAll(Vec2 screen);
+    // The top-most widget under a screen point.
     GameObject* RaycastTop(Vec2 screen);
 
     GameObject* CurrentSelected() const;

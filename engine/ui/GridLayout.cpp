@@ -42,7 +42,7 @@ void GridLayout::CalculateLayoutInputVertical() {
 }
 
 void GridLayout::SetCells(int axis) {
-    auto children = Children();
+    const auto& children = Children();
     int count = static_cast<int>(children.size());
     if (axis == 0) {
         // Sizes only; positions need both axes and are set with the vertical pass.

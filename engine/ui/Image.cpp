@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 Rect SourceRect(const Sprite& s, Renderer& renderer) {
     if (s.source.w > 0 && s.source.h > 0) return s.source;
     TextureSize ts = renderer.GetTextureSize(s.texture);
@@ -19,9 +17,8 @@ Rect SourceRect(const Sprite& s, Renderer& renderer) {
 }
 
 Vec2 SpritePixels(const Sprite& s) {
-    if (s.source.w > 0 && s.source.h > 0) return {s.source.w, s.source.h};
-    TextureSize ts = Renderer::Current().GetTextureSize(s.texture);
-    return {static_cast<float>(ts.width), static_cast<float>(ts.height)};
+    Rect src = SourceRect(s, Renderer::Current());
+    return {src.w, src.h};
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void Image::BuildShape(std::vector<Vertex>& out, Rect r, Color c, Color border, 
     if (!sprite.Valid()) {
         float feather = 1.0f / std::max(pixelScale, 1e-3f);
         if (c.a > 0.0f) {
-            Color top = Mul(c, panel.topTint);
+            Color top = c * panel.topTint;
             top.a = c.a;
             UIGeometry::RoundedRect(out, r, panel.cornerRadius, c, top, feather, pixelScale);
         }
@@ -154,7 +151,7 @@ void Image::Draw(UIDrawContext& ctx) {
 
     Color c = DrawColor(ctx.alpha);
     Color tint = Tint();
-    Color border = Mul(panel.borderColor, tint);
+    Color border = panel.borderColor * tint;
     border.a *= ctx.alpha;
     if (c.a <= 0.0f && (sprite.Valid() || border.a <= 0.0f || panel.borderWidth <= 0.0f)) return;
     auto& buf = ctx.batch.Begin(tex);

@@ -10,11 +10,11 @@ void LayoutGroup::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
 
 RectTransform* LayoutGroup::Self() const { return gameObject()->GetComponent<RectTransform>(); }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    children_.clear();
     for (auto& child : gameObject()->Children())
-        if (LayoutUtility::TakesPartInLayout(child.get())) out.push_back(child->GetComponent<RectTransform>());
-    return out;
+        if (LayoutUtility::TakesPartInLayout(child.get())) children_.push_back(child->GetComponent<RectTransform>());
+    return children_;
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -66,7 +66,7 @@ void LinearLayout::CalcAlongAxis(int axis) {
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = pad, totalPreferred = pad, totalFlexible = 0.0f;
     bool across = vertical_ != (axis == 1);
-    auto children = Children();
+    const auto& children = Children();
     for (RectTransform* child : children) {
         float mn, pr, fl;
         ChildSizes(child, axis, control, expand, mn, pr, fl);
@@ -95,7 +95,7 @@ void LinearLayout::SetChildrenAlongAxis(int axis) {
     float alignment = AlignmentOnAxis(axis);
     bool across = vertical_ != (axis == 1);
     float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
-    auto children = Children();
+    const auto& children = Children();
     if (across) {
         float inner = size - pad;
         for (RectTransform* child : children) {

@@ -37,8 +37,9 @@ protected:
     struct Totals {
         float min = 0, preferred = 0, flexible = 0;
     };
-    // The children taking part in layout, in sibling order.
-    std::vector<RectTransform*> Children() const;
+    // The children taking part in layout, in sibling order. Layout runs every
+    // frame, so the list is refilled into one buffer kept by the group.
+    const std::vector<RectTransform*>& Children() const;
     RectTransform* Self() const;
     void SetTotals(int axis, float min, float preferred, float flexible) { total_[axis] = {min, preferred, flexible}; }
     const Totals& Total(int axis) const { return total_[axis]; }
@@ -51,6 +52,7 @@ protected:
 
 private:
     Totals total_[2];
+    mutable std::vector<RectTransform*> children_;
 };
 
 // Shared by the horizontal and vertical groups.

@@ -135,7 +135,7 @@ void ScrollView::LateUpdate() {
     if (!content || !content->IsAlive()) return;
     UpdateBounds();
     float dt = Time::UnscaledDeltaTime();
-    Vec2 before = NormalizedPosition();
+    Vec2 before = NormalizedFromBounds();
     Vec2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0.0f && (offset.x != 0.0f || offset.y != 0.0f || velocity_.x != 0.0f || velocity_.y != 0.0f)) {
         Vec2 position = content->AnchoredPosition();
@@ -168,12 +168,17 @@ void ScrollView::LateUpdate() {
     prevPosition_ = content->AnchoredPosition();
     hasPrev_ = true;
     scrolling_ = false;
-    Vec2 after = NormalizedPosition();
+    // Every move above refreshed the bounds already.
+    Vec2 after = NormalizedFromBounds();
     if (!(after == before)) onValueChanged.Invoke(after);
 }
 
 Vec2 ScrollView::NormalizedPosition() {
     UpdateBounds();
+    return NormalizedFromBounds();
+}
+
+Vec2 ScrollView::NormalizedFromBounds() const {
     Vec2 out{};
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = At(contentBounds_.Size(), axis) - At(viewBounds_.Size(), axis);

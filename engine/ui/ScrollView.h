@@ -58,6 +58,8 @@ private:
     };
     RectTransform* View() const;
     void UpdateBounds();
+    // The normalised position from the bounds as last updated.
+    Vec2 NormalizedFromBounds() const;
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentPosition(Vec2 position);
     void SetNormalized(int axis, float value);
