@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PersistentInterface.h"
 #include "core/GameManager.h"
 #include "engine/input/InputState.h"
+#include "engine/locale/Locale.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -70,19 +75,17 @@ protected:
         // absent resolution stays absent.
         EXPECT_EQ(Prefs::GetInt("Setting_FPS_Index", -9), 2);
         EXPECT_FALSE(Prefs::HasKey("Setting_Res_Index"));
-        // The localisation system remembers nothing itself: the chosen
-        // language is kept the way it is carried across restarts.
-        EXPECT_EQ(Prefs::GetString("SyncedLanguage"), "en");
     }
     void ExpectProgressGone() {
-        for (const char* key : {"LastSelectedZone", "Setting_PassiveClicksEnabled", "FishLog_Perch_Common",
-                                "CutsceneSeen_Day_Day_1"}) {
+        for (const char* key : {"LastSelectedZone", "Setting_PassiveClicksEnabled", "SyncedLanguage",
+                                "FishLog_Perch_Common", "CutsceneSeen_Day_Day_1"}) {
             SCOPED_TRACE(key);
             EXPECT_FALSE(Prefs::HasKey(key));
         }
     }
 
     MainMenuManager* menu = nullptr;
+    std::unique_ptr<TempDir> pack;  // outlives the engine, which may read it until it stops
 };
 
 TEST_F(MainMenuManagerTest, ContinueIsOfferedOnlyWithASave) {
@@ -141,6 +144,33 @@ TEST_F(MainMenuManagerTest, ANewGameKeepsTheDeviceSettingsAndDeletesEverythingEl
     Restart();
     EXPECT_FALSE(Prefs::HasKey("FishLog_Perch_Common"));
     EXPECT_EQ(Prefs::GetInt("Setting_Display", -9), 2);
+}
+
+TEST_F(MainMenuManagerTest, ANewGameForgetsTheSyncedLanguageButKeepsTheChosenOne) {
+    // The shipped pack has one language: this copy offers a second.
+    pack = std::make_unique<TempDir>();
+    std::filesystem::copy(contentDir, pack->Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(pack->Path() + "/strings/locales.json")
+        << R"([{"code": "en", "nativeName": "English"}, {"code": "fr", "nativeName": "français"}])";
+    contentDir = pack->Path();
+    StoreAnOldSave();
+    Restart();
+    OpenTitle();
+    const auto& locales = engine::Locale::AvailableLocales();
+    int french = static_cast<int>(std::find_if(locales.begin(), locales.end(),
+                                               [](const engine::LocaleInfo& l) { return l.code == "fr"; }) -
+                                  locales.begin());
+    menu->settingsPanel->OnLanguageChanged(french);  // as the dropdown does
+    ASSERT_EQ(Prefs::GetString("SyncedLanguage"), "fr");
+
+    menu->StartNewGameConfirmed();
+    EXPECT_FALSE(Prefs::HasKey("SyncedLanguage"));
+    EXPECT_EQ(engine::Locale::SelectedLocale(), "fr");
+    ASSERT_TRUE(SettleOn("MenuScene"));
+    Restart();
+    Step();  // the localisation system finishes starting up
+    EXPECT_EQ(engine::Locale::SelectedLocale(), "fr");
+    EXPECT_FALSE(Prefs::HasKey("SyncedLanguage"));
 }
 
 TEST_F(MainMenuManagerTest, NewGameWithoutASaveStartsAtOnce) {
