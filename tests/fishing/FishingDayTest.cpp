@@ -2,6 +2,7 @@
 // cast, double and triple catches, the waits that must end, and time scales.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,21 @@ TEST_F(FishingDayTest, ABobberThatVanishesBeforeTheBiteEndsTheCast) {
     engine::Object::Destroy(fishing->currentBobberObject.Get());
     ASSERT_TRUE(StepUntil([this] { return fishing->IsIdle(); }, 20.0));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "bobber vanished"));
+}
+
+TEST_F(FishingDayTest, TheCatchAlertFillsTheXpBarWithExactlyWhatTheSpeciesGained) {
+    OpenFishing();
+    GiveBonus(SkillBonusType::add_fish_catch_experience, 2.0f);
+    std::optional<CaughtFish> logged;
+    engine::Subscription sub = FishLogManager::OnFishLoggedWithData.Add([&](const CaughtFish& f) { logged = f; });
+    ASSERT_TRUE(PlayCast(DayTile(0)));
+    ASSERT_TRUE(logged.has_value());
+    // A fresh save: the species started at level 1 with no XP.
+    const Fish& species = *logged->fish;
+    int gained = species.currentXp;
+    for (int level = 1; level < species.currentLevel; ++level) gained += species.GetXpForNextLevel(level);
+    EXPECT_EQ(gained, logged->xpValue + 2) << "the catch-XP bonus acts on the handed-over XP once more";
+    EXPECT_EQ(FishCaughtAlert::Instance()->xpToShow, gained);
 }
 
 TEST_F(FishingDayTest, ARevealThatNeverFinishesIsCutShort) {
