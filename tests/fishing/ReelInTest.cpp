@@ -153,6 +153,30 @@ TEST_F(ReelInTest, APerfectBiteGivesAHeadStartThatNeedsOneMoreClick) {
     EXPECT_TRUE(*result);
 }
 
+TEST_F(ReelInTest, TheCounterShowsTheRoundedProgressAndNeverPassesTheRequirement) {
+    struct Case {
+        const char* name;
+        int clicks;
+        bool perfect;  // a 10 % head start
+        int critClicks;
+        const char* shown;
+    };
+    for (Case c : {Case{"head start 2.5 shows 2", 25, true, 0, "2"}, Case{"head start 3.5 shows 4", 35, true, 0, "4"},
+                   Case{"a double-power click past 7 of 7 shows 7", 7, false, 4, "7"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.critClicks > 0) GiveBonus(SkillBonusType::add_crit_click_chance, 100.0f);
+        StartReel(c.clicks, c.perfect);
+        Click(c.critClicks);
+        EXPECT_EQ(reel->currentClicksText.Text(), c.shown);
+        EXPECT_EQ(reel->targetText.Text(), std::to_string(c.clicks));
+        if (c.critClicks > 0) {
+            EXPECT_GT(reel->currentClicks, 7.0f) << "the overshoot is real, only the counter stops";
+        }
+        reel->timeLimit = 0.0f;  // let this one go
+        ASSERT_TRUE(WaitForResult());
+    }
+}
+
 TEST_F(ReelInTest, TheDayEndingCutsARunningReelShort) {
     StartReel(10);
     Click(2);

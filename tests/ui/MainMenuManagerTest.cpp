@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "presentation/SoundManager.h"
 #include "tests/support/SceneFixture.h"
@@ -195,6 +196,21 @@ TEST_F(MainMenuManagerTest, ASaveOfAnOlderVersionIsWipedWhenTheTitleOpens) {
         EXPECT_EQ(Prefs::GetInt("Setting_AutoReel", -9), 1);
         EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
     }
+}
+
+TEST_F(MainMenuManagerTest, EachLineOfTheCreditsStaysOnOneLine) {
+    OpenTitle();
+    menu->OnCreditsButtonClicked();
+    StepSeconds(0.5);
+    engine::Label* body = nullptr;
+    std::vector<engine::Label*> labels;
+    menu->creditsPanel->GetComponentsInChildren(labels);
+    for (engine::Label* label : labels)
+        if (label->gameObject()->Name() == "Body") body = label;
+    ASSERT_NE(body, nullptr);
+    std::string text = body->VisibleText();
+    auto authoredLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    EXPECT_EQ(body->Layout().lines.size(), authoredLines) << "a line of the credits wrapped";
 }
 
 TEST_F(MainMenuManagerTest, EscapeClosesTheCreditsBeforeTheSettings) {
