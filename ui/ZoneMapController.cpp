@@ -272,6 +272,7 @@ void ZoneMapController::UpdateCardUI(bool animate) {
         }
         SoundManager::PlaySound("Tooltip_Pop");
     }
+    if (engine::GameObject* row = progressGroup.Get()) row->SetActive(!locked);
     if (engine::Label* current = currentLevelXpText.Get()) current->SetText(engine::Format("{0}", zone->currentLevel));
     if (engine::Label* next = nextLevelXpText.Get()) next->SetText(engine::Format("{0}", zone->currentLevel + 1));
     if (engine::Label* xp = xPProgressText.Get())
@@ -323,6 +324,7 @@ void ZoneMapController::TryUnlockZone(ZoneData* zone) {
     if (!gm || !gm->UnlockZone(zone)) {
         engine::Log::Info("Not enough gold!");
         SoundManager::PlaySound("Error_Bloop", 1.0f);
+        if (engine::Label* price = actionButtonText.Get()) ShakeRefusal(price->gameObject());
         return;
     }
     zone->isUnlocked = true;

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::RectTransform> fishPreviewContainer;
     engine::Ref<engine::Image> xpBarImage;
     engine::Ref<engine::Label> currentLevelXpText, nextLevelXpText, xPProgressText;
+    // Optional: the row of the bar and level texts, shown only for a zone the
+    // player owns (a locked zone has no progress to show).
+    engine::Ref<engine::GameObject> progressGroup;
     engine::Ref<engine::Button> leftArrowBtn, rightArrowBtn;
     engine::Ref<engine::GameObject> mapAffordNotification, cardAffordNotification;
     float scrollSpeed = 10.0f;

@@ -171,6 +171,11 @@ void ZoneUIItem::OnButtonClicked() {
         if (GameManager* gm = GameManager::Instance()) gm->SelectZone(zoneData);
     } else if (ZoneSelectionPanel* panel = selectionPanel.Get()) {
         panel->AttemptUnlock(zoneData);
+        // Refused: the player hears and sees it, not only the log.
+        if (!zoneData->isUnlocked) {
+            SoundManager::PlaySound("Error_Bloop", 1.0f);
+            if (engine::Label* price = costText.Get()) ShakeRefusal(price->gameObject());
+        }
     }
 }
 

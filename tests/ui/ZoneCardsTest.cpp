@@ -125,11 +125,19 @@ TEST_F(ZoneCardsTest, GridPurchaseWithExactMoneyOpensTheZoneEverywhere) {
     EXPECT_FALSE(node->affordNotification->ActiveSelf());
 }
 
+// A refusal changes nothing but is heard and seen on the card, not only logged.
 TEST_F(ZoneCardsTest, RefusedGridPurchaseChangesNothing) {
     ZoneUIItem* card = Card("Forest Lake");
     SetMoney(149.0);
     int refreshes = Grid().RefreshCount();
+    std::size_t errors = Played("Error_Bloop");
+    engine::Vec2 rest = card->costText->gameObject()->LocalPosition();
     card->selectButton->onClick.Invoke();
+    EXPECT_EQ(Played("Error_Bloop"), errors + 1);
+    StepSeconds(0.1);
+    EXPECT_NE(card->costText->gameObject()->LocalPosition(), rest);  // the price shakes
+    StepSeconds(0.5);
+    EXPECT_EQ(card->costText->gameObject()->LocalPosition(), rest);  // and settles where it was
     EXPECT_FALSE(Zone("Forest Lake")->isUnlocked);
     EXPECT_EQ(Game().totalMoney, 149.0);
     EXPECT_EQ(Grid().RefreshCount(), refreshes);
@@ -206,10 +214,12 @@ TEST_F(ZoneCardsTest, MapCardStatsLine) {
         const char* title;
         const char* stats;
         const char* income;
+        bool progressShown;  // a zone the player does not own has no progress to show
     };
     const std::vector<Case> cases{
-        {"Starter Pond", "Puddlewick Pond", "Puddlewick Pond\n Zone income: 0.03/s", "<size=75%>Zone income: 0.03/s</size>"},
-        {"Forest Lake", "????", "Fernhollow Lake\n Zone income: 0/s", "<size=75%>Zone income: 0/s</size>"},
+        {"Starter Pond", "Puddlewick Pond", "Puddlewick Pond\n Zone income: 0.03/s", "<size=75%>Zone income: 0.03/s</size>",
+         true},
+        {"Forest Lake", "????", "Fernhollow Lake\n Zone income: 0/s", "<size=75%>Zone income: 0/s</size>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -217,6 +227,7 @@ TEST_F(ZoneCardsTest, MapCardStatsLine) {
         EXPECT_EQ(Map().zoneNameText->Text(), c.title);
         EXPECT_EQ(Map().zoneStatsText->Text(), c.stats);
         EXPECT_EQ(Map().passiveIncomeText->Text(), c.income);
+        EXPECT_EQ(Map().progressGroup->ActiveSelf(), c.progressShown);
     }
 }
 
