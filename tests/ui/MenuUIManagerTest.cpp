@@ -225,7 +225,7 @@ TEST_F(HubLayoutTest, TheSkillTooltipLeavesItsNodeInView) {
     MenuUIManager::Instance()->OnUpgradesButtonClicked();
     Step();
     ASSERT_TRUE(SkillTreePanel::Instance()->AttemptUnlockSkill(Node("first_cast")));  // the root is free
-    StepSeconds(1.5);
+    StepSeconds(1.1);  // the reveal of the first ring
     SkillTooltip* tooltip = SkillTooltipManager::Instance()->tooltip.Get();
     for (const char* id : {"first_cast", "sturdy_reel", "keen_eyes", "market_smarts"}) {
         SCOPED_TRACE(id);
@@ -233,10 +233,10 @@ TEST_F(HubLayoutTest, TheSkillTooltipLeavesItsNodeInView) {
         ASSERT_NE(node, nullptr);
         ASSERT_TRUE(node->gameObject()->ActiveInHierarchy());
         node->OnSkillNodeClicked();
-        StepSeconds(0.6);
+        StepSeconds(0.35);  // the pop-in
         EXPECT_FALSE(Overlap(RectOf(tooltip->gameObject()), RectOf(node->gameObject())));
         SkillTooltipManager::Instance()->CloseCurrentTooltip();
-        StepSeconds(0.4);
+        StepSeconds(0.25);
     }
 }
 
