@@ -248,16 +248,21 @@ TopBar BuildTopBar(GameObject* canvas) {
     const char* fallbacks[4] = {"Zones", "Upgrades", "Fish Log", "Achievements"};
     const char* icons[4] = {"icon/hook", "icon/arrow_up", "icon/fish", "icon/star"};
     const Color colors[4] = {kit::kTeal, kit::kGreen, kit::kBlue, kit::kRust};
-    // Four tabs between the title block (ends near x 450) and the money plaque (starts near x 1550).
-    constexpr float kTabPitch = 262.0f, kTabWidth = 244.0f, kTabsCentre = 40.0f;
+    // Four tabs between the title block (ends near x 450) and the money plaque (starts near x 1550),
+    // each as wide as its label needs, so every label shows at the same size.
+    constexpr float kTabsLeft = -486.0f, kTabGap = 18.0f, kIconRoom = 64.0f;
+    const float widths[4] = {196.0f, 250.0f, 226.0f, 326.0f};
+    float tabLeft = kTabsLeft;
     for (int i = 0; i < 4; ++i) {
-        Vec2 at{kTabsCentre + (static_cast<float>(i) - 1.5f) * kTabPitch, -kTopBarHeight * 0.5f + 4.0f};
-        engine::Image* glow = Img("Highlight", p, at, {kTabWidth + 22.0f, 104}, kit::kGold, 30);
+        float width = widths[i];
+        Vec2 at{tabLeft + width * 0.5f, -kTopBarHeight * 0.5f + 4.0f};
+        tabLeft += width + kTabGap;
+        engine::Image* glow = Img("Highlight", p, at, {width + 22.0f, 104}, kit::kGold, 30);
         glow->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
         glow->rectTransform()->SetAnchoredPosition(at);
         glow->panel.topTint = Color(1.15f, 1.1f, 1.0f, 1.0f);
         bar.highlights[i] = glow->gameObject();
-        engine::Button* tab = kit::Button(std::string("Tab") + fallbacks[i], p, at, {kTabWidth, 84},
+        engine::Button* tab = kit::Button(std::string("Tab") + fallbacks[i], p, at, {width, 84},
                                           T(keys[i], fallbacks[i]), colors[i], 30);
         engine::RectTransform::Of(tab->gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
         engine::RectTransform::Of(tab->gameObject())->SetAnchoredPosition(at);
@@ -265,11 +270,11 @@ TopBar BuildTopBar(GameObject* canvas) {
         bar.tabLabels[i] = kit::ButtonLabel(tab);
         if (engine::RectTransform* label = bar.tabLabels[i] ? bar.tabLabels[i]->rectTransform() : nullptr) {
             label->Stretch(0);
-            label->anchorMin = {0.26f, 0};
-            label->sizeDelta = {-10, -12};
+            label->sizeDelta = {-kIconRoom - 8.0f, -12};
+            label->SetAnchoredPosition({(kIconRoom - 8.0f) * 0.5f, 0});
         }
-        Art("Icon", tab->gameObject(), {-kTabWidth * 0.5f + 38.0f, 0}, {48, 48}, FindArt(icons[i]));
-        bar.badges[i] = Badge("Badge", tab->gameObject(), {kTabWidth * 0.5f - 12.0f, 34});
+        Art("Icon", tab->gameObject(), {-width * 0.5f + 38.0f, 0}, {48, 48}, FindArt(icons[i]));
+        bar.badges[i] = Badge("Badge", tab->gameObject(), {width * 0.5f - 12.0f, 34});
     }
 
     engine::Image* plaque = kit::Panel("Money", p, {-40, -kTopBarHeight * 0.5f}, {330, 84}, kit::kInk.WithAlpha(0.85f), 40);
@@ -359,13 +364,13 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     auto silhouette = engine::Material::Create(engine::MaterialShader::Silhouette, "FishSilhouette");
     silhouette->SetColor(engine::Material::kColor, Color::FromHex(0x4a3b2c, 0.85f));
 
-    // The strip of map with the scrolling row of zones.
-    engine::Image* strip = Parchment("MapStrip", panel, {0, 250}, {1840, 400});
+    // The strip of map with the scrolling row of zones, in line with the card below it.
+    engine::Image* strip = Parchment("MapStrip", panel, {55, 250}, {1730, 400});
     GameObject* s = strip->gameObject();
-    for (int i = 0; i < 4; ++i) Img("Fold", s, {-690.0f + i * 460.0f, 0}, {3, 380}, kit::kPaperEdge.WithAlpha(0.08f));
+    for (int i = 0; i < 4; ++i) Img("Fold", s, {-645.0f + i * 430.0f, 0}, {3, 380}, kit::kPaperEdge.WithAlpha(0.08f));
     // Left of the row's clip, so nodes scrolling under it never show through the star.
-    Art("Compass", s, {-870, 146}, {80, 80}, FindArt("icon/star"), Color(1, 1, 1, 0.35f));
-    engine::RectTransform* view = Rect("Viewport", s, {0, -10}, {1640, 380});
+    Art("Compass", s, {-815, 146}, {80, 80}, FindArt("icon/star"), Color(1, 1, 1, 0.35f));
+    engine::RectTransform* view = Rect("Viewport", s, {0, -10}, {1530, 380});
     view->gameObject()->AddComponent<engine::RectMask>();
     engine::RectTransform* row = Rect("Nodes", view->gameObject(), {0, 0}, {0, 300}, {0, 0.5f});
     row->pivot = {0, 0.5f};
@@ -376,44 +381,56 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     auto* fitter = row->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = engine::FitMode::PreferredSize;
 
-    engine::Button* left = IconButton("Prev", s, {-866, -10}, 84, "icon/arrow_left", kit::kRust);
-    engine::Button* right = IconButton("Next", s, {866, -10}, 84, "icon/arrow_right", kit::kRust);
+    engine::Button* left = IconButton("Prev", s, {-811, -10}, 84, "icon/arrow_left", kit::kRust);
+    engine::Button* right = IconButton("Next", s, {811, -10}, 84, "icon/arrow_right", kit::kRust);
     // On the next-zone arrow: the way to the zone that can be bought.
-    GameObject* mapBadge = Badge("MapBadge", s, {900, 26}, 44);
+    GameObject* mapBadge = Badge("MapBadge", s, {845, 26}, 44);
 
-    // The card of the selected zone.
-    // Kept inside the tab (which ends at the screen's bottom edge) and the picture clear of the pause button.
-    engine::Image* card = Parchment("ZoneCard", panel, {0, -222}, {1840, 494});
+    // The card of the selected zone. It starts right of the pause button in the
+    // screen's corner and ends where the strip above ends.
+    engine::Image* card = Parchment("ZoneCard", panel, {55, -222}, {1730, 494});
     GameObject* c = card->gameObject();
-    engine::Image* frame = Img("PictureFrame", c, {-700, 36}, {330, 330}, kParchmentDark, 42);
-    MaterialImage* picture = MatArt("Picture", frame->gameObject(), {0, 0}, {312, 312});
-    GameObject* cardBadge = Badge("CardBadge", frame->gameObject(), {142, 142}, 52);
+    engine::Image* frame = Img("PictureFrame", c, {-680, 56}, {300, 300}, kParchmentDark, 40);
+    MaterialImage* picture = MatArt("Picture", frame->gameObject(), {0, 0}, {282, 282});
+    GameObject* cardBadge = Badge("CardBadge", frame->gameObject(), {128, 128}, 52);
+    // The nameplate under the picture carries the stats line: the zone's entry and its income.
+    engine::Image* plate = Img("Nameplate", c, {-680, -150}, {320, 76}, kWood, 14);
+    plate->panel.borderColor = kWoodDark;
+    plate->panel.borderWidth = 3.0f;
+    engine::Label* stats = Text("Stats", plate->gameObject(), {0, 0}, {304, 70}, "", 22, kit::kCream,
+                                TextAnchor::MiddleCenter, true);
+    stats->autoSize = true;
+    stats->fontSizeMin = 14;
+    stats->fontSizeMax = 22;
+    kit::Outline(stats, 1.5f);
 
-    engine::Label* title = Text("Title", c, {-10, 196}, {900, 70}, "", 54, kit::kInk, TextAnchor::MiddleLeft, true);
+    engine::Label* title = Text("Title", c, {-70, 196}, {820, 70}, "", 54, kit::kInk, TextAnchor::MiddleLeft, true);
     title->rectTransform()->pivot = {0.5f, 0.5f};
-    engine::Label* stats = Text("Stats", c, {-10, 118}, {900, 80}, "", 28, kInkSoft, TextAnchor::UpperLeft);
-    engine::Label* income = Text("Income", c, {480, 196}, {380, 50}, "", 34, kit::kGoldDeep, TextAnchor::MiddleRight, true);
+    engine::Label* income = Text("Income", c, {-70, 140}, {820, 44}, "", 40, kit::kGoldDeep, TextAnchor::MiddleLeft, true);
 
-    engine::Label* lv = Text("LevelNow", c, {-440, 40}, {60, 44}, "", 30, kit::kInk, TextAnchor::MiddleCenter, true);
-    engine::Image* barBack = Img("XpBack", c, {-10, 40}, {760, 30}, Color(0.35f, 0.25f, 0.15f, 0.18f), 15);
-    engine::Image* bar = Img("XpFill", barBack->gameObject(), {0, 0}, {760, 30}, kit::kTeal, 15);
+    // The level progress, shown for a zone the player owns.
+    engine::RectTransform* progress = Rect("Progress", c, {-30, 60}, {900, 50});
+    GameObject* pr = progress->gameObject();
+    engine::Label* lv = Text("LevelNow", pr, {-420, 0}, {60, 44}, "", 30, kit::kInk, TextAnchor::MiddleCenter, true);
+    engine::Image* barBack = Img("XpBack", pr, {0, 0}, {740, 30}, Color(0.35f, 0.25f, 0.15f, 0.18f), 15);
+    engine::Image* bar = Img("XpFill", barBack->gameObject(), {0, 0}, {740, 30}, kit::kTeal, 15);
     bar->type = engine::ImageType::Filled;
     bar->fillMethod = engine::FillMethod::Horizontal;
     bar->panel.topTint = Color(1.25f, 1.25f, 1.25f, 1.0f);
-    engine::Label* next = Text("LevelNext", c, {420, 40}, {60, 44}, "", 30, kit::kInk, TextAnchor::MiddleCenter, true);
-    engine::Label* xp = Text("XpLine", c, {-10, 40}, {740, 30}, "", 22, kit::kCream, TextAnchor::MiddleCenter, true);
+    engine::Label* next = Text("LevelNext", pr, {420, 0}, {60, 44}, "", 30, kit::kInk, TextAnchor::MiddleCenter, true);
+    engine::Label* xp = Text("XpLine", pr, {0, 0}, {720, 30}, "", 22, kit::kCream, TextAnchor::MiddleCenter, true);
     kit::Outline(xp, 2.0f);
 
-    Text("SpeciesTitle", c, {-10, -34}, {900, 40}, T("#ui.hub.map.species", "Fish found here"), 26, kInkSoft,
+    Text("SpeciesTitle", c, {-70, -14}, {820, 40}, T("#ui.hub.map.species", "Fish found here"), 26, kInkSoft,
          TextAnchor::MiddleLeft, true);
-    engine::RectTransform* fishRow = Rect("FishRow", c, {-10, -120}, {900, 100});
+    engine::RectTransform* fishRow = Rect("FishRow", c, {-60, -110}, {860, 100});
     auto* fishLayout = fishRow->gameObject()->AddComponent<engine::HorizontalLayout>();
     fishLayout->spacing = 16;
     fishLayout->childControlWidth = fishLayout->childControlHeight = false;
     fishLayout->childForceExpandWidth = fishLayout->childForceExpandHeight = false;
     fishLayout->childAlignment = TextAnchor::MiddleLeft;
 
-    engine::Button* action = kit::JuicyButton("Action", c, {690, -40}, {360, 130}, "", kit::kGreen, 46);
+    engine::Button* action = kit::JuicyButton("Action", c, {640, -40}, {340, 130}, "", kit::kGreen, 46);
     engine::Label* actionText = kit::ButtonLabel(action);
     if (actionText) kit::Outline(actionText, 2.5f);
 
@@ -421,8 +438,9 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     map->allZones = zones;
     map->zoneMaterials = {zoneMaterial};
     map->fishSilhouetteMaterial = silhouette;
-    map->canAffordColor = Color::FromHex(0xd9ffd0);
-    map->cannotAffordColor = Color::FromHex(0xffd0c8);
+    // A price the player can pay reads bright on the button; one out of reach reads red.
+    map->canAffordColor = Color::FromHex(0xf4ffe8);
+    map->cannotAffordColor = Color::FromHex(0xff6a5c);
     map->nodePrefab = MapNodePrefab();
     map->nodesContainer = engine::Ref<engine::RectTransform>(row);
     map->viewportCenter = engine::Ref<engine::RectTransform>(view);
@@ -438,6 +456,7 @@ void BuildMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     map->currentLevelXpText = engine::Ref<engine::Label>(lv);
     map->nextLevelXpText = engine::Ref<engine::Label>(next);
     map->xPProgressText = engine::Ref<engine::Label>(xp);
+    map->progressGroup = engine::Ref<GameObject>(pr);
     map->leftArrowBtn = engine::Ref<engine::Button>(left);
     map->rightArrowBtn = engine::Ref<engine::Button>(right);
     map->mapAffordNotification = engine::Ref<GameObject>(mapBadge);
@@ -492,16 +511,20 @@ engine::Prefab ZoneCardPrefab(std::shared_ptr<engine::Material> grey, std::share
         engine::Label* gold = Text("GoldBonus", b, {78, 22}, {220, 28}, "", 20, kit::kGoldDeep, TextAnchor::MiddleLeft, true);
         engine::Label* xpBonus = Text("XpBonus", b, {78, -4}, {220, 28}, "", 20, kit::kTeal, TextAnchor::MiddleLeft, true);
         engine::Label* income = Text("Income", b, {78, -30}, {220, 28}, "", 22, kit::kInk, TextAnchor::MiddleLeft, true);
-        engine::Image* barBack = Img("XpBack", b, {0, -66}, {350, 18}, Color(0.35f, 0.25f, 0.15f, 0.18f), 9);
-        engine::Image* bar = Img("XpFill", barBack->gameObject(), {0, 0}, {350, 18}, kit::kTeal, 9);
+        // The zone's progress sits in the right column, under the lock's price tag while locked.
+        engine::Image* barBack = Img("XpBack", b, {78, -64}, {220, 20}, Color(0.35f, 0.25f, 0.15f, 0.18f), 10);
+        engine::Image* bar = Img("XpFill", barBack->gameObject(), {0, 0}, {220, 20}, kit::kTeal, 10);
         bar->type = engine::ImageType::Filled;
-        engine::Label* xp = Text("Xp", b, {0, -66}, {340, 20}, "", 15, kit::kInk, TextAnchor::MiddleCenter, true);
+        engine::Label* xp = Text("Xp", b, {78, -64}, {216, 20}, "", 14, kit::kInk, TextAnchor::MiddleCenter, true);
 
         engine::Image* locked = Img("LockedBackground", b, {0, 0}, {392, 282}, Color(0.12f, 0.14f, 0.2f, 0.42f), 24);
         engine::Image* lockArt = Art("Lock", locked->gameObject(), {-112, 30}, {96, 96}, FindArt("icon/lock"));
         auto* animator = lockArt->gameObject()->AddComponent<engine::Animator>();
         animator->SetController(*lockController);
-        engine::Label* cost = Text("Cost", b, {78, -8}, {220, 44}, "", 32, kit::kCream, TextAnchor::MiddleLeft, true);
+        engine::Image* tag = Img("PriceTag", locked->gameObject(), {80, -8}, {228, 144}, kit::kInk, 18);
+        tag->panel.borderColor = kit::kPaperEdge;
+        tag->panel.borderWidth = 3.0f;
+        engine::Label* cost = Text("Cost", b, {80, -8}, {216, 60}, "", 34, kit::kCream, TextAnchor::MiddleCenter, true);
         kit::Outline(cost, 2.5f);
 
         engine::Button* select = kit::Button("Select", b, {-30, -112}, {250, 58}, "", kit::kGreen, 26);
@@ -546,30 +569,33 @@ engine::Prefab ZoneCardPrefab(std::shared_ptr<engine::Material> grey, std::share
         item->discoverFishEntryPrefab = FishRowPrefab(silhouette);
         item->infoButtonEventTrigger = engine::Ref<engine::PointerEventRelay>(relay);
         item->lockedMaterial = grey;
-        item->affordableCostColor = Color::FromHex(0xd9ffd0);
-        item->unaffordableCostColor = Color::FromHex(0xffc4b8);
+        // Green for a price the player can pay, red for one out of reach.
+        item->affordableCostColor = Color::FromHex(0x8dff7a);
+        item->unaffordableCostColor = Color::FromHex(0xff7566);
+        item->panelGap = 8.0f;  // the fourth column's panel still fits inside the list
         go->SetActive(true);
         return go;
     };
 }
 
 engine::CanvasGroup* BuildGrid(GameObject* panel, const std::vector<ZoneData*>& zones) {
-    engine::Image* sheet = Parchment("ZoneGrid", panel, {0, 0}, {1840, 920});
+    // Right of the pause button in the screen's corner.
+    engine::Image* sheet = Parchment("ZoneGrid", panel, {55, 0}, {1730, 920});
     GameObject* s = sheet->gameObject();
     auto* group = s->AddComponent<engine::CanvasGroup>();
     Text("Title", s, {0, 420}, {1200, 60}, T("#ui.hub.grid.title", "Every fishing spot of the cove"), 40, kit::kInk,
          TextAnchor::MiddleCenter, true);
-    engine::Image* viewImage = Img("Viewport", s, {0, -30}, {1780, 830}, Color(1, 1, 1, 0.0f));
+    engine::Image* viewImage = Img("Viewport", s, {0, -30}, {1670, 830}, Color(1, 1, 1, 0.0f));
     viewImage->raycastTarget = true;
     GameObject* v = viewImage->gameObject();
     // A strict clip: cards scrolled out of view must not spill over the title or the sheet's edge.
     v->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = Rect("Cards", v, {0, 0}, {1780, 0}, {0.5f, 1.0f});
+    engine::RectTransform* content = Rect("Cards", v, {0, 0}, {1670, 0}, {0.5f, 1.0f});
     content->pivot = {0.5f, 1.0f};
     constexpr int kPerRow = 4;
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();
     grid->cellSize = {400, 290};
-    grid->spacing = {36, 30};
+    grid->spacing = {20, 30};
     grid->constraint = engine::GridConstraint::FixedColumnCount;
     grid->constraintCount = kPerRow;
     grid->childAlignment = TextAnchor::UpperCenter;
@@ -741,8 +767,10 @@ SkillTooltip* BuildTooltip(GameObject* panel) {
     tooltip->baseValueColor = Color::FromHex(0x8a7a6a);
     tooltip->maxedColor = kit::kGoldDeep;
     tooltip->costColor = kit::kInk;
-    tooltip->positionOffset = {0, 330};
-    tooltip->flippedPositionOffset = {0, -330};
+    // Up and to the left of the node, or down and to the right when the top is too near:
+    // beside the node either way, never over it.
+    tooltip->positionOffset = {-410, 150};
+    tooltip->flippedPositionOffset = {410, -150};
     tooltip->maxLineCharacters = 38;
     OnClick(buy, [tooltip] { tooltip->OnBuyButtonClicked(); });
     return tooltip;

@@ -25,6 +25,7 @@
 #include "ui/PauseMenuManager.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
+#include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
 namespace {
@@ -34,6 +35,8 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace kit;
 
+// Above every scene's own screens, below the pause menu, so a pause always covers it.
+constexpr int kWelcomeBackCanvasOrder = 850;
 constexpr int kPauseCanvasOrder = 900;
 constexpr int kSettingsCanvasOrder = 950;
 constexpr int kCurtainCanvasOrder = 1000;
@@ -266,6 +269,44 @@ void BuildCursor() {
 }
 
 }  // namespace
+
+WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName) {
+    GameObject* root = CanvasRoot(objectName, kWelcomeBackCanvasOrder);
+    // Kept across scene loads: a reward shown over the title is still there in the hub.
+    engine::World::Current().DontDestroyOnLoad(root);
+    Modal modal = ModalScreen("Screen", root, Color(0.02f, 0.04f, 0.08f, 0.6f), {860, 600}, kGold.WithAlpha(0.6f), 28);
+    GameObject* p = modal.card->gameObject();
+    modal.card->panel.topTint = Color(1.12f, 1.12f, 1.15f, 1.0f);
+    Heading("Title", p, {0, 218}, {780, 90}, Text("#ui.welcome.title", "Welcome back!"), 64, 3.0f);
+    Label("Body", p, {0, 148}, {780, 44}, Text("#ui.welcome.body", "Your zones kept fishing while you were away:"), 28,
+          kCream.WithAlpha(0.8f));
+    engine::Image* plate = Panel("AmountPlate", p, {0, 42}, {620, 132}, kInk.WithAlpha(0.85f), 40);
+    plate->panel.borderColor = kGoldDeep;
+    plate->panel.borderWidth = 3.0f;
+    plate->raycastTarget = false;
+    Picture("Coin", plate->gameObject(), {-236, 0}, {92, 92}, "icon/coin");
+    engine::Label* amount = Label("Amount", plate->gameObject(), {40, 0}, {470, 110}, "", 76, kGold);
+    amount->bold = true;
+    amount->wordWrap = false;
+    amount->autoSize = true;
+    amount->fontSizeMin = 36;
+    amount->fontSizeMax = 76;
+    Outline(amount, 3.0f);
+    engine::Label* duration = Label("Duration", p, {0, -64}, {780, 50}, "", 34, kCream);
+    duration->bold = true;
+    engine::Button* collect = JuicyButton("Collect", p, {-196, -188}, {340, 104}, Text("#ui.welcome.collect", "Collect"),
+                                          kGreen, 40);
+    engine::Button* twice = Button("Double", p, {196, -188}, {340, 104}, Text("#ui.welcome.double", "Watch ad: x2"), kBlue, 34);
+    for (engine::Button* b : {collect, twice})
+        if (engine::Label* label = ButtonLabel(b)) Outline(label, 2.5f);
+
+    auto* panel = root->AddComponent<WelcomeBackPanel>();
+    panel->amountText = engine::Ref<engine::Label>(amount);
+    panel->durationText = engine::Ref<engine::Label>(duration);
+    panel->collectButton = engine::Ref<engine::Button>(collect);
+    panel->doubleCollectButton = engine::Ref<engine::Button>(twice);
+    return panel;
+}
 
 void ApplyStartupSettings() {
     PauseMenuManager::ApplyFrameRateOnBoot();

@@ -3,6 +3,10 @@
 // menu with its on-screen button, the settings panel shared by the title and
 // the pause menu, the cursor and the cloud-save service. Built once, before
 // the first scene loads, right after the stored device settings are applied.
+// Also the look of the welcome-back panel, built when the game manager opens one.
+#include <string>
+
+class WelcomeBackPanel;
 
 namespace brindlecove {
 
@@ -10,5 +14,8 @@ namespace brindlecove {
 void ApplyStartupSettings();
 // Creates what is missing of the persistent interface; later calls do nothing.
 void EnsurePersistentInterface();
+// The welcome-back panel's widgets on a root canvas of its own, above the
+// scene's screens and below the pause menu; kept across scene loads.
+WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName);
 
 }  // namespace brindlecove

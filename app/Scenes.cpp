@@ -5,8 +5,10 @@
 #include "app/FishingSceneBuilder.h"
 #include "app/MainMenuBuilder.h"
 #include "app/MenuSceneBuilder.h"
+#include "app/PersistentInterface.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
 
@@ -15,6 +17,8 @@ void BuildMenuScene(engine::Scene& scene) { BuildMenuSceneContents(scene); }
 void BuildFishingScene(engine::Scene& scene) { BuildFishingSceneContents(scene); }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    // The content templates that scene objects instantiate at run time.
+    WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
     auto withManagers = [](void (*build)(engine::Scene&)) {
         return [build](engine::Scene& scene) {
             EnsurePersistentManagers();

@@ -153,12 +153,13 @@ void SkillManager::ReportBadFormula(const Skill& skill, std::string_view problem
 double SkillManager::CalculateUpgradeCost(const Skill& skill) {
     int level = GetSkillLevel(skill.ID);
     if (level >= skill.MaxLevel) return kNotForSale;
-    if (engine::Trim(skill.CostFormula).empty()) return 0.0;
+    // Only a formula with no text at all is free; a blank one gives no price and is not for sale.
+    if (skill.CostFormula.empty()) return 0.0;
 
     // The formula is evaluated as written with "level" as a variable, rather
     // than by rewriting its text: a textual rewrite of "2^2" also hits the
     // tail of "12^2", and a parenthesised base such as (level+1)^2 is just as
-    // valid arithmetic.
+    // valid arithmetic. Chained powers group from the right: 2^3^2 is 2^9.
     const engine::Expression& expression = CompiledFormula(skill.CostFormula).expression;
     if (!expression.Ok()) {
         ReportBadFormula(skill, expression.Error());
@@ -225,7 +226,7 @@ SkillPurchaseResult SkillManager::TryPurchaseSkill(std::string_view skillID) {
     if (price >= kNotForSale) return SkillPurchaseResult::NotForSale;
     GameManager* game = GameManager::Instance();
     if (!game) return SkillPurchaseResult::NoGameManager;
-    if (!game->SpendMoney(price, "Skill_" + skill->ID)) return SkillPurchaseResult::NotEnoughMoney;
+    if (!game->SpendMoney(price, "Unlock Skill_" + skill->ID)) return SkillPurchaseResult::NotEnoughMoney;
 
     LevelUpSkill(skill->ID);
     engine::Log::Info(engine::Format(engine::Culture::Invariant(), "[SkillManager] Bought {0} level {1} for {2}.",
@@ -235,6 +236,4 @@ SkillPurchaseResult SkillManager::TryPurchaseSkill(std::string_view skillID) {
     return SkillPurchaseResult::Purchased;
 }
 
-void SkillManager::RefreshOpenScreens() {
-    // The screens come with the user interface; until they exist there is nothing to refresh.
-}
+void SkillManager::RefreshOpenScreens() { OnSkillTreeReset.Invoke(); }

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Skill.h"
+#include "engine/event/Event.h"
 #include "engine/object/SingleInstance.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
 
     SkillManager();
     ~SkillManager() override;
+
+    // Raised at the end of ResetSkillTree: the open skill tree and zone grid redraw themselves.
+    static inline engine::Event<> OnSkillTreeReset;
 
     // In load order; the first record of an ID wins.
     std::vector<std::unique_ptr<Skill>> allSkills;
@@ -77,7 +81,7 @@ private:
     std::set<std::string, std::less<>> reportedFormulaErrors_;
 
     Formula& CompiledFormula(const std::string& text);
-    // The skill tree, zone selection and fish log screens of the open scene.
+    // Tells the screens of the open scene (through OnSkillTreeReset).
     void RefreshOpenScreens();
     void ReportBadFormula(const Skill& skill, std::string_view problem);
 };

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
+#include "core/PlayerStats.h"
+#include "core/ZoneData.h"
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
@@ -112,6 +114,48 @@ void AnalyticsLogger::LogFishMissed(const std::string& fishName, const std::stri
                                     double currentTotalMoney, double fishValue, int fishXp, float catchDuration) {
     Queue(FishRow(LogEventType::MissedFish, fishName, fishRarity, currentTotalMoney, 0.0, fishValue, fishXp,
                   catchDuration));
+}
+
+void AnalyticsLogger::LogUpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel) {
+    Row row = NewRow(LogEventType::BoughtUpgrade, moneyAfter, -cost);
+    row[col::SkillID] = skillId;
+    row[col::SkillCost] = Money(cost);
+    row[col::SkillLevel] = std::to_string(skillLevel);
+    Queue(std::move(row));
+    if (++upgradesBoughtSinceSnapshot > 4) {
+        upgradesBoughtSinceSnapshot = 0;
+        TriggerStatusSnapshot();
+    }
+}
+
+void AnalyticsLogger::TriggerStatusSnapshot() {
+    double moneyPerSec = 0.0, clickDamage = 0.0;
+    int zoneLevel = 1, zoneXp = 0;
+    GameManager* gm = GameManager::Instance();
+    PlayerStats* stats = PlayerStats::Instance();
+    if (gm && stats) {
+        double sum = 0.0;
+        for (const ZoneData* zone : gm->allZones)
+            if (zone) sum += static_cast<double>(zone->GetCurrentPassiveIncome());
+        moneyPerSec = sum * static_cast<double>(stats->PassiveIncomeMultiplier()) +
+                      static_cast<double>(stats->PassiveIncomeAdditive());
+        clickDamage = static_cast<double>(stats->ReelInClickPower());
+        if (gm->currentZone) {
+            zoneLevel = gm->currentZone->currentLevel;
+            zoneXp = gm->currentZone->currentXp;
+        }
+    }
+    LogStatusSnapshot(gm ? gm->totalMoney : 0.0, moneyPerSec, clickDamage, zoneLevel, zoneXp);
+}
+
+void AnalyticsLogger::LogStatusSnapshot(double totalMoney, double moneyPerSec, double clickDamage, int zoneLevel,
+                                        int zoneXp) {
+    Row row = NewRow(LogEventType::StatusSnapshot, totalMoney, 0.0);
+    row[col::MoneyPerSec] = Money(moneyPerSec);
+    row[col::ClickDamage] = Money(clickDamage);
+    row[col::CurrentZoneLevel] = std::to_string(zoneLevel);
+    row[col::CurrentZoneXP] = std::to_string(zoneXp);
+    Queue(std::move(row));
 }
 
 void AnalyticsLogger::LogZoneEntered(const std::string& areaId, double currentTotalMoney) {

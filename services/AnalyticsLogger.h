@@ -31,6 +31,11 @@ public:
                        double fishValue, int fishXp, float catchDuration);
     void LogFishMissed(const std::string& fishName, const std::string& fishRarity, double currentTotalMoney,
                        double fishValue, int fishXp, float catchDuration);
+    // A skill level bought; every 5th purchase of a launch is followed by a status snapshot.
+    void LogUpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel);
+    // The player's numbers now: passive income, click power, the current zone.
+    void TriggerStatusSnapshot();
+    void LogStatusSnapshot(double totalMoney, double moneyPerSec, double clickDamage, int zoneLevel, int zoneXp);
     void LogZoneEntered(const std::string& areaId, double currentTotalMoney);
     void LogZoneBought(const std::string& areaId, double cost, double moneyAfter);
     void LogEndOfDay(const std::string& areaId, int expeditionCount, const std::vector<CaughtFishData>& fishCaught,
@@ -64,6 +69,7 @@ private:
 
     std::string filePath;
     std::vector<Row> logEntries;
+    int upgradesBoughtSinceSnapshot = 0;
     double lastSaveTime = 0.0;
     std::mutex fileLock;
 };

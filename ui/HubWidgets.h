@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/object/Object.h"
+#include "engine/tween/Tweens.h"
 
 // Shows or hides an optional part of a widget; a part left out is skipped.
 inline void SetShown(engine::GameObject* go, bool shown) {
@@ -22,4 +23,11 @@ inline void DestroyChildren(engine::GameObject* parent, std::string_view keep = 
         child->SetParent(nullptr);
         engine::Object::Destroy(child);
     }
+}
+
+// A refused purchase: the price shakes side to side and settles where it was.
+inline void ShakeRefusal(engine::GameObject* price) {
+    if (!price) return;
+    engine::Tweens::Kill(price, /*complete=*/true);
+    engine::Tweens::PunchPosition(price, {18.0f, 0.0f}, 0.4f, 8, 0.6f);
 }

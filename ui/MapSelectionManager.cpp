@@ -1,7 +1,6 @@
 #include "ui/MapSelectionManager.h"
 
 #include "core/CurrencyFormatter.h"
-#include "core/GameManager.h"
 #include "core/ZoneData.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -85,12 +84,8 @@ void MapSelectionManager::RefreshDetails() {
         engine::Ref<ZoneButtonAnimator> button = spawnedZones[static_cast<std::size_t>(currentZoneIndex)];
         if (action)
             actionClicks_ += action->onClick.Add(Handle(), [this, zone, button] {
-                // The zone records are the game's own: opening one is paid for and saved like any purchase.
-                GameManager* gm = GameManager::Instance();
-                if (!gm || !gm->UnlockZone(zone)) {
-                    engine::Log::Info("Not enough money to unlock " + zone->zoneName);
-                    return;
-                }
+                // A prototype's shortcut: the zone opens for free and nothing is saved.
+                zone->isUnlocked = true;
                 if (ZoneButtonAnimator* b = button.Get()) b->UnlockZone();
                 RefreshDetails();
             });

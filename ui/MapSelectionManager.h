@@ -1,9 +1,9 @@
 #pragma once
 // An earlier, self-contained zone picker: a row of zone buttons with arrows
 // and a details panel, working on its own authored zone list wherever a scene
-// places it. Nothing else in the game calls it. Its travel action only writes
-// a log line; its unlock goes through the game manager's purchase (paid and
-// saved), since its zone records are the game's own.
+// places it. Nothing else in the game calls it, and no scene of the game
+// places it. Its travel action only writes a log line; its unlock opens the
+// zone without payment and without saving.
 #include <vector>
 
 #include "engine/event/Event.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/CurrencyFormatter.h"
 #include "core/GameManager.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -141,8 +141,8 @@ void SkillNodeUI::UpdateVisualState() {
         SetVisuals(unaffordableColor, kWhite, "?", false);
         return;
     }
-    // Compact money rather than every digit: tier VI prices run to eight figures.
-    std::string costString = CurrencyFormatter::FormatMoney(cost) + "g";
+    // Every digit of the price, as the tooltip's buy button charges it.
+    std::string costString = engine::FormatNumber(cost, "") + "g";
     if (cost <= money) {
         state = unlocked ? NodeState::Owned : NodeState::Available;
         SetVisuals(unlocked ? upgradedColor : availableColor, kWhite, costString, true);

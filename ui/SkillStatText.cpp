@@ -4,12 +4,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/AchievementManager.h"
 #include "core/CurrencyFormatter.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/Skill.h"
-#include "core/SkillManager.h"
 #include "core/ZoneData.h"
 #include "engine/locale/Locale.h"
 #include "engine/text/Format.h"
@@ -19,59 +17,9 @@ namespace {
 
 using T = SkillBonusType;
 
-// PlayerStats floors every factor at this.
-constexpr float kFactorFloor = 0.1f;
-
 std::string Entry(std::string_view key) { return engine::Locale::GetString("Skills", key); }
 
 bool Missing(const std::string& text) { return text.empty() || text[0] == '#'; }
-
-// What one level of a factor adds, the way PlayerStats sums levels: a value
-// below 1 of a non-cost factor is its own increment, otherwise value - 1.
-float FactorStep(SkillBonusType type, float value) {
-    return (IsCostKind(type) || value >= 1.0f) ? value - 1.0f : value;
-}
-
-// The additive total of a kind before PlayerStats rounds it to whole numbers.
-float RawAdd(SkillBonusType type) {
-    float total = 0.0f;
-    if (SkillManager* skills = SkillManager::Instance()) {
-        for (const auto& skill : skills->allSkills) {
-            int level = skills->GetSkillLevel(skill->ID);
-            if (level < 1) continue;
-            bool counts = skill->bonusType == type ||
-                          (skill->bonusType == T::add_bobber_synergy &&
-                           (type == T::add_auto_hook_chance || type == T::add_double_catch_chance));
-            if (counts) total += skill->bonusValue * static_cast<float>(level);
-        }
-    }
-    if (AchievementManager* achievements = AchievementManager::Instance())
-        for (const Achievement& a : achievements->allAchievements)
-            if (a.rewardBonusType == type && achievements->IsAchievementClaimed(a.ID)) total += a.rewardValue;
-    return total;
-}
-
-// The factor total of a kind, floored as PlayerStats floors it.
-float RawMult(SkillBonusType type) {
-    float total = 1.0f;
-    if (SkillManager* skills = SkillManager::Instance()) {
-        for (const auto& skill : skills->allSkills) {
-            int level = skills->GetSkillLevel(skill->ID);
-            if (level >= 1 && skill->bonusType == type)
-                total += FactorStep(type, skill->bonusValue) * static_cast<float>(level);
-        }
-    }
-    if (AchievementManager* achievements = AchievementManager::Instance())
-        for (const Achievement& a : achievements->allAchievements)
-            if (a.rewardBonusType == type && achievements->IsAchievementClaimed(a.ID))
-                total += FactorStep(type, a.rewardValue);
-    return std::max(total, kFactorFloor);
-}
-
-int Whole(float value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0f, 2147483520.0f));
-}
 
 struct Line {
     std::string statName, maxLabel, percent, valueHex, baseHex;
@@ -79,12 +27,15 @@ struct Line {
 
     std::string Number(double x, std::string_view format) const { return engine::FormatNumber(x, format); }
 
-    // `precise`: money with two decimals below 1, for sums whose steps are fractions of a gold.
+    // `money`: the numbers as money texts, the format unused. `fineBelowOne`:
+    // amounts under 1 keep two decimals, for the passive income whose steps are
+    // hundredths of a gold (one decimal would print a 0.05 step as 0.1).
     std::string Plain(float c, float n, float d, std::string_view format, std::string_view unit, bool money,
-                      bool precise = false) const {
+                      bool fineBelowOne = false) const {
         auto t = [&](float x) {
             if (!money) return Number(x, format) + std::string(unit);
-            return (precise ? CurrencyFormatter::FormatMoneyPrecise(x) : CurrencyFormatter::FormatMoney(x)) +
+            bool fine = fineBelowOne && std::fabs(x) < 1.0f;
+            return (fine ? CurrencyFormatter::FormatMoneyPrecise(x) : CurrencyFormatter::FormatMoney(x)) +
                    std::string(unit);
         };
         if (maxed) return statName + ": <color=#" + valueHex + ">" + t(c) + "</color> (" + maxLabel + ")";
@@ -152,6 +103,11 @@ struct Line {
         return out;
     }
 };
+
+int TruncatedInt(float value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0f, 2147483520.0f));
+}
 
 double TotalZoneIncome() {
     GameManager* game = GameManager::Instance();
@@ -244,8 +200,7 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
     Line line;
     line.statName = GetLocalizedStatName(type);
     line.maxLabel = Entry("#ui.text.max");
-    // The fallback is the bare word: the line puts the brackets around it.
-    if (Missing(line.maxLabel)) line.maxLabel = "Max";
+    if (Missing(line.maxLabel)) line.maxLabel = "(Max)";
     line.percent = GetLocalizedUnit("percent");
     line.valueHex = HexRGB(valueColor);
     line.baseHex = HexRGB(baseValueColor);
@@ -255,33 +210,22 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
 
     const float b = skill.bonusValue;
     auto S = SanitizeFloat;
+    // The add rule: c = S(v), n = S(b + c), d = b.
     auto add = [&](float v, std::string_view format, std::string_view unit, bool money = false) {
         float c = S(v);
         return line.Plain(c, S(b + c), b, format, unit, money);
     };
     auto percentage = [&](float v, std::string_view format) { return add(v, format, line.percent); };
+    // The hundredfold rule, for stats kept as fractions and shown as percentages.
     auto hundredfold = [&](float v, std::string_view format) {
         return line.Plain(S(v * 100.0f), S((b + v) * 100.0f), S(b * 100.0f), format, line.percent, false);
     };
-    auto multiply = [&](float v, std::string_view format) {
-        float n = std::max(RawMult(type) + FactorStep(type, b), kFactorFloor);
-        return line.Multiplier(v, n, n - v, format);
-    };
-    auto whole = [&](float c, float n, std::string_view format, std::string_view unit, bool money) {
-        return line.Plain(c, n, n - c, format, unit, money);
-    };
-    // Passive click strength is ceil(factor x max(1, base + whole added strength)).
-    auto clickStrength = [&](float factor, float added) {
-        int base = std::max(1, stats->basePassiveClickStrength + Whole(added));
-        return static_cast<float>(std::ceil(factor * static_cast<float>(base)));
-    };
+    // The multiply rule: c = v, n = v + b - 1, d = b ("x1.10" for a bonus of 1.1).
+    auto multiply = [&](float v, std::string_view format) { return line.Multiplier(v, v + b - 1.0f, b, format); };
+    auto reduction = [&](float v) { return line.Reduction(v, v + b - 1.0f); };
 
     switch (type) {
-        case T::add_click_power: {
-            float m = std::max(stats->ClickPowerMultiplier(), kFactorFloor);
-            float c = S(stats->ReelInClickPower());
-            return line.Plain(c, S(c + b * m), S(b * m), "", "", true);
-        }
+        case T::add_click_power: return add(stats->ReelInClickPower(), "", "", true);
         case T::mult_click_power: {
             float v = stats->ClickPowerMultiplier();
             if (v < 0.01f) v = 1.0f;
@@ -289,51 +233,31 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
         }
         case T::add_reaction_time: return add(stats->ReactionTime(), "F2", sec);
         case T::add_auto_hook_chance: return percentage(stats->AutoHookChance(), "F0");
-        case T::mult_clicks_required:
-            return line.Reduction(stats->ClicksRequiredMultiplier(),
-                                  stats->baseClicksRequiredMultiplier * std::max(RawMult(type) + b - 1.0f, kFactorFloor));
+        case T::mult_clicks_required: return reduction(stats->ClicksRequiredMultiplier());
         case T::add_rare_fish_chance: return percentage(stats->RareFishChanceBonus(), "F2");
         case T::mult_rare_fish_chance: return multiply(stats->RareFishChanceMultiplier(), "F3");
         case T::mult_fish_value: return multiply(stats->FishValueMultiplier(), "F2");
         case T::enable_frenzy_mode: return line.Switch(stats->IsFrenzyModeEnabled());
-        case T::add_crit_click_chance: {
-            float c = S(stats->CritClickChance());
-            float n = stats->baseCritClickChance + static_cast<float>(Whole(RawAdd(type) + b));
-            return whole(c, n, "F0", line.percent, false);
-        }
+        case T::add_crit_click_chance: return percentage(stats->CritClickChance(), "F0");
         case T::add_crit_click_mult: {
             std::string text = add(stats->CritClickMultiplier(), "F2", "");
             std::size_t at = text.find(": ");
             if (at != std::string::npos) text.replace(at, 2, ": x");
             return text;
         }
-        case T::add_passive_clicks: {
-            float c = static_cast<float>(stats->PassiveClicks());
-            float n = static_cast<float>(std::max(0, stats->basePassiveClicks + Whole(RawAdd(type) + b)));
-            return whole(c, n, "F2", "", false);
-        }
-        case T::add_passive_click_strength: {
-            float c = static_cast<float>(stats->PassiveClickStrength());
-            float n = clickStrength(RawMult(T::mult_passive_click_strength), RawAdd(type) + b);
-            return whole(c, n, "", "", true);
-        }
+        case T::add_passive_clicks: return add(static_cast<float>(stats->PassiveClicks()), "F2", "");
+        case T::add_passive_click_strength:
+            return add(static_cast<float>(stats->PassiveClickStrength()), "", "", true);
         case T::add_passive_click_speed: return add(stats->PassiveClickSpeed(), "F2", perSec);
         case T::mult_passive_click_strength: {
-            float c = static_cast<float>(stats->PassiveClickStrength());
-            float factor = std::max(RawMult(type) + FactorStep(type, b), kFactorFloor);
-            float n = clickStrength(factor, RawAdd(T::add_passive_click_strength));
-            return whole(c, n, "", "", true);
+            float c = S(static_cast<float>(stats->PassiveClickStrength()));
+            float f = b >= 1.0f ? b : b + 1.0f;
+            float n = S(std::ceil(c * f));
+            return line.Plain(c, n, n - c, "", "", true);
         }
-        case T::mult_pond_unlock_cost:
-        case T::mult_skill_cost: {
-            // These discounts multiply with "all costs"; the next level changes only their own factor.
-            float own = std::max(RawMult(type) + b - 1.0f, kFactorFloor);
-            float current = type == T::mult_pond_unlock_cost ? stats->PondUnlockCostMultiplier()
-                                                             : stats->SkillCostMultiplier();
-            return line.Reduction(current, own * RawMult(T::mult_all_costs));
-        }
-        case T::mult_all_costs:
-            return line.Reduction(stats->AllCostsMultiplier(), std::max(RawMult(type) + b - 1.0f, kFactorFloor));
+        case T::mult_pond_unlock_cost: return reduction(stats->PondUnlockCostMultiplier());
+        case T::mult_skill_cost: return reduction(stats->SkillCostMultiplier());
+        case T::mult_all_costs: return reduction(stats->AllCostsMultiplier());
         case T::add_fish_catch_experience: return add(stats->FishCatchExperienceAdditive(), "F2", xp);
         case T::mult_fish_catch_experience: return multiply(stats->FishCatchExperienceMultiplier(), "F2");
         case T::add_pond_experience: return add(stats->PondExperienceAdditive(), "F2", xp);
@@ -351,10 +275,9 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
             float z = static_cast<float>(TotalZoneIncome());
             float m = stats->PassiveIncomeMultiplier(), a = stats->PassiveIncomeAdditive();
             float c = z * m + a;
-            float n = type == T::add_passive_income ? z * m + S(b + a) : z * (m + FactorStep(type, b)) + a;
+            float n = type == T::add_passive_income ? z * m + S(b + a) : z * (m + b - 1.0f) + a;
             float d = type == T::add_passive_income ? b : n - c;
-            // A level adds cents per second; the one-decimal money text would double 0.05 into 0.1.
-            return line.Plain(c, n, d, "", goldPerSec, true, /*precise=*/true);
+            return line.Plain(c, n, d, "", goldPerSec, true, /*fineBelowOne=*/true);
         }
         case T::add_triple_catch_chance: return percentage(stats->TripleCatchChance(), "F0");
         case T::add_clicking_time:
@@ -370,7 +293,7 @@ std::string SkillStatText::GetFormattedStats(const Skill& skill, bool isMaxed, e
         case T::enable_tracker_tier3: return line.Tracker(stats->FishTrackerTier(), 3);
         case T::add_tracker_pulse_speed: return hundredfold(stats->TrackerPulseSpeedBonus(), "F0");
         case T::add_fish_tracker_tier:
-            return line.Tracker(stats->FishTrackerTier(), stats->FishTrackerTier() + Whole(b));
+            return line.Tracker(stats->FishTrackerTier(), stats->FishTrackerTier() + TruncatedInt(b));
         case T::add_bobber_synergy: return line.Bobber(*stats, b);
         case T::enable_hold_to_reel: return line.Switch(stats->IsHoldToReelEnabled());
         case T::None:

@@ -4,12 +4,9 @@
 // current value and the max label at the top level. Every bonus kind has its
 // own recipe (which stat, which line form, number format and unit); the
 // numbers are read from PlayerStats as they are now, so the line follows
-// purchases at once.
-//
-// Where a stat is not a plain sum (whole-number stats, click power scaled by
-// its multiplier, the discount factors that multiply with "all costs"), the
-// next value is worked out the way PlayerStats will work it out, so the
-// tooltip never promises a number the next day does not deliver.
+// purchases at once. The next value comes from the kind's own rule applied
+// to the current stat (add the step, multiply by it, or scale the whole
+// number), and the bracket shows the step itself: "(+0.05s)", "(x1.10)".
 #include <string>
 #include <string_view>
 

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
 
+#include "core/GameManager.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/log/Log.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/object/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
+#include "services/AnalyticsLogger.h"
 #include "ui/HubWidgets.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillNodeUI.h"
@@ -32,14 +40,21 @@ float Now() { return static_cast<float>(engine::Time::UnscaledTime()); }
 
 }  // namespace
 
-void SkillTreePanel::Awake() { ClaimInstance(/*persistent=*/false); }
+void SkillTreePanel::Awake() {
+    if (!ClaimInstance(/*persistent=*/false)) return;
+    treeReset_ = SkillManager::OnSkillTreeReset.Add(Handle(), [this] { UpdateTreeVisuals(); });
+}
 
-void SkillTreePanel::UpdateTreeVisuals() {
+void SkillTreePanel::CollectNodes() {
     std::vector<SkillNodeUI*> found;
     gameObject()->GetComponentsInChildren<SkillNodeUI>(found, /*includeInactive=*/true);
     allSkillNodes.clear();
     for (SkillNodeUI* node : found) allSkillNodes.emplace_back(node);
-    for (SkillNodeUI* node : found) node->Setup(this);
+}
+
+void SkillTreePanel::UpdateTreeVisuals() {
+    CollectNodes();
+    for (const auto& node : allSkillNodes) node->Setup(this);
     DrawConnectionLines();
     UpdateAllNodeVisuals();
     UpdateLineColors();
@@ -91,12 +106,13 @@ engine::GameObject* SkillTreePanel::CreateLine(engine::GameObject* start, engine
     engine::Vec2 s = space->InverseTransformPoint(start->Position());
     engine::Vec2 e = space->InverseTransformPoint(end->Position());
     float distance = engine::Vec2::Distance(s, e);
-    // Pivoted on the prerequisite's end, so the reveal draws the line out of the node just bought.
+    // Centred between the two nodes, so the reveal grows the line from its middle.
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->pivot = {0.0f, 0.5f};
+    rt->pivot = {0.5f, 0.5f};
     line->SetLocalScale({1.0f, 1.0f});
     rt->sizeDelta = {distance, kLineThickness};
-    rt->SetAnchoredPosition(s);
+    engine::Vec2 direction = distance > 0.0f ? (e - s) * (1.0f / distance) : engine::Vec2{};
+    rt->SetAnchoredPosition(s + direction * (distance * 0.5f));
     line->SetLocalRotation(std::atan2(e.y - s.y, e.x - s.x) * 180.0f / 3.14159265f);
     return line;
 }
@@ -152,8 +168,14 @@ bool SkillTreePanel::AttemptUnlockSkill(SkillNodeUI* nodeToUnlock) {
     const Skill& skill = *nodeToUnlock->skillData;
     if (skills->GetSkillLevel(skill.ID) >= skill.MaxLevel) return false;
 
+    double cost = skills->CalculateUpgradeCost(skill);
     switch (skills->TryPurchaseSkill(skill.ID)) {
-        case SkillPurchaseResult::Purchased: break;
+        case SkillPurchaseResult::Purchased:
+            if (AnalyticsLogger* logger = AnalyticsLogger::Instance()) {
+                GameManager* gm = GameManager::Instance();
+                logger->LogUpgradeBought(skill.ID, cost, gm ? gm->totalMoney : 0.0, skills->GetSkillLevel(skill.ID));
+            }
+            break;
         case SkillPurchaseResult::MaxLevel: return false;
         case SkillPurchaseResult::NotEnoughMoney:
             engine::Log::Info("Not enough money for next level of " + skill.skillName);
@@ -235,6 +257,61 @@ engine::Routine SkillTreePanel::UnlockSkillAnimationRoutine(engine::Ref<SkillNod
     if (SkillTreeViewController* view = viewController.Get()) view->RecalculateChildBounds();
     co_await engine::WaitUntil([reveal] { return !reveal.IsActive(); });
     UpdateLineColors();
+}
+
+// ------------------------------------------------------------------ authoring
+
+void SkillTreePanel::RedrawLinesOnly() {
+    CollectNodes();
+    if (allSkillNodes.empty()) {
+        engine::Log::Warning("[SkillTreePanel] No SkillNodeUI children found.");
+        return;
+    }
+    if (SkillManager* skills = SkillManager::Instance())
+        for (const auto& node : allSkillNodes)
+            if (!node->skillID.empty() && !node->skillData) node->skillData = skills->FindSkill(node->skillID);
+    DrawConnectionLines();
+    engine::Log::Info(engine::Format("[SkillTreePanel] Redrew {0} connection lines.", _lineConnections.size()));
+}
+
+void SkillTreePanel::SnapAllNodesToGrid() {
+    CollectNodes();
+    if (allSkillNodes.empty()) {
+        engine::Log::Warning("[SkillTreePanel] No SkillNodeUI children found to snap.");
+        return;
+    }
+    if (!(gridSnapValue > 0.0f)) {
+        engine::Log::Warning("[SkillTreePanel] Grid Snap Value must be greater than 0.");
+        return;
+    }
+    float g = gridSnapValue;
+    engine::Log::Info(engine::Format("[SkillTreePanel] Snapping {0} nodes to grid size {1} with collision resolution...",
+                                     allSkillNodes.size(), g));
+    using Cell = std::pair<int, int>;
+    std::map<Cell, engine::Ref<SkillNodeUI>> occupied;
+    auto free = [&](Cell cell) { return occupied.find(cell) == occupied.end(); };
+    for (const auto& ref : allSkillNodes) {
+        engine::GameObject* go = ref->gameObject();
+        engine::RectTransform* rt = engine::RectTransform::Of(go);
+        if (!rt) continue;
+        engine::Vec2 at = go->LocalPosition();
+        Cell cell{engine::RoundHalfToEvenToInt32(at.x / g), engine::RoundHalfToEvenToInt32(at.y / g)};
+        if (!free(cell)) {
+            // Rings of growing radius around the taken cell; the first free cell wins.
+            std::optional<Cell> found;
+            for (int r = 1; r <= 99 && !found; ++r)
+                for (int dx = -r; dx <= r && !found; ++dx)
+                    for (int dy = -r; dy <= r && !found; ++dy)
+                        if ((std::abs(dx) == r || std::abs(dy) == r) && free({cell.first + dx, cell.second + dy}))
+                            found = Cell{cell.first + dx, cell.second + dy};
+            if (found) cell = *found;
+        }
+        occupied[cell] = ref;
+        // Placed through the rectangle, so the layout keeps the new place.
+        engine::Vec2 snapped{g * static_cast<float>(cell.first), g * static_cast<float>(cell.second)};
+        rt->SetAnchoredPosition(rt->AnchoredPosition() + (snapped - at));
+    }
+    DrawConnectionLines();
 }
 
 // ------------------------------------------------------------------ tick and hints

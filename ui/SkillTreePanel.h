@@ -54,6 +54,8 @@ public:
     engine::Ease lineDrawEase = engine::Ease::InOutQuad;
     float nodeAppearDuration = 0.3f;
     engine::Ease nodeAppearEase = engine::Ease::OutBack;
+    // Grid size of SnapAllNodesToGrid.
+    float gridSnapValue = 5.0f;
 
     std::vector<engine::Ref<SkillNodeUI>> allSkillNodes;
     engine::Ref<SkillNodeUI> hoveredNode;
@@ -69,6 +71,13 @@ public:
     // A drag, a zoom or a tap on the tree: the idle hints wait again.
     void NotifyInteraction();
 
+    // Authoring commands for laying out the tree; the game never calls them.
+    // Redraws the prerequisite lines from the nodes as they stand.
+    void RedrawLinesOnly();
+    // Moves every node onto the gridSnapValue grid, a node whose cell is taken
+    // to the nearest free cell around it, then redraws the lines.
+    void SnapAllNodesToGrid();
+
     const std::vector<LineConnection>& LineConnections() const { return _lineConnections; }
     float HintAlpha() const;
 
@@ -79,6 +88,7 @@ public:
     void OnDisable() override;
 
 private:
+    void CollectNodes();
     void DrawConnectionLines();
     void UpdateAllNodeVisuals();
     void UpdateLineColors();
@@ -93,4 +103,5 @@ private:
     std::vector<LineConnection> _lineConnections;
     std::vector<engine::Ref<engine::Graphic>> cachedControlHints;
     float _timer = 0.0f;
+    engine::Subscription treeReset_;
 };

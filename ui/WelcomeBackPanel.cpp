@@ -8,8 +8,9 @@
 #include "engine/app/Engine.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
-#include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/text/Format.h"
 #include "services/AdsManager.h"
 
@@ -19,18 +20,33 @@ WelcomeBackPanel* WelcomeBackPanel::Instantiate() {
     auto record = content.Load(TemplatePath);
     if (!record || !record->is_object()) return nullptr;
     engine::RecordReader r(*record, "UI/WelcomeBackPanel.json", "panel template");
-    engine::GameObject* go = engine::World::Current().CreateObject(r.String("objectName", "WelcomeBackPanel"));
-    go->SetActive(false);
-    return go->AddComponent<WelcomeBackPanel>();
+    std::string name = r.String("objectName", "WelcomeBackPanel");
+    WelcomeBackPanel* panel = nullptr;
+    if (templateLook) {
+        panel = templateLook(name);
+    } else {
+        engine::GameObject* go = engine::World::Current().CreateObject(name);
+        go->SetActive(false);
+        panel = go->AddComponent<WelcomeBackPanel>();
+    }
+    if (panel) panel->gameObject()->SetActive(false);
+    return panel;
 }
 
 void WelcomeBackPanel::Show(GameManager* gameManager, double amount, double offlineSeconds, double capSeconds) {
     m_gameManager = engine::Ref<GameManager>(gameManager);
-    amountText = "<color=#FFCB36>" + CurrencyFormatter::FormatMoneyPrecise(amount) + " G</color>";
-    durationText = engine::Format("{0} / {1}h cap", FormatDuration(offlineSeconds), CapHours(capSeconds));
+    if (engine::Label* text = amountText.Get())
+        text->SetText("<color=#FFCB36>" + CurrencyFormatter::FormatMoneyPrecise(amount) + " G</color>");
+    if (engine::Label* text = durationText.Get())
+        text->SetText(engine::Format("{0} / {1}h cap", FormatDuration(offlineSeconds), CapHours(capSeconds)));
+    // Bound afresh on every Show, so a second Show never binds twice.
+    collectClick_.Reset();
+    doubleClick_.Reset();
+    if (engine::Button* button = collectButton.Get())
+        collectClick_ = button->onClick.Add(Handle(), [this] { OnCollectClicked(); });
+    if (engine::Button* button = doubleCollectButton.Get())
+        doubleClick_ = button->onClick.Add(Handle(), [this] { OnDoubleCollectClicked(); });
     gameObject()->SetActive(true);
-    engine::Log::Info("[WelcomeBackPanel] Welcome back: " + CurrencyFormatter::FormatMoneyPrecise(amount) +
-                      " G earned while away (" + durationText + ")");
 }
 
 std::string WelcomeBackPanel::FormatDuration(double seconds) {
@@ -58,17 +74,22 @@ void WelcomeBackPanel::OnCollectClicked() {
 
 void WelcomeBackPanel::OnDoubleCollectClicked() {
     // A disabled button takes no clicks: its ad is already running.
-    if (m_collected || !doubleCollectInteractable) return;
+    if (m_collected || m_waitingForAd) return;
     AdsManager* ads = AdsManager::Instance();
     if (ads && ads->IsRewardedReady()) {
-        doubleCollectInteractable = false;
+        SetDoubleInteractable(false);
         adCompleted_ = ads->RewardedAdCompleted.Add(Handle(), [this](const std::string& p) { OnRewardedAdCompleted(p); });
         if (ads->ShowRewarded(DoubleOfflineEarningsPlacement)) return;
         adCompleted_.Reset();
-        doubleCollectInteractable = true;
+        SetDoubleInteractable(true);
     }
     // Without an ad the player still gets the single amount: never a dead end.
     CollectOnce();
+}
+
+void WelcomeBackPanel::SetDoubleInteractable(bool interactable) {
+    m_waitingForAd = !interactable;
+    if (engine::Button* button = doubleCollectButton.Get()) button->SetInteractable(interactable);
 }
 
 void WelcomeBackPanel::OnRewardedAdCompleted(const std::string& /*placement*/) {

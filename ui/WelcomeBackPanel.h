@@ -4,20 +4,30 @@
 // after a rewarded ad (double). Either way the game manager pays and saves and
 // the panel removes itself; every later click is ignored.
 //
-// It cannot be drawn yet: its texts are kept as the strings the text elements
-// would show, its buttons are the On...Clicked operations, and Show logs.
+// The template "UI/WelcomeBackPanel" says the panel exists; its widgets come
+// from the look the application registers (templateLook), so the panel is
+// drawn wherever the game manager's check opens it.
+#include <functional>
 #include <string>
 
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
 class GameManager;
 
 class WelcomeBackPanel : public engine::Behaviour {
 public:
     static constexpr const char* TemplatePath = "UI/WelcomeBackPanel";
     static constexpr const char* DoubleOfflineEarningsPlacement = "offline_earnings_double";
+
+    // Builds the panel's widgets under a new root named after the template and
+    // returns the panel on it; without one the panel is a bare object.
+    static inline std::function<WelcomeBackPanel*(const std::string& objectName)> templateLook;
 
     // A new, inactive panel from its template; null when the template is missing.
     static WelcomeBackPanel* Instantiate();
@@ -33,19 +43,25 @@ public:
     // The cap in whole hours, rounded half to even, at least 1.
     static int CapHours(double capSeconds);
 
-    std::string amountText;
-    std::string durationText;
-    bool collectInteractable = true;
-    bool doubleCollectInteractable = true;
+    engine::Ref<engine::Label> amountText;
+    engine::Ref<engine::Label> durationText;
+    engine::Ref<engine::Button> collectButton;
+    engine::Ref<engine::Button> doubleCollectButton;
 
     bool Collected() const { return m_collected; }
+    // The double button's ad is running: the button is disabled until it ends.
+    bool WaitingForAd() const { return m_waitingForAd; }
 
     void OnDestroy() override { adCompleted_.Reset(); }
 
 private:
     void CollectOnce();
+    void SetDoubleInteractable(bool interactable);
 
     engine::Ref<GameManager> m_gameManager;
     bool m_collected = false;
+    bool m_waitingForAd = false;
     engine::Subscription adCompleted_;
+    engine::Subscription collectClick_;
+    engine::Subscription doubleClick_;
 };

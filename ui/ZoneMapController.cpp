@@ -44,9 +44,13 @@ std::string IncomeText(float income) {
 
 }  // namespace
 
-std::string ZoneMapController::LocalizedTitle(const ZoneData& zone, bool trim) {
+std::string ZoneMapController::TitleKey(const ZoneData& zone, bool trim) {
     std::string name = trim ? std::string(engine::Trim(zone.zoneName)) : zone.zoneName;
-    std::string key = "#ui.zone." + engine::Replace(engine::ToLowerInvariant(name), " ", ".") + ".title";
+    return "#ui.zone." + engine::Replace(engine::ToLowerInvariant(name), " ", ".") + ".title";
+}
+
+std::string ZoneMapController::LocalizedTitle(const ZoneData& zone, bool trim) {
+    std::string key = TitleKey(zone, trim);
     std::string text = Entry(key);
     if (engine::Trim(text).empty() || text == key) return zone.zoneName;
     return text;
@@ -229,8 +233,9 @@ void ZoneMapController::UpdateCardUI(bool animate) {
 
     std::string income = IncomeText(zone->GetCurrentPassiveIncome());
     std::string incomeLine = engine::Format(Entry("#ui.hud.income.text"), income) + Entry("#ui.unit.per_sec");
+    // The title entry as the table has it (no name fallback), with the level for a "{0}" it may hold.
     if (engine::Label* stats = zoneStatsText.Get())
-        stats->SetText(engine::Format(Entry("#ui.text.level.simple"), zone->currentLevel) + "\n " + incomeLine);
+        stats->SetText(engine::Format(Entry(TitleKey(*zone, true)), zone->currentLevel) + "\n " + incomeLine);
     if (engine::Label* line = passiveIncomeText.Get()) line->SetText("<size=75%>" + incomeLine + "</size>");
 
     if (engine::Label* label = actionButtonText.Get()) {
@@ -267,6 +272,7 @@ void ZoneMapController::UpdateCardUI(bool animate) {
         }
         SoundManager::PlaySound("Tooltip_Pop");
     }
+    if (engine::GameObject* row = progressGroup.Get()) row->SetActive(!locked);
     if (engine::Label* current = currentLevelXpText.Get()) current->SetText(engine::Format("{0}", zone->currentLevel));
     if (engine::Label* next = nextLevelXpText.Get()) next->SetText(engine::Format("{0}", zone->currentLevel + 1));
     if (engine::Label* xp = xPProgressText.Get())
@@ -318,6 +324,7 @@ void ZoneMapController::TryUnlockZone(ZoneData* zone) {
     if (!gm || !gm->UnlockZone(zone)) {
         engine::Log::Info("Not enough gold!");
         SoundManager::PlaySound("Error_Bloop", 1.0f);
+        if (engine::Label* price = actionButtonText.Get()) ShakeRefusal(price->gameObject());
         return;
     }
     zone->isUnlocked = true;
@@ -353,10 +360,10 @@ void ZoneMapController::TryUnlockZone(ZoneData* zone) {
 void ZoneMapController::OnMoneyChanged(double newMoney) {
     ZoneData* zone = Selected();
     GameManager* gm = GameManager::Instance();
-    if (zone && !zone->isUnlocked && gm)
-        if (engine::Label* label = actionButtonText.Get())
-            label->color = newMoney >= gm->GetEffectiveZoneUnlockCost(zone) ? canAffordColor : cannotAffordColor;
-    // Every node's badge follows the money, whichever zone is selected.
+    // With an unlocked zone selected the map stays as it is until the next selection or purchase.
+    if (!zone || zone->isUnlocked || !gm) return;
+    if (engine::Label* label = actionButtonText.Get())
+        label->color = newMoney >= gm->GetEffectiveZoneUnlockCost(zone) ? canAffordColor : cannotAffordColor;
     UpdateAffordNotifications();
 }
 

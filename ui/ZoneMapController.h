@@ -3,7 +3,7 @@
 // scrolling row, one zone selected, and a card for it with its title, level,
 // passive income, the species caught there, its level progress and one action
 // button that buys the zone or travels to it. Badges mark affordable zones and
-// follow the money as it changes.
+// follow the money while a locked zone is selected.
 //
 // Key: "LastSelectedZone" (int, device-local).
 #include <map>
@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::RectTransform> fishPreviewContainer;
     engine::Ref<engine::Image> xpBarImage;
     engine::Ref<engine::Label> currentLevelXpText, nextLevelXpText, xPProgressText;
+    // Optional: the row of the bar and level texts, shown only for a zone the
+    // player owns (a locked zone has no progress to show).
+    engine::Ref<engine::GameObject> progressGroup;
     engine::Ref<engine::Button> leftArrowBtn, rightArrowBtn;
     engine::Ref<engine::GameObject> mapAffordNotification, cardAffordNotification;
     float scrollSpeed = 10.0f;
@@ -70,6 +73,8 @@ public:
     bool InitComplete() const { return _initComplete; }
     engine::Vec2 TargetPosition() const { return _targetPosition; }
 
+    // "#ui.zone." + the name lower-cased, blanks as "." + ".title" (trimmed first when `trim`).
+    static std::string TitleKey(const ZoneData& zone, bool trim);
     // The zone's title from the table "Skills", or its zoneName when there is none.
     static std::string LocalizedTitle(const ZoneData& zone, bool trim);
     // The cached grey copy of a material ("_Saturation" 0).

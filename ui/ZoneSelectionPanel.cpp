@@ -10,6 +10,11 @@
 #include "ui/ZoneMapController.h"
 #include "ui/ZoneUIItem.h"
 
+// A skill-tree reset takes the discounts away: the prices on the cards change.
+void ZoneSelectionPanel::Awake() {
+    treeReset_ = SkillManager::OnSkillTreeReset.Add(Handle(), [this] { RefreshUI(); });
+}
+
 void ZoneSelectionPanel::Start() {
     GameManager* gm = GameManager::Instance();
     if (gm) {

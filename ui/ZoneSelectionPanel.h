@@ -5,6 +5,7 @@
 // after every purchase and on RefreshUI (a discount skill, a skill-tree reset).
 #include <vector>
 
+#include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "engine/object/Prefab.h"
 
@@ -27,9 +28,11 @@ public:
 
     int RefreshCount() const { return refreshCount_; }
 
+    void Awake() override;
     void Start() override;
 
 private:
     engine::Routine InitializeUIAfterPlayerStats();
     int refreshCount_ = 0;
+    engine::Subscription treeReset_;
 };

@@ -23,7 +23,6 @@
 #include "ui/DiscoverFishEntry.h"
 #include "ui/HubArt.h"
 #include "ui/MaterialImage.h"
-#include "ui/ZoneMapController.h"
 #include "ui/ZoneSelectionPanel.h"
 #include "ui/HubWidgets.h"
 
@@ -91,8 +90,7 @@ void ZoneUIItem::Setup(ZoneData* data, ZoneSelectionPanel* panel) {
     zoneData = data;
     selectionPanel = engine::Ref<ZoneSelectionPanel>(panel);
     if (!data) return;
-    // The zone's player-facing title, as on the map: one place never goes by two names.
-    if (engine::Label* name = zoneNameText.Get()) name->SetText(ZoneMapController::LocalizedTitle(*data, true));
+    if (engine::Label* name = zoneNameText.Get()) name->SetText(data->zoneName);
     if (MaterialImage* icon = zoneIcon.Get()) icon->sprite = HubArt::ZoneArt(*data);
     if (engine::Button* button = selectButton.Get())
         subscriptions_ += button->onClick.Add(Handle(), [this] { OnButtonClicked(); });
@@ -102,7 +100,7 @@ void ZoneUIItem::Setup(ZoneData* data, ZoneSelectionPanel* panel) {
 
 void ZoneUIItem::FillDetailsPanel() {
     if (!zoneData) return;
-    if (engine::Label* name = detailsPondNameText.Get()) name->SetText(ZoneMapController::LocalizedTitle(*zoneData, true));
+    if (engine::Label* name = detailsPondNameText.Get()) name->SetText(zoneData->zoneName);
     engine::RectTransform* container = fishInfoContainer.Get();
     if (!container || !discoverFishEntryPrefab) {
         engine::Log::Error("Details Panel is not set up correctly. Assign Container and Prefab on " +
@@ -173,6 +171,11 @@ void ZoneUIItem::OnButtonClicked() {
         if (GameManager* gm = GameManager::Instance()) gm->SelectZone(zoneData);
     } else if (ZoneSelectionPanel* panel = selectionPanel.Get()) {
         panel->AttemptUnlock(zoneData);
+        // Refused: the player hears and sees it, not only the log.
+        if (!zoneData->isUnlocked) {
+            SoundManager::PlaySound("Error_Bloop", 1.0f);
+            if (engine::Label* price = costText.Get()) ShakeRefusal(price->gameObject());
+        }
     }
 }
 

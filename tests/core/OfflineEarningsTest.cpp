@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "tests/support/SceneFixture.h"
+#include "engine/text/Label.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace {
@@ -96,8 +97,8 @@ TEST_F(OfflineEarningsTest, TheCappedAbsenceAndTheCapReachThePanel) {
     EXPECT_EQ(gm->lastOfflineCapSeconds, 14400.0);
     WelcomeBackPanel* panel = gm->activeWelcomeBackPanel.Get();
     ASSERT_NE(panel, nullptr);
-    EXPECT_NE(panel->amountText.find("21.6K"), std::string::npos) << panel->amountText;
-    EXPECT_EQ(panel->durationText, "4h 0m / 4h cap");
+    EXPECT_EQ(panel->amountText->Text(), "<color=#FFCB36>21.6K G</color>");
+    EXPECT_EQ(panel->durationText->Text(), "4h 0m / 4h cap");
 }
 
 TEST_F(OfflineEarningsTest, BadStampsAreWarnedAboutAndPayNothing) {
@@ -187,7 +188,7 @@ TEST_F(OfflineEarningsTest, TwoChecksWithoutACollectShowOnePanelWithTheSum) {
     gm->CheckOfflineEarnings();
     EXPECT_EQ(gm->pendingOfflineReward, 1202.0 + 1400.0);
     EXPECT_EQ(gm->activeWelcomeBackPanel.Get(), first);
-    EXPECT_NE(first->amountText.find("2.60K"), std::string::npos) << first->amountText;
+    EXPECT_EQ(first->amountText->Text(), "<color=#FFCB36>2.60K G</color>");
 }
 
 TEST_F(OfflineEarningsTest, CollectingPaysOnceAndSaves) {

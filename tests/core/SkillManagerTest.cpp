@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"10 * 2^(level-1)", 4, 9, 160.0},
                       CostCase{"2.5*level", 0, 5, 2.0},  // 2.5 -> 2
                       CostCase{"2.5*level", 2, 5, 8.0},  // 7.5 -> 8
-                      CostCase{"", 0, 5, 0.0},
-                      CostCase{"   ", 0, 5, 0.0},
+                      CostCase{"", 0, 5, 0.0},  // no formula at all: free
+                      // Chained powers group from the right, as in ordinary arithmetic: 2^(3^2).
+                      CostCase{"2^3^2", 0, 5, 512.0},
+                      CostCase{"2^level^2", 1, 5, 16.0},  // 2^(2^2)
                       CostCase{"50*level", 3, 3, SkillManager::kNotForSale}));
 
 struct BadFormula {
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Formulas, BadFormulaTable,
                                            BadFormula{"Level * 2", 0},           // the variable is lower case
                                            BadFormula{"100 / (level - 1)", 0},  // division by zero at level 1
                                            BadFormula{"level - 5", 1},          // negative price
-                                           BadFormula{"1e308 * 10", 0}));       // not finite
+                                           BadFormula{"1e308 * 10", 0},         // not finite
+                                           BadFormula{"   ", 0}));              // blank: not empty, yet no price
 
 TEST_F(SkillManagerTest, PriceFollowsTheSkillCostFactorWithinItsClamp) {
     struct Case {

@@ -69,6 +69,25 @@ TEST_F(AnalyticsLoggerTest, EndOfDaySummarisesTheDaysFish) {
     EXPECT_NE(lines[2].find(",Starter Pond,0,\"\",0,2,"), std::string::npos) << lines[2];
 }
 
+// A purchase row carries the price as a negative change; every 5th purchase of
+// a launch is followed by a snapshot of the player's numbers (no game manager
+// here: the snapshot's defaults).
+TEST_F(AnalyticsLoggerTest, PurchasesAndTheSnapshotAfterEveryFifth) {
+    AnalyticsLogger* logger = Logger();
+    for (int i = 1; i <= 10; ++i) logger->LogUpgradeBought("sturdy_reel", 150.0, 1000.0 - i, i);
+    logger->SaveLog();
+    auto lines = Lines(logger->FilePath());
+    ASSERT_EQ(lines.size(), 13u);  // header, 10 purchases, 2 snapshots
+    EXPECT_NE(lines[1].find(",999,-150,BoughtUpgrade,\"\",\"\",\"\",\"\",sturdy_reel,150,1,\"\","), std::string::npos)
+        << lines[1];
+    for (int row : {6, 12}) {
+        EXPECT_NE(lines[static_cast<std::size_t>(row)].find(",StatusSnapshot,"), std::string::npos) << row;
+        EXPECT_NE(lines[static_cast<std::size_t>(row)].find(",0,0,1,0,\"\""), std::string::npos) << lines[row];
+    }
+    EXPECT_NE(lines[5].find(",BoughtUpgrade,"), std::string::npos);
+    EXPECT_NE(lines[7].find(",BoughtUpgrade,"), std::string::npos);
+}
+
 TEST_F(AnalyticsLoggerTest, NothingWaitingTouchesNoFile) {
     AnalyticsLogger* logger = Logger();
     logger->SaveLog();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/PersistentInterface.h"
@@ -14,7 +16,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "tests/fishing/FishingSceneTest.h"
 #include "tests/ui/HubFixture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/EndOfDayPanel.h"
+#include "ui/PauseMenuManager.h"
+#include "ui/SkillTooltip.h"
+#include "ui/SkillTooltipManager.h"
+#include "ui/WelcomeBackPanel.h"
+#include "ui/ZoneSelectionPanel.h"
 #include "ui/SkillTreePanel.h"
 #include "ui/ZoneMapController.h"
 
@@ -145,6 +155,117 @@ TEST_F(MenuUIManagerTest, TabSwitchClosesAnOpenSkillTooltip) {
 // The loop as the hub sees it: a new game opens on the zones tab, the map's
 // button fishes the first zone, and from day 2 the return from a day opens the
 // skill tree, where a bought level shows in the next day's numbers.
+// The hub as drawn, with the persistent interface over it, on a small offscreen
+// target: what covers what, and what stays clear of what.
+class HubLayoutTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        renderer = std::make_unique<engine::SoftwareRenderer>(engine::TextureSize{640, 360});
+        engine::Renderer::Install(renderer.get());
+        brindlecove::EnsurePersistentInterface();
+        LoadScene("MenuScene");
+        StepSeconds(1.5);  // the curtain's first reveal
+    }
+    void TearDown() override {
+        engine::Renderer::Install(nullptr);
+        SceneFixture::TearDown();
+    }
+    static engine::Rect RectOf(engine::GameObject* go) { return engine::RectTransform::Of(go)->ScreenRect(); }
+    static bool Overlap(engine::Rect a, engine::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+    // The mean brightness of a part of the frame as drawn now.
+    float Brightness(engine::Rect r) {
+        engine::RenderSystem::Get().RenderFrame(false);
+        std::vector<std::uint8_t> px;
+        engine::TextureSize size;
+        EXPECT_TRUE(renderer->ReadPixels(px, size));
+        double sum = 0.0;
+        int n = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(size.height, int(r.y + r.h)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(size.width, int(r.x + r.w)); ++x, ++n) {
+                const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size.width + x) * 4];
+                sum += (p[0] + p[1] + p[2]) / 3.0;
+            }
+        return n ? static_cast<float>(sum / n) : 0.0f;
+    }
+    SkillNodeUI* Node(const std::string& id) {
+        for (const auto& ref : SkillTreePanel::Instance()->allSkillNodes)
+            if (SkillNodeUI* n = ref.Get(); n && n->skillData && n->skillData->ID == id) return n;
+        return nullptr;
+    }
+    engine::GameObject* PauseButton() { return engine::World::Current().Find("PauseButton"); }
+
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+};
+
+TEST_F(HubLayoutTest, TabLabelsShareOneSize) {
+    MenuUIManager* hub = MenuUIManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    float size = hub->zonesButtonText->FontSizeUsed();
+    for (engine::Label* label : {hub->upgradesButtonText.Get(), hub->fishLogButtonText.Get(),
+                                 hub->achievementsButtonText.Get()})
+        EXPECT_FLOAT_EQ(label->FontSizeUsed(), size) << label->Text();
+}
+
+TEST_F(HubLayoutTest, ThePauseButtonStaysClearOfTheZonesTab) {
+    engine::GameObject* pause = PauseButton();
+    ASSERT_NE(pause, nullptr);
+    ZoneMapController* map = ZoneMapController::Instance();
+    engine::GameObject* card = map->zoneNameText->gameObject()->Parent();
+    auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(Overlap(RectOf(pause), RectOf(card)));
+    EXPECT_FALSE(Overlap(RectOf(pause), RectOf(grid->gameObject())));
+}
+
+// The tooltip opens beside the node that was pressed, never over it.
+TEST_F(HubLayoutTest, TheSkillTooltipLeavesItsNodeInView) {
+    MenuUIManager::Instance()->OnUpgradesButtonClicked();
+    Step();
+    ASSERT_TRUE(SkillTreePanel::Instance()->AttemptUnlockSkill(Node("first_cast")));  // the root is free
+    StepSeconds(1.1);  // the reveal of the first ring
+    SkillTooltip* tooltip = SkillTooltipManager::Instance()->tooltip.Get();
+    for (const char* id : {"first_cast", "sturdy_reel", "keen_eyes", "market_smarts"}) {
+        SCOPED_TRACE(id);
+        SkillNodeUI* node = Node(id);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->gameObject()->ActiveInHierarchy());
+        node->OnSkillNodeClicked();
+        StepSeconds(0.35);  // the pop-in
+        EXPECT_FALSE(Overlap(RectOf(tooltip->gameObject()), RectOf(node->gameObject())));
+        SkillTooltipManager::Instance()->CloseCurrentTooltip();
+        StepSeconds(0.25);
+    }
+}
+
+// The pause menu's dim lies over every popup of the hub: the skill tooltip and the welcome-back panel.
+TEST_F(HubLayoutTest, ThePauseDimCoversTheHubsPopups) {
+    MenuUIManager::Instance()->OnUpgradesButtonClicked();
+    Step();
+    SkillNodeUI* root = Node("first_cast");
+    ASSERT_NE(root, nullptr);
+    root->OnSkillNodeClicked();
+    StepSeconds(0.6);
+    engine::Rect tip = RectOf(SkillTooltipManager::Instance()->tooltip->gameObject());
+    // The tooltip's left part, away from the pause menu's card in the middle of the screen.
+    engine::Rect tipStrip{tip.x + tip.w * 0.05f, tip.y, tip.w * 0.2f, tip.h};
+    GameManager::Instance()->Cheat_ShowWelcomeBackPanel();
+    Step();
+    WelcomeBackPanel* panel = GameManager::Instance()->activeWelcomeBackPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    // The left end of its collect button, also outside the pause menu's card.
+    engine::Rect button = RectOf(panel->collectButton->gameObject());
+    engine::Rect plate{button.x, button.y, button.w * 0.15f, button.h};
+    float tipLit = Brightness(tipStrip), plateLit = Brightness(plate);
+
+    PauseMenuManager::Instance()->PauseGame();
+    StepSeconds(0.6);  // the dim fades in on unscaled time
+    EXPECT_LT(Brightness(tipStrip), tipLit * 0.7f);
+    EXPECT_LT(Brightness(plate), plateLit * 0.7f);
+}
+
 class HubLoopTest : public FishingSceneTest {
 protected:
     // Plays every cast of the day, then takes the end-of-day panel's way back to the hub.

@@ -3,6 +3,8 @@
 // counter, pan and zoom, and what a bought level does to the next day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +19,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/HubFixture.h"
+#include "services/AnalyticsLogger.h"
 #include "ui/DailyCastsNodeUI.h"
 #include "ui/SkillTooltip.h"
 #include "ui/SkillTooltipManager.h"
 #include "ui/SkillTreeViewController.h"
+#include "ui/ZoneSelectionPanel.h"
 
 namespace {
 
@@ -110,6 +114,138 @@ TEST_F(SkillTreeTest, NodeStatesAsATable) {
             case State::Hidden: break;
         }
     }
+}
+
+// The node prints the price with every digit, then "g".
+TEST_F(SkillTreeTest, CostTextShowsThePriceInFull) {
+    struct Case {
+        const char* formula;
+        const char* text;
+    };
+    SetLevel("first_cast", 1);
+    Skill* skill = nullptr;
+    for (const auto& s : Skills().allSkills)
+        if (s->ID == "sturdy_reel") skill = s.get();
+    ASSERT_NE(skill, nullptr);
+    for (const Case& c : std::vector<Case>{{"2599", "2599g"}, {"12345678", "12345678g"}, {"7", "7g"}, {"", "0g"}}) {
+        skill->CostFormula = c.formula;
+        Tree().UpdateTreeVisuals();
+        EXPECT_EQ(Node("sturdy_reel")->shownCost, c.text) << c.formula;
+    }
+}
+
+// A bought level leaves its row in the economy log; a refused one none.
+TEST_F(SkillTreeTest, APurchaseWritesItsEconomyLogRow) {
+    SetLevel("first_cast", 1);
+    Tree().UpdateTreeVisuals();
+    SkillNodeUI* node = Node("sturdy_reel");
+    auto cost = static_cast<long long>(Cost("sturdy_reel"));
+    AnalyticsLogger* logger = AnalyticsLogger::Instance();
+    ASSERT_NE(logger, nullptr);
+    SetMoney(static_cast<double>(cost) - 1.0);
+    EXPECT_FALSE(Tree().AttemptUnlockSkill(node));
+    SetMoney(static_cast<double>(cost) + 5.0);
+    ASSERT_TRUE(Tree().AttemptUnlockSkill(node));
+    logger->SaveLog();
+
+    std::ifstream in(logger->FilePath());
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(",BoughtUpgrade,") != std::string::npos) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1u);
+    // Money after the purchase, minus the cost, then the skill's cells: ID, price paid, new level.
+    std::string cells = ",5,-" + std::to_string(cost) + ",BoughtUpgrade,\"\",\"\",\"\",\"\",sturdy_reel," +
+                        std::to_string(cost) + ",1,";
+    EXPECT_NE(rows[0].find(cells), std::string::npos) << rows[0];
+}
+
+// Each line sits centred between its two nodes, as long as the gap and turned to face from
+// the prerequisite to the skill that needs it.
+TEST_F(SkillTreeTest, LinesLieCentredBetweenTheirNodes) {
+    ASSERT_FALSE(Tree().LineConnections().empty());
+    engine::GameObject* parent = Tree().lineParent->gameObject();
+    for (const SkillTreePanel::LineConnection& c : Tree().LineConnections()) {
+        engine::Vec2 s = parent->InverseTransformPoint(c.startNode->gameObject()->Position());
+        engine::Vec2 e = parent->InverseTransformPoint(c.endNode->gameObject()->Position());
+        engine::RectTransform* rt = engine::RectTransform::Of(c.line.Get());
+        ASSERT_NE(rt, nullptr);
+        engine::Vec2 middle = (s + e) * 0.5f, at = rt->AnchoredPosition();
+        EXPECT_NEAR(at.x, middle.x, 0.01f) << c.endNode->skillData->ID;
+        EXPECT_NEAR(at.y, middle.y, 0.01f) << c.endNode->skillData->ID;
+        EXPECT_EQ(rt->pivot, (engine::Vec2{0.5f, 0.5f}));
+        EXPECT_NEAR(rt->sizeDelta.x, engine::Vec2::Distance(s, e), 0.01f);
+        EXPECT_EQ(rt->sizeDelta.y, SkillTreePanel::kLineThickness);
+    }
+}
+
+TEST_F(SkillTreeTest, RedrawLinesOnlyRedrawsOneLinePerPrerequisite) {
+    std::size_t links = 0;
+    for (const auto& skill : Skills().allSkills) links += skill->prerequisites.size();
+    log.Clear();
+    Tree().RedrawLinesOnly();
+    EXPECT_EQ(Tree().LineConnections().size(), links);
+    EXPECT_TRUE(log.Contains("[SkillTreePanel] Redrew " + std::to_string(links) + " connection lines."));
+}
+
+// Nodes go to the nearest grid point; a node whose point is taken goes round the rings
+// of cells about it, in the order (-1,-1), (-1,0), (-1,1), (0,-1), ...
+TEST_F(SkillTreeTest, SnapToGridResolvesTakenCells) {
+    const char* ids[] = {"first_cast", "sturdy_reel", "steady_hands", "keen_eyes"};
+    struct Case {
+        engine::Vec2 before, after;
+    };
+    // In the tree's own order of nodes, which is the order they claim cells in.
+    std::vector<Case> cases{{{10.0f, 10.0f}, {10.0f, 10.0f}},
+                            {{11.0f, 9.0f}, {5.0f, 5.0f}},      // cell (2,2) is taken: (1,1)
+                            {{12.4f, 8.0f}, {5.0f, 10.0f}},     // (2,2), (1,1) taken: (1,2)
+                            {{-12.5f, 17.5f}, {-10.0f, 20.0f}}};  // halves to even: (-2, 4)
+    std::vector<SkillNodeUI*> nodes;
+    for (const char* id : ids) nodes.push_back(Node(id));
+    std::stable_sort(nodes.begin(), nodes.end(), [&](SkillNodeUI* a, SkillNodeUI* b) {
+        auto index = [&](SkillNodeUI* n) {
+            for (std::size_t i = 0; i < Tree().allSkillNodes.size(); ++i)
+                if (Tree().allSkillNodes[i].Get() == n) return i;
+            return std::size_t(0);
+        };
+        return index(a) < index(b);
+    });
+    // Every other node far away, on grid points of its own.
+    float far = 1000.0f;
+    for (const auto& ref : Tree().allSkillNodes) {
+        engine::RectTransform::Of(ref->gameObject())->SetAnchoredPosition({far, far});
+        far += 100.0f;
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        engine::RectTransform::Of(nodes[i]->gameObject())->SetAnchoredPosition(cases[i].before);
+
+    Tree().gridSnapValue = 0.0f;
+    Tree().SnapAllNodesToGrid();
+    EXPECT_TRUE(log.Contains("[SkillTreePanel] Grid Snap Value must be greater than 0."));
+    EXPECT_EQ(nodes[1]->gameObject()->LocalPosition(), cases[1].before);
+
+    Tree().gridSnapValue = 5.0f;
+    Tree().SnapAllNodesToGrid();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        engine::Vec2 at = nodes[i]->gameObject()->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, cases[i].after.x) << i;
+        EXPECT_FLOAT_EQ(at.y, cases[i].after.y) << i;
+    }
+}
+
+// A reset of the skill tree (the title's new game) redraws the open tree and zone grid.
+TEST_F(SkillTreeTest, AResetRedrawsTheOpenTreeAndZoneGrid) {
+    SetLevel("first_cast", 1);
+    SetLevel("sturdy_reel", 3);
+    Tree().UpdateTreeVisuals();
+    ASSERT_EQ(Node("sturdy_reel")->shownLevel, "3/10");
+    auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>();
+    ASSERT_NE(grid, nullptr);
+    int refreshes = grid->RefreshCount();
+
+    Skills().ResetSkillTree();
+    EXPECT_FALSE(Node("sturdy_reel")->gameObject()->ActiveSelf());  // its prerequisite is gone again
+    EXPECT_EQ(Node("first_cast")->state, State::Available);
+    EXPECT_EQ(grid->RefreshCount(), refreshes + 1);
 }
 
 TEST_F(SkillTreeTest, TierAndLevelTexts) {

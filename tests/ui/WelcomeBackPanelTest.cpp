@@ -5,8 +5,16 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "services/AdsManager.h"
+#include "ui/MenuUIManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -43,8 +51,8 @@ protected:
 
 TEST_F(WelcomeBackPanelTest, ShowsTheAmountAndTheAbsenceAgainstTheCap) {
     EXPECT_TRUE(panel->gameObject()->ActiveSelf());
-    EXPECT_EQ(panel->amountText, "<color=#FFCB36>100 G</color>");
-    EXPECT_EQ(panel->durationText, "1h 5m / 4h cap");
+    EXPECT_EQ(panel->amountText->Text(), "<color=#FFCB36>100 G</color>");
+    EXPECT_EQ(panel->durationText->Text(), "1h 5m / 4h cap");
 }
 
 enum class Click { Collect, Double, WaitForAd };
@@ -108,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WelcomeBackPanelTest, TheDoubleButtonWaitsDisabledWhileItsAdRuns) {
     Ads(true, AdsManager::RewardedOutcome::Grant);
     panel->OnDoubleCollectClicked();
-    EXPECT_FALSE(panel->doubleCollectInteractable);
+    EXPECT_TRUE(panel->WaitingForAd());
+    EXPECT_FALSE(panel->doubleCollectButton->Interactable());
+    EXPECT_TRUE(panel->collectButton->Interactable());
     EXPECT_TRUE(handle);
     EXPECT_DOUBLE_EQ(gm->totalMoney, 0.0);
 }
@@ -129,6 +139,88 @@ TEST(WelcomeBackTexts, AbsenceAndCapHours) {
     for (const auto& c : std::vector<CapCase>{{14400, 4}, {5400, 2}, {9000, 2}, {1000, 1}, {0, 1}}) {
         EXPECT_EQ(WelcomeBackPanel::CapHours(c.seconds), c.hours) << c.seconds;
     }
+}
+
+// A save whose Starter Pond is at level 5 (0.04 G/s) left two hours (and a
+// second, as a real relaunch takes) ago: the hub opens with the panel over
+// it, and its collect button pays 288 once. At exactly 7200 s the float
+// income of 0.0399999991 G/s floors to 287.
+class WelcomeBackInTheHub : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        now = *engine::TicksFromCivil(2024, 6, 1, 12, 0, 0);
+        engine::SetUtcNowOverride(now);
+        engine::Prefs::SetInt("HasSavedGame", 1);
+        engine::Prefs::SetInt("SaveVersion", 1);
+        engine::Prefs::SetString("TotalMoneyDouble", "0");
+        engine::Prefs::SetInt("Zone_Starter Pond_Level", 5);
+        engine::Prefs::SetString("LastActiveUtcTicks", std::to_string(now - 7201 * engine::TicksPerSecond));
+        engine::Prefs::Save();
+        LoadScene("MenuScene");
+    }
+    void TearDown() override {
+        engine::SetUtcNowOverride(std::nullopt);
+        SceneFixture::TearDown();
+    }
+    WelcomeBackPanel* Panel() { return GameManager::Instance()->activeWelcomeBackPanel.Get(); }
+    void ClickOn(engine::Button* button) {
+        E().Input().Injector().Click(engine::RectTransform::Of(button->gameObject())->ScreenRect().Center());
+        Step(4);
+    }
+
+    std::int64_t now = 0;
+};
+
+TEST_F(WelcomeBackInTheHub, ShowsOverTheHubCollectsOnceAndSaves) {
+    WelcomeBackPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    engine::Ref<WelcomeBackPanel> handle(panel);
+    EXPECT_TRUE(panel->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(panel->amountText->Text(), "<color=#FFCB36>288 G</color>");
+    EXPECT_EQ(panel->durationText->Text(), "2h 0m / 4h cap");
+    // Its own canvas, drawn over the hub's.
+    auto* canvas = panel->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto* hub = engine::World::Current().FindObjectOfType<MenuUIManager>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_GT(canvas->sortingOrder, hub->gameObject()->GetComponentInParent<engine::Canvas>()->RootCanvas()->sortingOrder);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 0.0);
+
+    engine::Button* collect = panel->collectButton.Get();
+    ClickOn(collect);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
+    GameManager::Instance()->CollectOfflineEarnings();  // nothing left to pay
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
+    EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "288");
+
+    // A relaunch reads the money back from the file and owes nothing more.
+    Restart();
+    LoadScene("MenuScene");
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+// The ads stand-in never has an ad ready: the double button pays the single amount.
+TEST_F(WelcomeBackInTheHub, WithoutAReadyAdTheDoubleButtonPaysTheSingleAmount) {
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_FALSE(AdsManager::Instance() && AdsManager::Instance()->IsRewardedReady());
+    ClickOn(Panel()->doubleCollectButton.Get());
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
+    EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "288");
+}
+
+// The panel is kept across scene loads: a reward shown over one screen is not lost on the way to another.
+TEST_F(WelcomeBackInTheHub, ThePanelOutlivesASceneChange) {
+    engine::Ref<WelcomeBackPanel> handle(Panel());
+    LoadScene("MainMenu");
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(handle->gameObject()->ActiveInHierarchy());
+    handle->OnCollectClicked();
+    Step();
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
 }
 
 }  // namespace

@@ -125,11 +125,19 @@ TEST_F(ZoneCardsTest, GridPurchaseWithExactMoneyOpensTheZoneEverywhere) {
     EXPECT_FALSE(node->affordNotification->ActiveSelf());
 }
 
+// A refusal changes nothing but is heard and seen on the card, not only logged.
 TEST_F(ZoneCardsTest, RefusedGridPurchaseChangesNothing) {
     ZoneUIItem* card = Card("Forest Lake");
     SetMoney(149.0);
     int refreshes = Grid().RefreshCount();
+    std::size_t errors = Played("Error_Bloop");
+    engine::Vec2 rest = card->costText->gameObject()->LocalPosition();
     card->selectButton->onClick.Invoke();
+    EXPECT_EQ(Played("Error_Bloop"), errors + 1);
+    StepSeconds(0.1);
+    EXPECT_NE(card->costText->gameObject()->LocalPosition(), rest);  // the price shakes
+    StepSeconds(0.5);
+    EXPECT_EQ(card->costText->gameObject()->LocalPosition(), rest);  // and settles where it was
     EXPECT_FALSE(Zone("Forest Lake")->isUnlocked);
     EXPECT_EQ(Game().totalMoney, 149.0);
     EXPECT_EQ(Grid().RefreshCount(), refreshes);
@@ -161,14 +169,15 @@ TEST_F(ZoneCardsTest, BadgesAndPriceColoursFollowTheMoney) {
     ZoneUIItem* card = Card("Forest Lake");
     ZoneMapNode* node = MapNode("Forest Lake");
     ZoneMapNode* murky = MapNode("Murky Waters");
-    // Whichever zone is selected on the map, its nodes' badges follow the money.
-    Map().SelectZone(MapIndex("Starter Pond"), true);
+    Map().SelectZone(MapIndex("Murky Waters"), true);
 
+    // A locked zone is selected: the map's badges follow the money.
     SetMoney(150.0);
     EXPECT_TRUE(node->affordNotification->ActiveSelf());
     EXPECT_FALSE(murky->affordNotification->ActiveSelf());
     EXPECT_TRUE(Map().mapAffordNotification->ActiveSelf());
-    EXPECT_FALSE(Map().cardAffordNotification->ActiveSelf());  // the selected zone is open
+    EXPECT_FALSE(Map().cardAffordNotification->ActiveSelf());  // the selected zone costs 500
+    EXPECT_EQ(Map().actionButtonText->color, Map().cannotAffordColor);
     EXPECT_EQ(card->costText->color, card->affordableCostColor);
 
     SetMoney(149.0);
@@ -177,9 +186,59 @@ TEST_F(ZoneCardsTest, BadgesAndPriceColoursFollowTheMoney) {
     EXPECT_FALSE(node->affordNotification->ActiveSelf());
     EXPECT_FALSE(Map().mapAffordNotification->ActiveSelf());
 
-    Map().SelectZone(MapIndex("Forest Lake"), true);
-    SetMoney(200.0);
+    SetMoney(500.0);
     EXPECT_TRUE(Map().cardAffordNotification->ActiveSelf());
+    EXPECT_EQ(Map().actionButtonText->color, Map().canAffordColor);
+}
+
+// With an unlocked zone selected, money that makes another zone affordable
+// shows no badge on the map until the next selection.
+TEST_F(ZoneCardsTest, MapBadgesWaitWhileAnOpenZoneIsSelected) {
+    ZoneMapNode* node = MapNode("Forest Lake");
+    Map().SelectZone(MapIndex("Starter Pond"), true);
+    SetMoney(150.0);
+    EXPECT_FALSE(node->affordNotification->ActiveSelf());
+    EXPECT_FALSE(Map().mapAffordNotification->ActiveSelf());
+    Map().SelectZone(MapIndex("Starter Pond"), false);
+    EXPECT_TRUE(node->affordNotification->ActiveSelf());
+    EXPECT_TRUE(Map().mapAffordNotification->ActiveSelf());
+}
+
+// The card's stats line is the zone's title entry (for a locked zone too, where
+// the title reads "????"), then the income; the income line repeats it small.
+TEST_F(ZoneCardsTest, MapCardStatsLine) {
+    ZoneData* pond = Zone("Starter Pond");
+    pond->currentLevel = 4;  // 3 levels of 0.01 G/s
+    struct Case {
+        const char* zone;
+        const char* title;
+        const char* stats;
+        const char* income;
+        bool progressShown;  // a zone the player does not own has no progress to show
+    };
+    const std::vector<Case> cases{
+        {"Starter Pond", "Puddlewick Pond", "Puddlewick Pond\n Zone income: 0.03/s", "<size=75%>Zone income: 0.03/s</size>",
+         true},
+        {"Forest Lake", "????", "Fernhollow Lake\n Zone income: 0/s", "<size=75%>Zone income: 0/s</size>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        Map().SelectZone(MapIndex(c.zone), true);
+        EXPECT_EQ(Map().zoneNameText->Text(), c.title);
+        EXPECT_EQ(Map().zoneStatsText->Text(), c.stats);
+        EXPECT_EQ(Map().passiveIncomeText->Text(), c.income);
+        EXPECT_EQ(Map().progressGroup->ActiveSelf(), c.progressShown);
+    }
+}
+
+// The grid's cards and their hover panels name the zone as the save stores it.
+TEST_F(ZoneCardsTest, CardsShowTheStoredZoneName) {
+    for (const char* zone : {"Starter Pond", "Forest Lake"}) {
+        ZoneUIItem* card = Card(zone);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->zoneNameText->Text(), zone);
+        EXPECT_EQ(card->detailsPondNameText->Text(), zone);
+    }
 }
 
 TEST_F(ZoneCardsTest, DiscountSkillRepricesCardsAndMapAtOnce) {
@@ -260,11 +319,13 @@ TEST_F(ZoneCardsTest, MapRowScrollsWithinItsEnds) {
     }
 }
 
-// The prototype picker shares the game's zone records, so its unlock is a real purchase.
-TEST_F(ZoneCardsTest, PrototypePickerPaysForWhatItOpens) {
+// The prototype picker opens a zone for free and saves nothing.
+TEST_F(ZoneCardsTest, PrototypePickerFreesAZoneWithoutPaymentOrSaving) {
     engine::GameObject* root = engine::World::Current().CreateObject("Picker");
     engine::RectTransform* row = engine::Widgets::CreateRect("Row", root, {0, 0}, {800, 200});
     engine::Button* action = engine::Widgets::CreateButton("Action", root, {0, -200}, {200, 60}, "");
+    engine::Label* stats = engine::Widgets::CreateLabel("Stats", root, {0, 200}, {400, 40}, "");
+    engine::Label* income = engine::Widgets::CreateLabel("Income", root, {0, 240}, {400, 40}, "");
     auto* picker = root->AddComponent<MapSelectionManager>();
     picker->zoneContainer = engine::Ref<engine::RectTransform>(row);
     picker->zoneButtonPrefab = [](engine::GameObject* parent) {
@@ -274,18 +335,21 @@ TEST_F(ZoneCardsTest, PrototypePickerPaysForWhatItOpens) {
     };
     picker->allZonesData = {Zone("Starter Pond"), Zone("Forest Lake")};
     picker->actionButton = engine::Ref<engine::Button>(action);
+    picker->zoneStatsText = engine::Ref<engine::Label>(stats);
+    picker->passiveIncomeText = engine::Ref<engine::Label>(income);
     Step(2);
     EXPECT_EQ(picker->currentZoneIndex, 0);  // the last open zone of its list
     picker->SelectZone(1);
+    EXPECT_EQ(stats->Text(), "Cost: 150 G");
+    EXPECT_EQ(income->Text(), "Passive: ???");
 
     SetMoney(100.0);
     action->onClick.Invoke();
-    EXPECT_FALSE(Zone("Forest Lake")->isUnlocked);
-    EXPECT_EQ(Game().totalMoney, 100.0);
-    SetMoney(150.0);
-    action->onClick.Invoke();
     EXPECT_TRUE(Zone("Forest Lake")->isUnlocked);
-    EXPECT_EQ(Game().totalMoney, 0.0);
+    EXPECT_EQ(Game().totalMoney, 100.0);
+    EXPECT_FALSE(engine::Prefs::HasKey("Forest Lake_unlocked"));
+    EXPECT_EQ(stats->Text(), "Level: 1");
+    EXPECT_EQ(income->Text(), "Passive: 0/s");
 }
 
 }  // namespace
