@@ -205,7 +205,7 @@ void SkillManager::SaveSkillData() {
 void SkillManager::LoadSkillData() {
     skillLevels.clear();
     for (const auto& skill : allSkills)
-        skillLevels[skill->ID] = std::max(0, engine::Prefs::GetInt(LevelKey(skill->ID), 0));
+        skillLevels[skill->ID] = engine::Prefs::ReadInt("[Save] ", LevelKey(skill->ID), 0, 0, std::max(0, skill->MaxLevel));
     if (PlayerStats* stats = PlayerStats::Instance()) stats->RecalculateAllStats();
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/CurrencyFormatter.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingInt.h"
 #include <fmt/format.h>
 
 #include "engine/locale/Locale.h"
@@ -133,7 +134,7 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
 
     float x = static_cast<float>(fish.xpValue) * (fish.isPerfectCatch && stats ? stats->perfectCatchBonusMultiplier : 1.0f) *
               static_cast<float>(n);
-    xpToShow = std::max(1, static_cast<int>(engine::RoundHalfToEven(x)));
+    xpToShow = std::max(1, engine::RoundHalfToEvenToInt32(static_cast<double>(x)));
     levelUps = 0;
     presentation_ = StartRoutine(Present(fish, fishLevel, oldXp, xpToNextLevel, isFinalCatch));
 }
@@ -184,7 +185,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
             SoundManager::PlaySound("Fish_LevelUp");
             ++levelUps;
             barXp = 0.0f;
-            ++barLevel;
+            barLevel = SaturatingAdd(barLevel, 1);
             levelText.SetText(engine::Format(Text("#ui.text.level.short"), barLevel));
             need = std::max(1, fish.fish ? fish.fish->GetXpForNextLevel(barLevel) : need);
             if (engine::Image* bar = xpBarFillImage.Get()) bar->SetFillAmount(0.0f);

@@ -9,9 +9,11 @@
 // Paths use '/' and must stay inside the folder: absolute paths, ".." and
 // backslashes are refused with an error.
 //
-// Parsed files are cached until ClearCache. A malformed file is reported once,
-// when first read, with its name and the parse position; it then counts as
-// absent. In the folder form a malformed member is left out and the rest load.
+// Parsed files are cached until ClearCache. A malformed file (bad JSON, a
+// number too large for a double, nesting past kMaxJsonDepth) is reported once,
+// when first read, with its name, the byte and the field where reading
+// stopped; it then counts as absent. In the folder form a malformed member is
+// left out and the rest load.
 #include <map>
 #include <optional>
 #include <string>
