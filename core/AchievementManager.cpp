@@ -86,6 +86,10 @@ void AchievementManager::LoadAchievements() {
 }
 
 void AchievementManager::LoadAchievements(const nlohmann::json& records, std::string_view file) {
+    engine::ReadContentGuarded(file, [&] { ReadAchievementRecords(records, file); });
+}
+
+void AchievementManager::ReadAchievementRecords(const nlohmann::json& records, std::string_view file) {
     allAchievements.clear();
     if (!records.is_array()) {
         engine::Log::Error("[AchievementManager] " + std::string(file) + ": expected an array of achievement records.");

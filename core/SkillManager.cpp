@@ -56,6 +56,10 @@ void SkillManager::LoadSkillCatalogue() {
 }
 
 void SkillManager::LoadSkillCatalogue(const nlohmann::json& records, std::string_view file) {
+    engine::ReadContentGuarded(file, [&] { ReadSkillRecords(records, file); });
+}
+
+void SkillManager::ReadSkillRecords(const nlohmann::json& records, std::string_view file) {
     allSkills.clear();
     formulas_.clear();
     reportedFormulaErrors_.clear();

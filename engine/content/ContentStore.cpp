@@ -177,4 +177,8 @@ std::optional<std::string> ContentStore::ReadText(std::string_view path) {
     return text;
 }
 
+void ReportContentException(std::string_view file, std::string_view what) {
+    Log::Error(fmt::format("[Content] {}: unreadable content ({}); the rest of the file is left out", file, what));
+}
+
 }  // namespace engine

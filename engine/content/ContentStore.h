@@ -56,4 +56,21 @@ private:
     std::string Full(std::string_view relative) const;
 };
 
+void ReportContentException(std::string_view file, std::string_view what);
+
+// Runs a loader over content it got from the store. The loaders check every
+// type through RecordReader, so nothing should throw; should a library
+// exception get through all the same, it is reported against `file` and the
+// load stops there, keeping what it had read. False when that happened.
+template <class Read>
+bool ReadContentGuarded(std::string_view file, Read&& read) {
+    try {
+        read();
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        ReportContentException(file, e.what());
+        return false;
+    }
+}
+
 }  // namespace engine
