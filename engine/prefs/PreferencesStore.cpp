@@ -463,7 +463,9 @@ void PreferencesStore::Load() {
         auto entries = root.find("entries");
         if (entries == root.end() || !entries->is_object()) return corrupt("'entries' is missing or not an object");
 
-        for (const auto& [key, entry] : entries->items()) {
+        for (const auto& item : entries->items()) {
+            const std::string& key = item.key();
+            const json& entry = item.value();
             auto skip = [&](std::string_view why) {
                 Log::Warning(fmt::format("[Prefs] {}: skipped entry '{}': {}", path_, key, why));
                 ++skipped;
