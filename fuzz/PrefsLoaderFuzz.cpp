@@ -38,6 +38,17 @@ bool SameValue(const engine::PreferencesStore& a, const engine::PreferencesStore
     return false;
 }
 
+void CopyValues(const engine::PreferencesStore& from, engine::PreferencesStore& to) {
+    for (const std::string& key : from.Keys()) {
+        switch (from.Type(key)) {
+            case engine::PrefType::Int: to.SetInt(key, from.GetInt(key)); break;
+            case engine::PrefType::Float: to.SetFloat(key, from.GetFloat(key)); break;
+            case engine::PrefType::String: to.SetString(key, from.GetString(key)); break;
+            case engine::PrefType::None: break;
+        }
+    }
+}
+
 void RemoveAsideCopies(const fs::path& dir) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec))
@@ -60,14 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         engine::PreferencesStore writer(copy.string());
         writer.SetSyncOnSave(false);
-        for (const std::string& key : loaded.Keys()) {
-            switch (loaded.Type(key)) {
-                case engine::PrefType::Int: writer.SetInt(key, loaded.GetInt(key)); break;
-                case engine::PrefType::Float: writer.SetFloat(key, loaded.GetFloat(key)); break;
-                case engine::PrefType::String: writer.SetString(key, loaded.GetString(key)); break;
-                case engine::PrefType::None: break;
-            }
-        }
+        CopyValues(loaded, writer);
         Require(writer.Save());
         engine::PreferencesStore reread(copy.string());
         Require(reread.Keys() == loaded.Keys());
@@ -78,14 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The game's loaders over the same values.
     engine::PreferencesStore& prefs = host.Engine().Prefs();
     prefs.DeleteAll();
-    for (const std::string& key : loaded.Keys()) {
-        switch (loaded.Type(key)) {
-            case engine::PrefType::Int: prefs.SetInt(key, loaded.GetInt(key)); break;
-            case engine::PrefType::Float: prefs.SetFloat(key, loaded.GetFloat(key)); break;
-            case engine::PrefType::String: prefs.SetString(key, loaded.GetString(key)); break;
-            case engine::PrefType::None: break;
-        }
-    }
+    CopyValues(loaded, prefs);
     GameManager* game = GameManager::Instance();
     SkillManager* skills = SkillManager::Instance();
     FishLogManager* log = FishLogManager::Instance();

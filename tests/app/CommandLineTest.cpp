@@ -27,13 +27,6 @@ struct Outcome {
     std::string output;
 };
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Starts the game with `args`; the caller waits for it.
 pid_t Start(const std::vector<std::string>& args, const std::string& outputFile, const std::string& home) {
     pid_t child = fork();
@@ -67,7 +60,7 @@ protected:
         std::string output = (fs::path(scratch.Path()) / "output.txt").string();
         Outcome run;
         run.status = Wait(Start(args, output, home.Path()));
-        run.output = ReadFile(output);
+        run.output = ReadWholeFile(output);
         return run;
     }
     bool HomeIsEmpty() const { return fs::is_empty(home.Path()); }
@@ -132,7 +125,7 @@ TEST_F(CommandLineTest, ARunWhoseSavesFailedSaysSoAndExitsNonZero) {
     fs::create_directory(fs::path(data.Path()) / "prefs.json.tmp");  // every save fails
     Outcome run = Game({"--backend", "null", "--frames", "60", "--data-dir", data.Path()});
     EXPECT_EQ(run.status, 1);
-    std::string log = ReadFile(fs::path(data.Path()) / "brindlecove.log");
+    std::string log = ReadWholeFile(fs::path(data.Path()) / "brindlecove.log");
     EXPECT_EQ(log.find("All game data saved!"), std::string::npos);
     EXPECT_NE(log.find("could not save"), std::string::npos);
     EXPECT_NE(log.find("failed during this run"), std::string::npos);
@@ -149,13 +142,13 @@ TEST_F(CommandLineTest, HangupTermAndInterruptEachSaveAndExitCleanly) {
         bool running = false;
         for (int i = 0; i < 500 && !running; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            running = ReadFile(logFile).find("[OfflineEarnings]") != std::string::npos;
+            running = ReadWholeFile(logFile).find("[OfflineEarnings]") != std::string::npos;
         }
         kill(child, signal);
         int status = Wait(child);
         ASSERT_TRUE(running);
         EXPECT_EQ(status, 0);
-        std::string log = ReadFile(logFile);
+        std::string log = ReadWholeFile(logFile);
         EXPECT_NE(log.find("All game data saved!"), std::string::npos);
         EXPECT_NE(log.find("Ran "), std::string::npos);
     }

@@ -22,13 +22,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The first match of `pattern` replaced.
 std::string ReplaceFirst(const std::string& text, const std::string& pattern, const std::string& with) {
     return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only);
@@ -103,7 +96,7 @@ TEST_F(DamagedContentTest, EachBadFileIsNamedAndTheGameGoesOnWithoutIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = fs::path(pack.Path()) / c.file;
-        const std::string good = Read(fs::path(realPack) / c.file);
+        const std::string good = ReadWholeFile(fs::path(realPack) / c.file);
         std::ofstream(file, std::ios::binary) << c.damage(good);
         log.Clear();
         Boot();

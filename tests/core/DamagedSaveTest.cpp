@@ -76,12 +76,6 @@ protected:
     }
 
     std::string PrefsPath() const { return dataDir + "/prefs.json"; }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     std::vector<fs::path> Aside() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dataDir))
@@ -169,11 +163,11 @@ TEST_F(DamagedSaveTest, EachUnusableValueIsReportedDefaultedAndKeptAside) {
         EXPECT_EQ(warnings, 1) << "one warning naming the key";
         std::vector<fs::path> aside = Aside();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(Read(aside[0]), original);
+        EXPECT_EQ(ReadWholeFile(aside[0]), original);
 
         // The next save writes the value the game uses; the copy stays as it was.
         Game().SaveGameData();
-        EXPECT_EQ(Read(aside[0]), original);
+        EXPECT_EQ(ReadWholeFile(aside[0]), original);
         EXPECT_EQ(Aside().size(), 1u);
         LoadScene("MenuScene");  // the hub reads the zones again: no second warning
         int after = 0;

@@ -13,13 +13,6 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class LogFileTest : public ::testing::Test {
 protected:
     void TearDown() override { Log::SetFile(""); }
@@ -45,14 +38,14 @@ TEST_F(LogFileTest, AFileAlreadyPastItsSizeRotatesWhenOpened) {
     Log::SetFile(File().string(), 1000, 3);
     Log::Info("new run");
     Log::SetFile("");
-    EXPECT_EQ(Read(File()), "new run\n");
+    EXPECT_EQ(ReadWholeFile(File()), "new run\n");
     EXPECT_EQ(fs::file_size(File().string() + ".1"), 2000u);
 
     // Below the size, a new run appends.
     Log::SetFile(File().string(), 1000, 3);
     Log::Info("second run");
     Log::SetFile("");
-    EXPECT_EQ(Read(File()), "new run\nsecond run\n");
+    EXPECT_EQ(ReadWholeFile(File()), "new run\nsecond run\n");
 }
 
 TEST_F(LogFileTest, TheEngineOpensItsLogBeforeThePreferencesLoad) {
@@ -63,7 +56,7 @@ TEST_F(LogFileTest, TheEngineOpensItsLogBeforeThePreferencesLoad) {
         o.logFile = "game.log";
         Engine engine(std::move(o));
     }
-    std::string text = Read(File());
+    std::string text = ReadWholeFile(File());
     EXPECT_NE(text.find("[Prefs]"), std::string::npos) << text;
     EXPECT_NE(text.find("starting from defaults"), std::string::npos);
     EXPECT_TRUE(Log::FilePath().empty()) << "the engine closes the file it opened";
