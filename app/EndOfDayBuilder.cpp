@@ -1,5 +1,6 @@
 #include "app/EndOfDayBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/LoopUiKit.h"
@@ -7,8 +8,10 @@
 #include "engine/object/World.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
@@ -28,16 +31,32 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace kit;
 
-constexpr float kReceiptWidth = 600.0f;
-constexpr float kReceiptText = 27.0f;
-constexpr float kNameColumn = 0.63f;  // share of a receipt line for the fish's name
+// The till roll: every line in the fixed-width face at one size, so texts the
+// receipt pads to a character count (dot leaders, amounts) end in one column.
+constexpr float kPaperWidth = 720.0f;
+constexpr float kPaperMargin = 50.0f;
+constexpr float kInner = kPaperWidth - 2.0f * kPaperMargin;
+constexpr float kLineText = 20.0f;
+constexpr float kNoteText = 18.0f;
+constexpr float kLineHeight = 30.0f;
+constexpr float kNoteHeight = 26.0f;
+constexpr float kPaperTop = 365.0f;          // in the panel, under the title
+constexpr float kPaperMaxHeight = 770.0f;    // the panel's room for the paper
+constexpr int kMoneyColumnCharacters = 20;   // a fish line's dot leader and amount, and a space
+// Everything but the fish lines: margins, the rows above and below them, and the spacing between the nine rows.
+constexpr float kFixedPartsHeight = (24 + 28) + (50 + 36 + 22) + (30 + 32 + 32 + 32 + 56) + 8 * 4;
 
-engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
-                   float fontSize = kReceiptText, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    engine::Label* label = Label(name, parent, at, size, text, fontSize, kInk, alignment);
+engine::Label* Ink(const std::string& name, GameObject* parent, const std::string& text, float fontSize = kLineText,
+                   engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
+    engine::Label* label = Label(name, parent, {0, 0}, {0, 0}, text, fontSize, kInk, alignment);
+    label->rectTransform()->Stretch();
     label->wordWrap = false;
+    label->monospace = true;
     return label;
 }
+
+// Width of one character of the fixed-width face at `fontSize`.
+float Column(float fontSize) { return engine::GlyphAtlas::Shared().Advance(U'0', engine::FontFace::Mono) * fontSize; }
 
 engine::VerticalLayout* Stack(GameObject* go, float spacing) {
     auto* layout = go->AddComponent<engine::VerticalLayout>();
@@ -51,40 +70,45 @@ engine::VerticalLayout* Stack(GameObject* go, float spacing) {
 
 void Height(GameObject* go, float height) { go->AddComponent<engine::LayoutElement>()->preferredHeight = height; }
 
+// Asks its parent layout for the height its content wants, up to a cap: the
+// fish lines grow the paper until it reaches the panel's room, then clip.
+class CappedContentHeight : public engine::Behaviour, public engine::ILayoutElement {
+public:
+    float cap = 0.0f;
+    engine::Ref<engine::RectTransform> content;
+    float MinHeight() const override { return 0.0f; }
+    float PreferredHeight() const override {
+        engine::RectTransform* rect = content.Get();
+        return rect ? std::min(cap, engine::LayoutUtility::GetPreferredSize(rect, 1)) : 0.0f;
+    }
+    int LayoutPriority() const override { return 2; }
+};
+
 // One receipt line: name and rarity on the left, dots and gold on the right,
 // and the perfect-catch note under it when the line has perfect catches.
 engine::Prefab FishEntryTemplate() {
     return [](GameObject* parent) -> GameObject* {
-        engine::RectTransform* row = engine::Widgets::CreateRect("FishEntry", parent, {0, 0}, {kReceiptWidth - 60, 40});
+        engine::RectTransform* row = engine::Widgets::CreateRect("FishEntry", parent, {0, 0}, {kInner, kLineHeight});
         GameObject* r = row->gameObject();
         Stack(r, 0.0f);
-        engine::RectTransform* line = engine::Widgets::CreateRect("Line", r, {0, 0}, {kReceiptWidth - 60, 36});
-        Height(line->gameObject(), 36);
-        // Name and gold each keep to their own column; a long species name
-        // shrinks rather than running into the dot leader.
-        engine::Label* name = Ink("FishText", line->gameObject(), {0, 0}, {0, 0}, "");
-        name->rectTransform()->Stretch();
-        name->rectTransform()->anchorMax.x = kNameColumn;
-        name->autoSize = true;
-        name->fontSizeMin = 17.0f;
-        name->fontSizeMax = kReceiptText;
-        engine::Label* money = Ink("DotAndMoney", line->gameObject(), {0, 0}, {0, 0}, "", kReceiptText,
-                                   engine::TextAnchor::MiddleRight);
-        money->rectTransform()->Stretch();
-        money->rectTransform()->anchorMin.x = kNameColumn + 0.01f;
-        money->autoSize = true;
-        money->fontSizeMin = 17.0f;
-        money->fontSizeMax = kReceiptText;
-        engine::RectTransform* perfect = engine::Widgets::CreateRect("Perfect", r, {0, 0}, {kReceiptWidth - 60, 28});
-        Height(perfect->gameObject(), 28);
-        engine::Label* note = Ink("PerfectText", perfect->gameObject(), {0, 0}, {0, 0}, "", 22);
-        note->rectTransform()->Stretch();
-        note->rectTransform()->anchorMin.x = 0.06f;
+        engine::RectTransform* line = engine::Widgets::CreateRect("Line", r, {0, 0}, {kInner, kLineHeight});
+        Height(line->gameObject(), kLineHeight);
+        // The gold keeps its column; a name too long for the rest ends in "…".
+        float money = kMoneyColumnCharacters * Column(kLineText);
+        engine::Label* name = Ink("FishText", line->gameObject(), "");
+        name->rectTransform()->anchorMax.x = 1.0f - money / kInner;
+        name->overflow = engine::TextOverflow::Ellipsis;
+        engine::Label* gold = Ink("DotAndMoney", line->gameObject(), "", kLineText, engine::TextAnchor::MiddleRight);
+        gold->rectTransform()->anchorMin.x = 1.0f - money / kInner;
+        engine::RectTransform* perfect = engine::Widgets::CreateRect("Perfect", r, {0, 0}, {kInner, kNoteHeight});
+        Height(perfect->gameObject(), kNoteHeight);
+        engine::Label* note = Ink("PerfectText", perfect->gameObject(), "", kNoteText);
+        note->rectTransform()->anchorMin.x = 2.0f * Column(kLineText) / kInner;
         note->color = kGoldDeep;
         note->italic = true;
         auto* entry = r->AddComponent<FishEntryUI>();
         entry->fishText = engine::Ref<engine::Label>(name);
-        entry->dotAndMoneyText = engine::Ref<engine::Label>(money);
+        entry->dotAndMoneyText = engine::Ref<engine::Label>(gold);
         entry->perfectCatchContainer = engine::Ref<GameObject>(perfect->gameObject());
         entry->perfectCatchMoneyText = engine::Ref<engine::Label>(note);
         return r;
@@ -137,49 +161,65 @@ engine::Prefab MasteryRowTemplate() {
     };
 }
 
-// The till roll. Its summary rows are laid out from the bottom of the paper up.
+// The paper grows with its lines from under the title: an empty day is a
+// short receipt whose summary follows the heading.
 void BuildReceipt(GameObject* panel, ReceiptUI& receipt) {
-    engine::Image* paper = Panel("Receipt", panel, {-420, -20}, {kReceiptWidth + 40, 770}, kPaper, 10);
+    engine::Image* paper = Panel("Receipt", panel, {0, 0}, {kPaperWidth, 0}, kPaper, 10);
     paper->panel.borderColor = kPaperEdge.WithAlpha(0.35f);
     paper->panel.borderWidth = 2.0f;
+    engine::RectTransform* paperRect = paper->rectTransform();
+    paperRect->pivot = {0.5f, 1.0f};
+    paperRect->SetAnchoredPosition({-400, kPaperTop});
     GameObject* p = paper->gameObject();
-    float inner = kReceiptWidth - 60;
+    engine::VerticalLayout* layout = Stack(p, 4.0f);
+    layout->padding = {kPaperMargin, kPaperMargin, 24.0f, 28.0f};
+    p->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
 
-    engine::Label* day = Ink("DayCounter", p, {0, 335}, {inner, 50}, "", 40, engine::TextAnchor::MiddleCenter);
-    day->bold = true;
-    engine::Label* heading = Ink("Heading", p, {0, 290}, {inner, 36}, "", 28, engine::TextAnchor::MiddleCenter);
-    Ink("Rule", p, {0, 262}, {inner, 24}, std::string(44, '-'), 20, engine::TextAnchor::MiddleCenter)->color =
-        kInk.WithAlpha(0.45f);
-
-    engine::RectTransform* list = engine::Widgets::CreateRect("FishLines", p, {0, 52}, {inner, 390});
-    list->pivot = {0.5f, 1.0f};
-    list->SetAnchoredPosition({0, 246});
-    list->gameObject()->AddComponent<engine::RectMask>();
-    Stack(list->gameObject(), 2.0f);
-
-    auto row = [&](const char* name, float y) {
-        engine::RectTransform* rect = engine::Widgets::CreateRect(name, p, {0, y}, {inner, 34});
-        return rect->gameObject();
+    auto row = [&](const char* name, float height) {
+        GameObject* go = engine::Widgets::CreateRect(name, p, {0, 0}, {kInner, height})->gameObject();
+        Height(go, height);
+        return go;
     };
-    GameObject* header = row("SummaryHeader", -158);
-    Ink("Rule", header, {0, 0}, {inner, 30}, std::string(44, '-'), 20, engine::TextAnchor::MiddleCenter)->color =
-        kInk.WithAlpha(0.45f);
-    GameObject* base = row("BasePrices", -192);
-    engine::Label* baseText = Ink("Text", base, {0, 0}, {inner, 34}, "");
-    GameObject* perfect = row("PerfectBonus", -242);
-    engine::RectTransform::Of(perfect)->sizeDelta.y = 64;
-    engine::Label* perfectLabel = Ink("Label", perfect, {0, 15}, {inner, 32}, "");
-    engine::Label* perfectMoney = Ink("Money", perfect, {24, -17}, {inner - 48, 32}, "");
-    GameObject* other = row("OtherBonuses", -292);
-    engine::Label* otherText = Ink("Text", other, {0, 0}, {inner, 34}, "");
-    GameObject* total = row("Total", -344);
-    engine::RectTransform::Of(total)->sizeDelta.y = 56;
-    engine::Image* band = engine::Widgets::CreateImage("Band", total, {0, 0}, {inner + 20, 56}, kGold.WithAlpha(0.35f));
+    const std::string rule(static_cast<std::size_t>(kInner / Column(kLineText)), '-');
+
+    engine::Label* day = Ink("DayCounter", row("DayCounter", 50), "", 36, engine::TextAnchor::MiddleCenter);
+    day->bold = true;
+    engine::Label* heading = Ink("Heading", row("Heading", 36), "", 24, engine::TextAnchor::MiddleCenter);
+    Ink("Rule", row("Rule", 22), rule, kLineText, engine::TextAnchor::MiddleCenter)->color = kInk.WithAlpha(0.45f);
+
+    GameObject* viewport = engine::Widgets::CreateRect("FishLineView", p, {0, 0}, {kInner, 0})->gameObject();
+    viewport->AddComponent<engine::RectMask>();
+    engine::RectTransform* list = engine::Widgets::CreateRect("FishLines", viewport, {0, 0}, {0, 0});
+    list->anchorMin = {0.0f, 1.0f};
+    list->anchorMax = {1.0f, 1.0f};
+    list->pivot = {0.5f, 1.0f};
+    list->sizeDelta = {0.0f, 0.0f};
+    list->SetAnchoredPosition({0, 0});
+    Stack(list->gameObject(), 2.0f);
+    list->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+    auto* cap = viewport->AddComponent<CappedContentHeight>();
+    cap->cap = kPaperMaxHeight - kFixedPartsHeight;
+    cap->content = engine::Ref<engine::RectTransform>(list);
+
+    GameObject* header = row("SummaryHeader", 30);
+    Ink("Rule", header, rule, kLineText, engine::TextAnchor::MiddleCenter)->color = kInk.WithAlpha(0.45f);
+    // The summary's amounts end at the right edge, under the fish lines' amounts.
+    GameObject* base = row("BasePrices", 32);
+    engine::Label* baseText = Ink("Text", base, "", kLineText, engine::TextAnchor::MiddleRight);
+    GameObject* perfect = row("PerfectBonus", 32);
+    engine::Label* perfectLabel = Ink("Label", perfect, "");
+    engine::Label* perfectMoney = Ink("Money", perfect, "", kLineText, engine::TextAnchor::MiddleRight);
+    GameObject* other = row("OtherBonuses", 32);
+    engine::Label* otherText = Ink("Text", other, "", kLineText, engine::TextAnchor::MiddleRight);
+    GameObject* total = row("Total", 56);
+    engine::Image* band = engine::Widgets::CreateImage("Band", total, {0, 0}, {kInner + 20, 56}, kGold.WithAlpha(0.35f));
     band->panel.cornerRadius = 8.0f;
     band->raycastTarget = false;
-    engine::Label* totalCaption = Ink("Caption", total, {12, 0}, {inner, 56}, "", 30);
+    engine::Label* totalCaption = Ink("Caption", total, "", 26);
+    totalCaption->rectTransform()->SetAnchoredPosition({12, 0});
     totalCaption->bold = true;
-    engine::Label* totalMoney = Ink("Money", total, {-12, 0}, {inner, 56}, "", 34, engine::TextAnchor::MiddleRight);
+    engine::Label* totalMoney = Ink("Money", total, "", 30, engine::TextAnchor::MiddleRight);
+    totalMoney->rectTransform()->SetAnchoredPosition({-12, 0});
     totalMoney->bold = true;
     totalMoney->color = kGoldDeep;
 

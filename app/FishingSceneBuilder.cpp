@@ -669,6 +669,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     fishing->bobberTemplate = BobberTemplate();
     fishing->discoveryPanel = engine::Ref<NewFishDiscoveryPanel>(reveal);
     fishing->idleHintText.target = engine::Ref<GameObject>(idleHint->gameObject());
+    // The HUD text pushes its own text with every colour step: it must hold the hint.
+    fishing->idleHintText.SetText(idleHint->Text());
     fishing->idleHintText.SetColor(kCream.WithAlpha(0.0f));
 
     day->inventory = engine::Ref<Inventory>(inventory);

@@ -204,12 +204,13 @@ void BuildConfirmation(GameObject* ui, MainMenuManager& menu) {
 }
 
 void BuildCredits(GameObject* ui, MainMenuManager& menu) {
-    Modal modal = ModalScreen("Credits", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {860, 640}, kTeal.WithAlpha(0.5f));
+    // Wide enough that each line of the credits stays whole.
+    Modal modal = ModalScreen("Credits", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {1000, 640}, kTeal.WithAlpha(0.5f));
     GameObject* s = modal.screen;
     GameObject* c = modal.card->gameObject();
     auto* contentGroup = c->AddComponent<engine::CanvasGroup>();
     Heading("Title", c, {0, 244}, {760, 80}, Text("#ui.menu.credits", "Credits"), 58);
-    engine::Label* body = Label("Body", c, {0, 10}, {740, 360},
+    engine::Label* body = Label("Body", c, {0, 10}, {900, 360},
                                 Text("#ui.menu.credits.body",
                                      "<b>Brindlecove</b>\nA cosy incremental fishing game\n\n"
                                      "Design, code and pixels: the Brindlecove crew\n"

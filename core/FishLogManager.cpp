@@ -82,16 +82,7 @@ void FishLogManager::LogFish(const CaughtFish& fish) {
     if (before <= 0) SetFishAsNew(fish.fishName, true, true);
 
     if (Fish* species = FindSpecies(fish.fishName)) {
-        // Species XP starts from the rarity's base XP: the fishing loop has
-        // already put the stats into the catch's xpValue, and applying them to
-        // that again would count the catch-XP bonus twice.
-        float x = static_cast<float>(fish.rarityData.xpValue);
-        if (fish.isTripleCatch)
-            x *= 3.0f;
-        else if (fish.isDoubleCatch)
-            x *= 2.0f;
-        int gain = std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(ApplyXpStats(x))));
-        species->currentXp = SaturatingCountAdd(species->currentXp, gain);
+        species->currentXp = SaturatingCountAdd(species->currentXp, GetSpeciesXpGain(fish));
         RunLevelUps(*species, species->currentLevel, species->currentXp, &species->speciesName);
     }
 
@@ -103,6 +94,17 @@ void FishLogManager::LogFish(const CaughtFish& fish) {
 
 int FishLogManager::GetFinalXPGain(const CaughtFish& fish) const {
     return engine::RoundHalfToEvenToInt32(static_cast<double>(ApplyXpStats(static_cast<float>(fish.xpValue))));
+}
+
+// The fishing loop has already put the stats into the catch's xpValue; they
+// act on it once more here, so a catch-XP bonus counts twice for the species.
+int FishLogManager::GetSpeciesXpGain(const CaughtFish& fish) const {
+    float x = static_cast<float>(fish.xpValue);
+    if (fish.isTripleCatch)
+        x *= 3.0f;
+    else if (fish.isDoubleCatch)
+        x *= 2.0f;
+    return std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(ApplyXpStats(x))));
 }
 
 FishLogManager::LevelPrediction FishLogManager::PredictLevelUp(std::string_view speciesName, float xpToAdd) const {

@@ -49,6 +49,9 @@ public:
     int TotalGlobalFishCaught() const { return totalGlobalFishCaught_; }
     // The catch's XP after the player's stats, without the multi-catch factor.
     int GetFinalXPGain(const CaughtFish& fish) const;
+    // The XP LogFish adds to the species for this catch: the xpValue it
+    // carries, times the multi-catch factor, after the player's stats.
+    int GetSpeciesXpGain(const CaughtFish& fish) const;
     LevelPrediction PredictLevelUp(std::string_view speciesName, float xpToAdd) const;
 
     bool IsFishNew(std::string_view speciesName) const;

@@ -21,10 +21,9 @@
 
 namespace {
 constexpr float kDefaultPerfectWindow = 0.1f;
-// The result word fades in with one wave. Our text renderer reads <d=...> as a
-// pause before the first letter and has no delayed wave preset, so the word
-// shows at once instead of after the bar has gone.
-constexpr const char* kResultMarkup = "<drawAnim=Fade><w=once>";
+// The word on the bar waits a second before it fades in, so in the moment of
+// the result the floating notification is the one that says it.
+constexpr const char* kResultMarkup = "<drawAnim=Fade><d=1.0><w=onceWDelay>";
 
 std::string ResultMarkup(const std::string& text) { return kResultMarkup + text + "</w>"; }
 }  // namespace

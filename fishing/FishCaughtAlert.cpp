@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/CurrencyFormatter.h"
 #include "core/PlayerStats.h"
@@ -132,9 +133,10 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
     perfectCatchText.SetVisible(fish.isPerfectCatch);
     if (fish.isPerfectCatch) perfectCatchText.SetText(Text("#ui.text.perfect.catch"));
 
-    float x = static_cast<float>(fish.xpValue) * (fish.isPerfectCatch && stats ? stats->perfectCatchBonusMultiplier : 1.0f) *
-              static_cast<float>(n);
-    xpToShow = std::max(1, engine::RoundHalfToEvenToInt32(static_cast<double>(x)));
+    // The bar shows what the fish log has just added to the species, so it
+    // ends where the stored XP ends.
+    FishLogManager* log = FishLogManager::Instance();
+    xpToShow = log ? log->GetSpeciesXpGain(fish) : engine::RoundHalfToEvenToInt32(static_cast<double>(fish.xpValue) * n);
     levelUps = 0;
     presentation_ = StartRoutine(Present(fish, fishLevel, oldXp, xpToNextLevel, isFinalCatch));
 }

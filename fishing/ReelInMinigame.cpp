@@ -129,9 +129,12 @@ void ReelInMinigame::SetBarHeight() {
     if (engine::RectTransform* rect = bar->rectTransform()) rect->SetSize({barWidth_, fill * initialBarHeight_});
 }
 
+// The click that lands the fish may carry the progress past the requirement
+// (click power, a critical click); the counter stops at the requirement.
 void ReelInMinigame::ShowProgress() {
     targetText.SetText(CurrencyFormatter::FormatMoney(clicksNeeded));
-    currentClicksText.SetText(CurrencyFormatter::FormatMoney(engine::RoundHalfToEven(static_cast<double>(currentClicks))));
+    double shown = std::min(engine::RoundHalfToEven(static_cast<double>(currentClicks)), static_cast<double>(clicksNeeded));
+    currentClicksText.SetText(CurrencyFormatter::FormatMoney(shown));
 }
 
 engine::Routine ReelInMinigame::StartMinigame(CaughtFish fishToCatch, FishingManager* manager, engine::Vec2 spawnWorldPos,

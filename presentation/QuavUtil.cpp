@@ -3,12 +3,13 @@
 #include "engine/locale/Locale.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quav {
 
 std::string QuavUtil::LocalizeString(std::string_view key) { return engine::Locale::GetString(LocalizationTable, key); }
 
-bool QuavUtil::IsPointerOverUI() { return false; }
+bool QuavUtil::IsPointerOverUI() { return engine::EventSystem::IsPointerOverUI(); }
 
 void QuavUtil::Log(std::string_view message) { engine::Log::Info(message); }
 

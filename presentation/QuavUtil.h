@@ -16,8 +16,8 @@ public:
     // empty text, or one still beginning with "#", as missing.
     static std::string LocalizeString(std::string_view key);
     // Whether the pointer (the first touch, else the mouse) is over an
-    // interface element. The interface toolkit has no event system yet, so
-    // nothing is ever over it.
+    // interface element that takes it, as the event system sees it; false
+    // without an event system. World sprites are never interface elements.
     static bool IsPointerOverUI();
     static void Log(std::string_view message);
 };

@@ -28,7 +28,19 @@ using engine::Clamp01;
 
 bool SoundManager::EffectSource::IsPlaying() const {
     if (clip.empty()) return false;
-    return loop || engine::Time::UnscaledTime() < endsAt;
+    return loop || Device().IsOneShotPlaying(voice);
+}
+
+SoundManager::AudioSourceState SoundManager::GetMusicSource() const {
+    auto& device = Device();
+    return {"MusicSource", device.CurrentMusic(), device.IsMusicPlaying(), false,
+            Clamp01(musicFade_ * globalMusicVolume)};
+}
+
+SoundManager::AudioSourceState SoundManager::GetAmbianceSource() const {
+    auto& device = Device();
+    return {AmbianceChannel, ambianceClip_, device.IsLoopPlaying(AmbianceChannel), true,
+            device.LoopVolume(AmbianceChannel)};
 }
 
 SoundManager* SoundManager::Instance() { return GetOrCreate("SoundManager_Instance"); }
@@ -196,7 +208,10 @@ SoundManager::EffectSource& SoundManager::TakeEffectSource() {
 
 void SoundManager::StartOn(EffectSource& source, const std::string& clip, float volume, float pitch, bool loop) {
     auto& device = Device();
+    // A reused source cuts what it was playing.
     if (source.loop) device.StopLoop(source.name);
+    device.StopOneShot(source.voice);
+    source.voice = 0;
     source.clip = clip;
     source.volume = volume;
     source.pitch = pitch;
@@ -205,9 +220,7 @@ void SoundManager::StartOn(EffectSource& source, const std::string& clip, float 
         device.PlayLoop(source.name, clip, Clamp01(volume));
         return;
     }
-    float speed = std::clamp(pitch, 0.1f, 3.0f);
-    source.endsAt = engine::Time::UnscaledTime() + device.ClipLengthSeconds(clip) / speed;
-    device.PlayOneShot(clip, Clamp01(volume), pitch);
+    source.voice = device.PlayOneShot(clip, Clamp01(volume), pitch);
 }
 
 void SoundManager::PlayBiomassPickup() {
@@ -248,8 +261,7 @@ void SoundManager::SkipToNextSong() {
 // --- ambience ------------------------------------------------------------
 
 void SoundManager::SetZoneAudio(const ZoneData* zone) {
-    SoundManager* self = engine::SingleInstance<SoundManager>::Instance();
-    if (!self) return;
+    SoundManager* self = Instance();
     if (!zone) {
         self->FadeToClip({});
         return;

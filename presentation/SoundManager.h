@@ -9,17 +9,19 @@
 // scene places: a game whose first sound is asked for before any scene
 // object exists is never left silent.
 //
-// On our audio device the effect pool is bookkeeping over one-shots (a looping
-// effect plays on a loop channel named after its source), the music source is
-// the device's music channel whose group volume carries the music volume, and
-// the ambience source is the loop channel "AmbianceSource". There is no dB
-// mixer: the device's groups already carry the user volumes.
+// On our audio device each source of the effect pool holds the one-shot voice
+// it last started (a looping effect plays on a loop channel named after its
+// source), so reusing a busy source cuts its sound; the music source is the
+// device's music channel whose group volume carries the music volume, and the
+// ambience source is the loop channel "AmbianceSource". There is no dB mixer:
+// the device's groups already carry the user volumes.
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/object/SingleInstance.h"
 
 class ZoneData;
@@ -48,7 +50,7 @@ public:
     static void PlaySound(const std::string& soundID, float volume, float pitch);
     static void PlaySoundOneShot(const std::string& soundID);
     static void PlayBiomassPickup();
-    // Nothing without a sound manager; null fades the ambience out.
+    // Null fades the ambience out.
     static void SetZoneAudio(const ZoneData* zone);
 
     void StopAmbiance();
@@ -79,9 +81,19 @@ public:
         float volume = 0.0f;
         float pitch = 1.0f;
         bool loop = false;
-        double endsAt = 0.0;  // unscaled time the one-shot ends
+        engine::VoiceId voice = 0;  // the one-shot it last started
         bool IsPlaying() const;
     };
+    // One of the two long-lived sources as the device plays it.
+    struct AudioSourceState {
+        std::string name;  // "MusicSource" or "AmbianceSource"
+        std::string clip;  // the clip it holds; the ambience keeps its last one while silent
+        bool isPlaying = false;
+        bool loop = false;
+        float volume = 0.0f;  // the source's own volume, before the device's groups
+    };
+    AudioSourceState GetMusicSource() const;
+    AudioSourceState GetAmbianceSource() const;
     const std::vector<EffectSource>& EffectPool() const { return effectPool_; }
     int NextPoolIndex() const { return nextPoolIndex_; }
     bool HasEntry(const std::string& soundID) const;

@@ -126,9 +126,16 @@ float EndOfDayPanel::TotalPassiveIncomeAtLevel(int level) {
     return sum;
 }
 
+// One decimal would print the early zones' incomes (a hundredth of gold a
+// second) and their gains as 0.0: below a tenth, two significant digits show.
 std::string EndOfDayPanel::PassiveIncomeText(float amount) {
     if (amount >= 1000.0f) return CurrencyFormatter::FormatMoney(amount);
-    return engine::Format("{0:F1}", amount);
+    float size = std::fabs(amount);
+    if (!(size > 0.0f && size < 0.1f)) return engine::Format("{0:F1}", amount);
+    int decimals = std::min(8, 1 - static_cast<int>(std::floor(std::log10(size))));
+    std::string text = engine::Format("{0:F" + std::to_string(decimals) + "}", amount);
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    return text;
 }
 
 int EndOfDayPanel::PredictZoneLevel(int level, int xp, int gained) {

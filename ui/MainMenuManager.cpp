@@ -23,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
-#include "save/LanguageSync.h"
 #include "save/SteamCloudSaveService.h"
 #include "services/MobileFishAchievementManager.h"
 #include "services/SteamAchievementManager.h"
@@ -32,7 +31,6 @@
 
 namespace {
 
-using Brindlecove::Save::LanguageSync;
 using Brindlecove::Save::SteamCloudSaveService;
 
 std::string Text(std::string_view key) { return engine::Locale::GetString("Skills", key); }
@@ -187,13 +185,11 @@ MainMenuManager::DeviceSettings MainMenuManager::ReadDeviceSettings() {
     keep.ambience = engine::Prefs::GetFloat(SoundManager::AmbienceVolumeKey, 1.0f);
     keep.sfx = engine::Prefs::GetFloat(SoundManager::SfxVolumeKey, 1.0f);
     keep.locale = engine::Locale::SelectedLocale();
-    keep.languageRemembered = engine::Prefs::HasKey(LanguageSync::PrefKey);
     return keep;
 }
 
-// Deletes everything, then writes the device settings back. The language
-// choice is the one device setting the host does not keep by itself, so it is
-// written again when the player had made one.
+// Deletes everything, then writes the device settings back. Selecting the
+// language again has the localisation system remember it anew.
 void MainMenuManager::WipeKeepingDeviceSettings(const DeviceSettings& keep) {
     engine::Prefs::DeleteAll();
     engine::Prefs::SetInt(SettingsMenu::PREF_FPS_INDEX, keep.fpsIndex);
@@ -203,8 +199,7 @@ void MainMenuManager::WipeKeepingDeviceSettings(const DeviceSettings& keep) {
     engine::Prefs::SetInt(SettingsMenu::PREF_AUTO_REEL, keep.autoReel);
     if (keep.resIndex >= 0) engine::Prefs::SetInt(SettingsMenu::PREF_RES_INDEX, keep.resIndex);
     engine::Prefs::SetInt(SettingsMenu::PREF_DISPLAY, keep.display);
-    if (!keep.locale.empty() && keep.locale != engine::Locale::SelectedLocale()) engine::Locale::SetSelectedLocale(keep.locale);
-    if (keep.languageRemembered) LanguageSync::RememberCurrent();
+    if (!keep.locale.empty()) engine::Locale::SetSelectedLocale(keep.locale);
 }
 
 void MainMenuManager::StartNewGameConfirmed() {

@@ -79,7 +79,6 @@ private:
         int fpsIndex = 2, shake = 1, vfx = 1, zoom = 1, autoReel = 0, resIndex = -1, display = 0;
         float music = 1.0f, ambience = 1.0f, sfx = 1.0f;
         std::string locale;
-        bool languageRemembered = false;
     };
     static DeviceSettings ReadDeviceSettings();
     static void WipeKeepingDeviceSettings(const DeviceSettings& keep);

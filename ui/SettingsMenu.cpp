@@ -26,6 +26,9 @@
 
 namespace {
 
+// A refresh with no stored size lists 1600 x 900, whatever size is applied.
+constexpr int kRefreshResolutionIndex = 3;
+
 // The sound manager's own defaults for a first launch.
 constexpr float kDefaultMusicVolume = 0.15f;
 constexpr float kDefaultAmbienceVolume = 0.4f;
@@ -90,8 +93,6 @@ int SettingsMenu::BestFitResolutionIndex(int displayWidth, int displayHeight) {
     return 0;
 }
 
-// The same entry at creation and on every later show: a fixed fallback on a
-// refresh would list a size that is not the one in use.
 int SettingsMenu::StoredResolutionIndex() {
     engine::Resolution current = engine::Screen::CurrentResolution();
     int bestFit = BestFitResolutionIndex(current.width, current.height);
@@ -152,12 +153,10 @@ void SettingsMenu::BuildResolutionAndDisplay() {
         resolution->AddOptions(texts);
         resolution->SetValueWithoutNotify(index);
     }
-    // Until the player picks a size or a mode, the window keeps the one the
-    // game was started with (the command line's, on the desktop).
-    if (engine::Prefs::HasKey(PREF_RES_INDEX) || engine::Prefs::HasKey(PREF_DISPLAY)) {
-        engine::Dropdown* display = displayDropdown.Get();
-        ApplyResolution(index, display ? display->Value() : ReadSetting(PREF_DISPLAY, 0, 0, 2));
-    }
+    // Every scene that holds the menu applies the stored size and mode, the
+    // best fit on a first launch.
+    engine::Dropdown* display = displayDropdown.Get();
+    ApplyResolution(index, display ? display->Value() : 0);
 }
 
 engine::Routine SettingsMenu::BuildWhenLocalizationReady() {
@@ -264,7 +263,8 @@ void SettingsMenu::RefreshUIValues() {
     if (engine::Toggle* t = zoomToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_ZOOM, 1));
     if (engine::Toggle* t = autoReelToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_AUTO_REEL, 0));
     if (engine::Dropdown* d = fpsDropdown.Get()) d->SetValueWithoutNotify(ReadSetting(PREF_FPS_INDEX, 0, 0, 6));
-    if (engine::Dropdown* d = resolutionDropdown.Get()) d->SetValueWithoutNotify(StoredResolutionIndex());
+    if (engine::Dropdown* d = resolutionDropdown.Get())
+        d->SetValueWithoutNotify(ReadSetting(PREF_RES_INDEX, kRefreshResolutionIndex, 0, static_cast<int>(allResolutions.size()) - 1));
     FillDisplayOptions();
     ApplyLanguageLock();
 }

@@ -82,7 +82,8 @@ public:
     static int ReadSetting(const char* key, int defaultValue, int minValue, int maxValue);
     // The entry that fits the display best: the largest that fits both ways, else the first.
     static int BestFitResolutionIndex(int displayWidth, int displayHeight);
-    // The stored entry, or the best fit for the display when none is stored.
+    // The stored entry, or the best fit for the display when none is stored
+    // (the entry the menu applies when it is created).
     static int StoredResolutionIndex();
     // Applies an entry of allResolutions with a window mode (0 borderless, 1 full screen, 2 windowed).
     static void ApplyResolution(int index, int windowMode);

@@ -63,7 +63,7 @@ Engine::Engine(EngineOptions options) {
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>();
     prefs_ = std::make_unique<PreferencesStore>(dataDir_ + "/prefs.json");
     content_ = std::make_unique<ContentStore>(contentDir_);
-    locale_ = std::make_unique<Localization>(*content_);
+    locale_ = std::make_unique<Localization>(*content_, prefs_.get());
     app_ = std::make_unique<Application>();
     app_->SetDataPath(dataDir_);
     world_ = std::make_unique<World>();

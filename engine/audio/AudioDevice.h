@@ -10,6 +10,7 @@
 // fade for music); ambience loops belong to the effects ("SFX") group.
 // Playing a clip that was never registered plays nothing and warns once per
 // clip name.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 namespace engine {
 
 enum class MixerGroup { Master, Music, SFX };
+
+// One playing one-shot, so its owner can cut it; 0 names nothing.
+using VoiceId = std::uint64_t;
 
 // "Master", "Music", "SFX" (ASCII case ignored); nullopt for anything else.
 std::optional<MixerGroup> MixerGroupFromName(std::string_view name);
@@ -37,8 +41,12 @@ public:
     virtual bool HasClip(std::string_view name) const = 0;
     virtual float ClipLengthSeconds(std::string_view name) const = 0;  // 0 when unknown
 
-    // pitch 1 is the recorded speed; it is clamped to 0.1..3.
-    virtual void PlayOneShot(std::string_view clip, float volume = 1.0f, float pitch = 1.0f) = 0;
+    // pitch 1 is the recorded speed; it is clamped to 0.1..3. Returns the
+    // voice, or 0 when nothing plays.
+    virtual VoiceId PlayOneShot(std::string_view clip, float volume = 1.0f, float pitch = 1.0f) = 0;
+    // Cuts a one-shot that is still sounding; a voice that has ended (or 0) is ignored.
+    virtual void StopOneShot(VoiceId voice) = 0;
+    virtual bool IsOneShotPlaying(VoiceId voice) const = 0;
 
     // Starts `clip` on the music channel, fading in over `fadeSeconds`. A track
     // already playing fades out over the same time first. Asking for the

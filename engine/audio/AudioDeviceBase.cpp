@@ -71,11 +71,27 @@ const AudioClip* AudioDeviceBase::ClipOrWarn(std::string_view name) {
     return clip;
 }
 
-void AudioDeviceBase::PlayOneShot(std::string_view clip, float volume, float pitch) {
+VoiceId AudioDeviceBase::PlayOneShot(std::string_view clip, float volume, float pitch) {
     const AudioClip* data = ClipOrWarn(clip);
-    if (!data) return;
+    if (!data) return 0;
     pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.1f, 3.0f);
-    OnOneShot(std::string(clip), *data, Volume(volume, 1.0f), pitch);
+    VoiceId id = nextVoice_++;
+    voices_.push_back({id, std::string(clip), data->LengthSeconds() / pitch});
+    OnOneShot(id, voices_.back().clip, *data, Volume(volume, 1.0f), pitch);
+    return id;
+}
+
+void AudioDeviceBase::StopOneShot(VoiceId voice) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    if (voice == 0 || it == voices_.end()) return;
+    std::string clip = std::move(it->clip);
+    voices_.erase(it);
+    OnOneShotStop(voice, clip);
+}
+
+bool AudioDeviceBase::IsOneShotPlaying(VoiceId voice) const {
+    return voice != 0 &&
+           std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
 void AudioDeviceBase::StartMusic(const std::string& clip, float fadeSeconds, bool loop) {
@@ -251,6 +267,9 @@ std::vector<std::string> AudioDeviceBase::LoopChannels() const {
 void AudioDeviceBase::Update(float dt) {
     if (!std::isfinite(dt) || dt <= 0.0f) return;
     bool changed = false;
+
+    for (Voice& v : voices_) v.remaining -= dt;
+    std::erase_if(voices_, [](const Voice& v) { return v.remaining <= 0.0f; });
 
     if (IsMusicPlaying()) {
         // A track that runs out or fades to silence hands over to the queued one.

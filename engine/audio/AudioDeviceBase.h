@@ -31,7 +31,9 @@ public:
     bool HasClip(std::string_view name) const override { return FindClip(name) != nullptr; }
     float ClipLengthSeconds(std::string_view name) const override;
 
-    void PlayOneShot(std::string_view clip, float volume = 1.0f, float pitch = 1.0f) override;
+    VoiceId PlayOneShot(std::string_view clip, float volume = 1.0f, float pitch = 1.0f) override;
+    void StopOneShot(VoiceId voice) override;
+    bool IsOneShotPlaying(VoiceId voice) const override;
 
     void PlayMusic(std::string_view clip, float fadeSeconds = 0.0f, bool loop = true) override;
     void StopMusic(float fadeSeconds = 0.0f) override;
@@ -63,8 +65,9 @@ public:
 protected:
     // Backend hooks; volumes passed are the clamped channel values, before the mixer.
     virtual void OnClipRegistered(const std::string& /*name*/, const AudioClip& /*clip*/) {}
-    virtual void OnOneShot(const std::string& /*clip*/, const AudioClip& /*data*/, float /*volume*/,
-                           float /*pitch*/) {}
+    virtual void OnOneShot(VoiceId /*voice*/, const std::string& /*clip*/, const AudioClip& /*data*/,
+                           float /*volume*/, float /*pitch*/) {}
+    virtual void OnOneShotStop(VoiceId /*voice*/, const std::string& /*clip*/) {}
     virtual void OnMusicStart(const std::string& /*clip*/, const AudioClip& /*data*/, bool /*loop*/) {}
     virtual void OnMusicStop(const std::string& /*clip*/) {}
     virtual void OnLoopStart(const std::string& /*channel*/, const std::string& /*clip*/, const AudioClip& /*data*/,
@@ -107,6 +110,13 @@ private:
     MusicState music_;
     std::optional<PendingMusic> nextMusic_;
     std::map<std::string, LoopState, std::less<>> loops_;
+    struct Voice {
+        VoiceId id = 0;
+        std::string clip;
+        float remaining = 0.0f;  // seconds still to play
+    };
+    std::vector<Voice> voices_;  // one-shots still sounding, oldest first
+    VoiceId nextVoice_ = 1;
     float master_ = 1.0f;
     float musicVolume_ = 1.0f;
     float sfx_ = 1.0f;

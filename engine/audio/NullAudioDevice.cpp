@@ -10,8 +10,12 @@ std::size_t NullAudioDevice::Count(PlayKind kind, std::string_view clip) const {
     }));
 }
 
-void NullAudioDevice::OnOneShot(const std::string& clip, const AudioClip&, float volume, float pitch) {
+void NullAudioDevice::OnOneShot(VoiceId, const std::string& clip, const AudioClip&, float volume, float pitch) {
     history_.push_back({PlayKind::OneShot, clip, volume, pitch, {}, false});
+}
+
+void NullAudioDevice::OnOneShotStop(VoiceId, const std::string& clip) {
+    history_.push_back({PlayKind::OneShotStop, clip, 0.0f, 1.0f, {}, false});
 }
 
 void NullAudioDevice::OnMusicStart(const std::string& clip, const AudioClip&, bool loop) {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class PlayKind { OneShot, MusicStart, MusicStop, LoopStart, LoopStop };
+enum class PlayKind { OneShot, OneShotStop, MusicStart, MusicStop, LoopStart, LoopStop };
 
 struct PlayRecord {
     PlayKind kind = PlayKind::OneShot;
@@ -31,7 +31,8 @@ public:
     std::size_t Count(PlayKind kind, std::string_view clip) const;
 
 protected:
-    void OnOneShot(const std::string& clip, const AudioClip& data, float volume, float pitch) override;
+    void OnOneShot(VoiceId voice, const std::string& clip, const AudioClip& data, float volume, float pitch) override;
+    void OnOneShotStop(VoiceId voice, const std::string& clip) override;
     void OnMusicStart(const std::string& clip, const AudioClip& data, bool loop) override;
     void OnMusicStop(const std::string& clip) override;
     void OnLoopStart(const std::string& channel, const std::string& clip, const AudioClip& data,

@@ -97,15 +97,25 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const std::string& clip, const AudioCli
     return out;
 }
 
-void SdlMixerAudioDevice::OnOneShot(const std::string& clip, const AudioClip& data, float volume, float pitch) {
+void SdlMixerAudioDevice::OnOneShot(VoiceId voice, const std::string& clip, const AudioClip& data, float volume,
+                                    float pitch) {
     Mix_Chunk* chunk = ChunkFor(clip, data, pitch);
     if (!chunk) return;
     int ch = nextEffect_;
     nextEffect_ = (nextEffect_ + 1) % kEffectChannels;
     effectVolume_[ch] = volume;
+    effectVoice_[ch] = voice;
     Mix_HaltChannel(ch);
     Mix_Volume(ch, ToMixVolume(volume * EffectiveEffectsVolume()));
     Mix_PlayChannel(ch, chunk, 0);
+}
+
+void SdlMixerAudioDevice::OnOneShotStop(VoiceId voice, const std::string&) {
+    for (int ch = 0; ch < kEffectChannels; ++ch)
+        if (effectVoice_[ch] == voice) {
+            Mix_HaltChannel(ch);
+            effectVoice_[ch] = 0;
+        }
 }
 
 void SdlMixerAudioDevice::OnMusicStart(const std::string& clip, const AudioClip& data, bool loop) {

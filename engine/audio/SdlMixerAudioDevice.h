@@ -33,7 +33,8 @@ public:
 
 protected:
     void OnClipRegistered(const std::string& name, const AudioClip& clip) override;
-    void OnOneShot(const std::string& clip, const AudioClip& data, float volume, float pitch) override;
+    void OnOneShot(VoiceId voice, const std::string& clip, const AudioClip& data, float volume, float pitch) override;
+    void OnOneShotStop(VoiceId voice, const std::string& clip) override;
     void OnMusicStart(const std::string& clip, const AudioClip& data, bool loop) override;
     void OnMusicStop(const std::string& clip) override;
     void OnLoopStart(const std::string& channel, const std::string& clip, const AudioClip& data,
@@ -59,6 +60,7 @@ private:
     std::vector<std::unique_ptr<Chunk>> retired_;            // replaced clips that may still be playing
     int nextEffect_ = 0;
     float effectVolume_[kEffectChannels] = {};
+    VoiceId effectVoice_[kEffectChannels] = {};  // the one-shot each effect channel last started
     int musicChannel_;
     bool musicPlaying_ = false;
 

@@ -9,6 +9,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
 
@@ -16,11 +17,20 @@ namespace {
 constexpr std::string_view kLocalesPath = "strings/locales";
 }
 
-Localization::Localization(ContentStore& content) : content_(content) {}
+Localization::Localization(ContentStore& content, PreferencesStore* prefs) : content_(content), prefs_(prefs) {}
 
 void Localization::Tick() {
     if (initialized_) return;
     LoadLocales();
+    if (prefs_) {
+        std::string stored = prefs_->GetString(kSelectedLocaleKey, "");
+        if (!stored.empty() && IsAvailable(stored) && stored != selected_) {
+            selected_ = stored;
+            OnSelectedLocaleChanged.Invoke(selected_);
+        } else if (!stored.empty() && !IsAvailable(stored)) {
+            Log::Warning(fmt::format("[Locale] the stored locale '{}' is not available; keeping '{}'", stored, selected_));
+        }
+    }
     initialized_ = true;
     OnInitialized.Invoke();
 }
@@ -68,6 +78,7 @@ bool Localization::SetSelectedLocale(std::string_view code) {
         Log::Warning(fmt::format("[Locale] unknown locale '{}'; keeping '{}'", code, selected_));
         return false;
     }
+    if (prefs_) prefs_->SetString(kSelectedLocaleKey, std::string(code));
     if (code == selected_) return true;
     selected_ = std::string(code);
     OnSelectedLocaleChanged.Invoke(selected_);

@@ -8,6 +8,11 @@
 // Initialisation completes on a later frame, like the other asynchronous
 // start-up work: IsInitialized() turns true at the first Tick() after
 // construction, which raises OnInitialized. Lookups work before that.
+//
+// Like the display settings, the selected locale is the host's to remember:
+// every selection is written to the preferences store under
+// kSelectedLocaleKey (the caller flushes), and initialisation selects the
+// stored one again before OnInitialized is raised.
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +24,7 @@
 namespace engine {
 
 class ContentStore;
+class PreferencesStore;
 
 struct LocaleInfo {
     std::string code;
@@ -28,8 +34,10 @@ struct LocaleInfo {
 class Localization {
 public:
     static constexpr std::string_view kFallbackLocale = "en";
+    static constexpr std::string_view kSelectedLocaleKey = "SelectedLocale";
 
-    explicit Localization(ContentStore& content);
+    // Without a store the selection lasts only as long as this object.
+    explicit Localization(ContentStore& content, PreferencesStore* prefs = nullptr);
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;
 
@@ -41,7 +49,7 @@ public:
     bool IsAvailable(std::string_view code);
     const std::string& SelectedLocale() const { return selected_; }
     // An unknown code is refused with a warning and changes nothing; selecting
-    // the current locale again raises no event.
+    // the current locale again raises no event (but is remembered again).
     bool SetSelectedLocale(std::string_view code);
 
     // The selected locale's text, else the English one, else "" (the first
@@ -56,6 +64,7 @@ private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     ContentStore& content_;
+    PreferencesStore* prefs_;
     std::vector<LocaleInfo> locales_;
     bool localesLoaded_ = false;
     bool initialized_ = false;

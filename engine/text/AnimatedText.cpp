@@ -13,13 +13,15 @@ namespace engine {
 namespace {
 
 constexpr WavePreset kWaves[] = {
-    {"default", 0.10f, 1.4f, 0.55f, 0.0f, 0.0f, 0.0f},
-    {"once", 0.28f, 0.0f, 0.0f, 0.0f, 0.0f, 0.45f},
-    {"sassy", 0.14f, 0.8f, 0.9f, 9.0f, 0.04f, 0.0f},
-    {"slow", 0.08f, 0.6f, 0.45f, 0.0f, 0.0f, 0.0f},
-    {"fast", 0.09f, 3.2f, 0.6f, 0.0f, 0.0f, 0.0f},
-    {"big", 0.24f, 1.1f, 0.5f, 0.0f, 0.0f, 0.0f},
-    {"small", 0.05f, 1.6f, 0.55f, 0.0f, 0.0f, 0.0f},
+    {"default", 0.10f, 1.4f, 0.55f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {"once", 0.28f, 0.0f, 0.0f, 0.0f, 0.0f, 0.45f, 0.0f},
+    // The bump waits until the letter has faded in.
+    {"onceWDelay", 0.28f, 0.0f, 0.0f, 0.0f, 0.0f, 0.45f, 0.2f},
+    {"sassy", 0.14f, 0.8f, 0.9f, 9.0f, 0.04f, 0.0f, 0.0f},
+    {"slow", 0.08f, 0.6f, 0.45f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {"fast", 0.09f, 3.2f, 0.6f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {"big", 0.24f, 1.1f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {"small", 0.05f, 1.6f, 0.55f, 0.0f, 0.0f, 0.0f, 0.0f},
 };
 
 constexpr JitterPreset kJitters[] = {

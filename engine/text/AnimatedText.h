@@ -1,7 +1,7 @@
 #pragma once
 // The tags of the letter-by-letter text, as a pure function from text to runs.
 // On top of the label tags (<b> <i> <color> <size> <br> <noparse>):
-//   <w> <w=preset>        wave: default, once, sassy, slow, fast, big, small
+//   <w> <w=preset>        wave: default, once, onceWDelay, sassy, slow, fast, big, small
 //   <j> <j=preset>        jitter: default, subtle, strong
 //   <c=name>              colour cycle: rainbow, Common, Uncommon, Rare, Epic,
 //                         Legendary (ignoring case), or a fixed #RRGGBB / colour name
@@ -50,6 +50,7 @@ struct WavePreset {
     float rotation;       // degrees of sway (sassy)
     float sway;           // em of sideways sway
     float onceDuration;   // > 0: one bump this long after the letter appears, then still
+    float onceDelay;      // seconds between a letter appearing and its bump
 };
 struct JitterPreset {
     std::string_view name;

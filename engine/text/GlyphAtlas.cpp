@@ -36,6 +36,10 @@ const char* FileName(FontFace face) {
         case FontFace::Bold: return "DejaVuSans-Bold.ttf";
         case FontFace::Italic: return "DejaVuSans-Oblique.ttf";
         case FontFace::BoldItalic: return "DejaVuSans-BoldOblique.ttf";
+        case FontFace::Mono: return "DejaVuSansMono.ttf";
+        case FontFace::MonoBold: return "DejaVuSansMono-Bold.ttf";
+        case FontFace::MonoItalic: return "DejaVuSansMono-Oblique.ttf";
+        case FontFace::MonoBoldItalic: return "DejaVuSansMono-BoldOblique.ttf";
         default: return "DejaVuSans.ttf";
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one glyph atlas every text renderer draws from: DejaVu Sans (regular,
-// bold, oblique, bold oblique) through SDL2_ttf. Glyphs are rasterised on
+// The one glyph atlas every text renderer draws from: DejaVu Sans and, for
+// text that lines up in columns, DejaVu Sans Mono (each regular, bold,
+// oblique, bold oblique) through SDL2_ttf. Glyphs are rasterised on
 // demand at the pixel size they are drawn at and packed into a single RGBA
 // texture (white with coverage in alpha, tinted when drawn).
 //
@@ -21,10 +22,13 @@ namespace engine {
 
 class Renderer;
 
-enum class FontFace : std::uint8_t { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
-inline constexpr int kFontFaceCount = 4;
-inline FontFace FaceFor(bool bold, bool italic) {
-    return static_cast<FontFace>((bold ? 1 : 0) | (italic ? 2 : 0));
+enum class FontFace : std::uint8_t {
+    Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3,
+    Mono = 4, MonoBold = 5, MonoItalic = 6, MonoBoldItalic = 7,
+};
+inline constexpr int kFontFaceCount = 8;
+inline FontFace FaceFor(bool bold, bool italic, bool mono = false) {
+    return static_cast<FontFace>((bold ? 1 : 0) | (italic ? 2 : 0) | (mono ? 4 : 0));
 }
 
 // Vertical metrics in em (multiply by the font size in pixels or units).

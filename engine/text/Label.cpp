@@ -32,11 +32,14 @@ void Label::SetText(std::string_view text) {
 }
 
 void Label::EnsureRuns() {
-    if (runsVersion_ == textVersion_ && runsRich_ == richText && runsBold_ == bold && runsItalic_ == italic) return;
+    if (runsVersion_ == textVersion_ && runsRich_ == richText && runsBold_ == bold && runsItalic_ == italic &&
+        runsMono_ == monospace)
+        return;
     runsVersion_ = textVersion_;
     runsRich_ = richText;
     runsBold_ = bold;
     runsItalic_ = italic;
+    runsMono_ = monospace;
     if (richText) {
         runs_ = ParseRichText(text_);
     } else {
@@ -46,6 +49,7 @@ void Label::EnsureRuns() {
     for (auto& r : runs_) {
         r.style.bold = r.style.bold || bold;
         r.style.italic = r.style.italic || italic;
+        r.style.mono = monospace;
     }
     spans_.clear();
     for (const auto& r : runs_) spans_.push_back({r.text, &r.style});
@@ -70,6 +74,7 @@ Label::Key Label::CurrentKey(Vec2 box) const {
     k.rich = richText;
     k.bold = bold;
     k.italic = italic;
+    k.mono = monospace;
     k.autoSize = autoSize;
     k.alignment = alignment;
     k.overflow = overflow;

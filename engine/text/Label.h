@@ -29,6 +29,8 @@ public:
     float fontSize = 36.0f;
     bool bold = false;
     bool italic = false;
+    // Every letter as wide as the next, so texts padded to a character count line up.
+    bool monospace = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
@@ -68,7 +70,7 @@ private:
         std::uint64_t textVersion = 0;
         float fontSize = 0, min = 0, max = 0, lineSpacing = 0;
         Vec2 box{};
-        bool wrap = false, rich = false, bold = false, italic = false, autoSize = false;
+        bool wrap = false, rich = false, bold = false, italic = false, mono = false, autoSize = false;
         TextAnchor alignment = TextAnchor::UpperLeft;
         TextOverflow overflow = TextOverflow::Overflow;
         bool operator==(const Key&) const = default;
@@ -81,7 +83,7 @@ private:
     std::string text_;
     std::uint64_t textVersion_ = 1;
     std::uint64_t runsVersion_ = 0;
-    bool runsRich_ = false, runsBold_ = false, runsItalic_ = false;
+    bool runsRich_ = false, runsBold_ = false, runsItalic_ = false, runsMono_ = false;
     std::vector<TextRun> runs_;
     std::vector<StyledSpan> spans_;
 

@@ -36,6 +36,7 @@ struct FontSize {
 struct TextStyle {
     bool bold = false;
     bool italic = false;
+    bool mono = false;  // the fixed-width face (set by the label, not by a tag)
     std::optional<Color> color;  // none: the label's own colour
     FontSize size{};
 

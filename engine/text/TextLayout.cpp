@@ -25,7 +25,7 @@ void Flatten(std::span<const StyledSpan> spans, float baseSize, std::vector<Laid
     float prevSize = 0.0f;
     for (std::size_t r = 0; r < spans.size(); ++r) {
         const TextStyle& style = spans[r].style ? *spans[r].style : kPlain;
-        FontFace face = FaceFor(style.bold, style.italic);
+        FontFace face = FaceFor(style.bold, style.italic, style.mono);
         float size = std::max(0.0f, style.size.Resolve(baseSize));
         std::string_view text = spans[r].text;
         std::size_t i = 0;

@@ -221,7 +221,9 @@ void TypewriterText::Draw(UIDrawContext& ctx) {
         if (const WavePreset* w = fx.wave) {
             float em = g.size;
             if (w->onceDuration > 0.0f) {
-                if (age >= 0.0f && age < w->onceDuration) pose.offset.y += w->amplitude * em * std::sin(3.14159265f * age / w->onceDuration);
+                float bump = age - w->onceDelay;
+                if (bump >= 0.0f && bump < w->onceDuration)
+                    pose.offset.y += w->amplitude * em * std::sin(3.14159265f * bump / w->onceDuration);
             } else {
                 float phase = kTau * w->frequency * time - w->spread * i;
                 pose.offset.y += w->amplitude * em * std::sin(phase);

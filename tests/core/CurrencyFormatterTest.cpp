@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "engine/text/NumberFormat.h"
 
@@ -72,9 +73,20 @@ TEST(CurrencyFormatter, DecimalSeparatorFollowsTheCurrentCulture) {
 }
 
 TEST(CurrencyFormatter, NonFiniteAmountsGiveTextInsteadOfHanging) {
-    EXPECT_FALSE(CurrencyFormatter::FormatMoney(std::numeric_limits<double>::quiet_NaN()).empty());
-    EXPECT_FALSE(CurrencyFormatter::FormatMoneyPrecise(std::numeric_limits<double>::infinity()).empty());
-    EXPECT_FALSE(CurrencyFormatter::FormatMoney(-std::numeric_limits<double>::infinity()).empty());
+    // The steps as written: NaN fails every comparison and prints as itself; an
+    // infinity divides down through every suffix and keeps the last one.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::string text, expected;
+    };
+    for (const Case& c : {Case{"NaN", CurrencyFormatter::FormatMoney(nan), "NaN"},
+                          Case{"precise NaN", CurrencyFormatter::FormatMoneyPrecise(nan), "NaN"},
+                          Case{"infinity", CurrencyFormatter::FormatMoney(inf), "InfinityN"},
+                          Case{"precise infinity", CurrencyFormatter::FormatMoneyPrecise(inf), "InfinityN"},
+                          Case{"minus infinity", CurrencyFormatter::FormatMoney(-inf), "-InfinityN"}})
+        EXPECT_EQ(c.text, c.expected) << c.name;
 }
 
 }  // namespace

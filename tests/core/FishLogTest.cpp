@@ -124,14 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
                       XpCase{"additive_after_the_multi_catch", 2.0f, 10, 2, 2, 11}),  // 20 + 2 = 22
     [](const ::testing::TestParamInfo<XpCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FishLogTest, CatchXpStatsActOnceEvenWhenTheCatchCarriesItsFinalXp) {
+TEST_F(FishLogTest, TheSpeciesGainsTheXpItsCatchCarriesWithTheCatchXpStatsOnTop) {
+    // Base XP 10 and a catch-XP bonus of 2: the fishing loop hands over 12,
+    // and the log adds the bonus again on the way to the species.
     StatsWithCatchXp(2.0f);
-    CaughtFish fish = Catch(trout, R::Common, 10);
-    fish.xpValue = fishLog->GetFinalXPGain(fish);  // what the fishing loop hands over
-    EXPECT_EQ(fish.xpValue, 12);
-    fishLog->LogFish(fish);
-    EXPECT_EQ(trout.currentLevel, 2);
-    EXPECT_EQ(trout.currentXp, 1);  // 12 - 11, not 14 - 11
+    struct Case {
+        const char* name;
+        int amount;
+        int gain;  // XP the species gains
+        int level, xp;
+    };
+    for (Case c : {Case{"plain catch", 1, 14, 2, 3},      // 12 + 2; 11 to level 2
+                   Case{"double catch", 2, 26, 3, 2}}) {  // 2 x 12 + 2; 11 and 13
+        SCOPED_TRACE(c.name);
+        trout.currentLevel = 1;
+        trout.currentXp = 0;
+        CaughtFish fish = Catch(trout, R::Common, 10, c.amount);
+        fish.xpValue = fishLog->GetFinalXPGain(fish);  // what the fishing loop hands over
+        EXPECT_EQ(fish.xpValue, 12);
+        EXPECT_EQ(fishLog->GetSpeciesXpGain(fish), c.gain);
+        fishLog->LogFish(fish);
+        EXPECT_EQ(trout.currentLevel, c.level);
+        EXPECT_EQ(trout.currentXp, c.xp);
+    }
 }
 
 TEST_F(FishLogTest, LevelLoopEndsForASpeciesThatNeedsNoXp) {

@@ -73,6 +73,28 @@ TEST_F(AudioTest, OneShotsAreRecordedWithClampedVolumeAndPitch) {
     EXPECT_TRUE(audio.History().empty());
 }
 
+TEST_F(AudioTest, AOneShotCanBeCutWhileItSoundsAndNotAfter) {
+    // "Sting" lasts 1 s; at pitch 2 it is over in half a second.
+    VoiceId slow = audio.PlayOneShot("Sting");
+    VoiceId fast = audio.PlayOneShot("Sting", 1.0f, 2.0f);
+    EXPECT_NE(slow, 0u);
+    EXPECT_NE(slow, fast);
+    EXPECT_EQ(audio.PlayOneShot("Missing"), 0u);
+    audio.Update(0.6f);
+    EXPECT_TRUE(audio.IsOneShotPlaying(slow));
+    EXPECT_FALSE(audio.IsOneShotPlaying(fast));
+    audio.ClearHistory();
+    audio.StopOneShot(fast);  // already over
+    audio.StopOneShot(0);
+    EXPECT_TRUE(audio.History().empty());
+    audio.StopOneShot(slow);
+    audio.StopOneShot(slow);  // once is enough
+    ASSERT_EQ(audio.History().size(), 1u);
+    EXPECT_EQ(audio.History()[0].kind, PlayKind::OneShotStop);
+    EXPECT_EQ(audio.History()[0].clip, "Sting");
+    EXPECT_FALSE(audio.IsOneShotPlaying(slow));
+}
+
 TEST_F(AudioTest, UnknownClipsPlayNothingAndWarnOncePerName) {
     LogCapture cap;
     audio.PlayOneShot("Missing");

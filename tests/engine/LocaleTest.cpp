@@ -9,6 +9,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/locale/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
 namespace {
@@ -36,9 +37,9 @@ protected:
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    Localization& Make() {
+    Localization& Make(PreferencesStore* prefs = nullptr) {
         content_ = std::make_unique<ContentStore>(dir_.string());
-        locale_ = std::make_unique<Localization>(*content_);
+        locale_ = std::make_unique<Localization>(*content_, prefs);
         return *locale_;
     }
 
@@ -141,6 +142,35 @@ TEST_F(LocaleTest, InitialisationCompletesOnTheFirstTick) {
     EXPECT_TRUE(loc.IsInitialized());
     loc.Tick();
     EXPECT_EQ(initialised, 1);
+}
+
+TEST_F(LocaleTest, TheSelectionIsRememberedAndComesBackAtTheNextInitialisation) {
+    PreferencesStore prefs((dir_ / "prefs.json").string());
+    {
+        Localization& loc = Make(&prefs);
+        loc.Tick();
+        ASSERT_TRUE(loc.SetSelectedLocale("fr"));
+        EXPECT_EQ(prefs.GetString(Localization::kSelectedLocaleKey), "fr");
+        // Selecting the current locale again after the store lost it writes it back.
+        prefs.DeleteAll();
+        ASSERT_TRUE(loc.SetSelectedLocale("fr"));
+        EXPECT_EQ(prefs.GetString(Localization::kSelectedLocaleKey), "fr");
+    }
+    Localization& again = Make(&prefs);
+    std::vector<std::string> seen;
+    Subscription sub = again.OnSelectedLocaleChanged.Add([&](const std::string& code) { seen.push_back(code); });
+    EXPECT_EQ(again.SelectedLocale(), "en");  // until initialisation completes
+    again.Tick();
+    EXPECT_EQ(again.SelectedLocale(), "fr");
+    EXPECT_EQ(seen, std::vector<std::string>{"fr"});
+
+    // A stored locale the pack no longer offers is reported and English stays.
+    prefs.SetString(Localization::kSelectedLocaleKey, "xx");
+    LogCapture cap;
+    Localization& gone = Make(&prefs);
+    gone.Tick();
+    EXPECT_EQ(gone.SelectedLocale(), "en");
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "the stored locale 'xx'"));
 }
 
 TEST_F(LocaleTest, BrokenTablesAreReportedAndTheirGoodTextsKept) {

@@ -1,6 +1,7 @@
 // Text shaping, the label's caches and the letter-by-letter text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,28 @@ TEST(TextLayout, LayoutDoesNotDependOnTheFontBeingDrawable) {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     EXPECT_GT(atlas.Advance(U'W', FontFace::Regular), atlas.Advance(U'i', FontFace::Regular));
     EXPECT_GT(atlas.Metrics(FontFace::Regular).lineHeight, 0.9f);
+}
+
+TEST(TextLayout, MonospacedTextPaddedToACharacterCountEndsInOneColumn) {
+    // A dot leader of the receipt: dots make up what the amount leaves of 12 characters.
+    auto widthOf = [](const std::string& text, bool mono) {
+        static TextStyle style;
+        style = TextStyle{};
+        style.mono = mono;
+        std::vector<StyledSpan> spans{{text, &style}};
+        TextLayoutSettings s;
+        s.fontSize = 20.0f;
+        s.wrap = false;
+        return LayoutText(spans, s).size.x;
+    };
+    const std::string shortAmount = "......... 4 G", longAmount = "...... 1.5K G";
+    ASSERT_EQ(shortAmount.size(), longAmount.size());
+    EXPECT_NEAR(widthOf(shortAmount, true), widthOf(longAmount, true), 0.01f);
+    if (GlyphAtlas::Shared().HasFont()) {
+        EXPECT_GT(std::abs(widthOf(shortAmount, false) - widthOf(longAmount, false)), 1.0f)
+            << "the proportional face would not line them up";
+    }
+    EXPECT_EQ(FaceFor(true, false, true), FontFace::MonoBold);
 }
 
 class TextLabel : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
+#include "engine/locale/Locale.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/BiteIndicatorMinigame.h"
@@ -96,6 +97,32 @@ TEST_F(BiteIndicatorTest, AnAutoHookedAttemptReportsPerfectWithoutInput) {
     ASSERT_TRUE(WaitForResult());
     EXPECT_EQ(*reported, std::make_pair(true, true));
     EXPECT_NEAR(engine::Time::TimeSinceStart() - start, 0.6 + 1.0, 0.05);
+}
+
+TEST_F(BiteIndicatorTest, TheResultWordCarriesTheFadeDelayAndDelayedWaveMarkup) {
+    auto markup = [](const char* key) {
+        return "<drawAnim=Fade><d=1.0><w=onceWDelay>" + engine::Locale::GetString("Skills", key) + "</w>";
+    };
+    struct Case {
+        const char* name;
+        int frame;  // -1: no press
+        bool autoHooked;
+        const char* shownKey;
+    };
+    for (Case c : {Case{"missed", -1, false, "#ui.notif.too.slow"}, Case{"early", 4, false, "#ui.notif.too.early"},
+                   Case{"auto-hooked", -1, true, "#ui.notif.perfect"}}) {
+        SCOPED_TRACE(c.name);
+        StartAttempt(c.autoHooked);
+        if (c.autoHooked) {
+            Step(3);
+            EXPECT_EQ(bite->autoHookText.Text(), markup("#ui.text.auto.hooked"));
+        } else {
+            ASSERT_TRUE(PressInBiteWindow(c.frame));
+        }
+        std::string expected = markup(c.shownKey);
+        EXPECT_TRUE(StepUntil([&] { return bite->autoHookText.Text() == expected; }, 3.0)) << bite->autoHookText.Text();
+        ASSERT_TRUE(WaitForResult());
+    }
 }
 
 TEST_F(BiteIndicatorTest, AnAttemptAfterTheDayEndedReportsAMissAtOnce) {

@@ -2,6 +2,7 @@
 // cast, double and triple catches, the waits that must end, and time scales.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "core/Inventory.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
+#include "engine/locale/Locale.h"
 #include "engine/object/World.h"
+#include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "fishing/BiteIndicatorMinigame.h"
 #include "fishing/Bobber.h"
@@ -192,6 +195,54 @@ TEST_F(FishingDayTest, ABobberThatVanishesBeforeTheBiteEndsTheCast) {
     engine::Object::Destroy(fishing->currentBobberObject.Get());
     ASSERT_TRUE(StepUntil([this] { return fishing->IsIdle(); }, 20.0));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "bobber vanished"));
+}
+
+TEST_F(FishingDayTest, TheCatchAlertFillsTheXpBarWithExactlyWhatTheSpeciesGained) {
+    OpenFishing();
+    GiveBonus(SkillBonusType::add_fish_catch_experience, 2.0f);
+    std::optional<CaughtFish> logged;
+    engine::Subscription sub = FishLogManager::OnFishLoggedWithData.Add([&](const CaughtFish& f) { logged = f; });
+    ASSERT_TRUE(PlayCast(DayTile(0)));
+    ASSERT_TRUE(logged.has_value());
+    // A fresh save: the species started at level 1 with no XP.
+    const Fish& species = *logged->fish;
+    int gained = species.currentXp;
+    for (int level = 1; level < species.currentLevel; ++level) gained += species.GetXpForNextLevel(level);
+    EXPECT_EQ(gained, logged->xpValue + 2) << "the catch-XP bonus acts on the handed-over XP once more";
+    EXPECT_EQ(FishCaughtAlert::Instance()->xpToShow, gained);
+}
+
+TEST_F(FishingDayTest, TheIdleHintFadesInAfterFiveIdleSecondsAndOutWhenACastStarts) {
+    OpenFishing();
+    engine::Label* hint = engine::World::Current().Find("IdleHint")->GetComponent<engine::Label>();
+    ASSERT_NE(hint, nullptr);
+    const double idleSince = fishing->idleStartTime;
+    auto alphaAt = [&](double secondsIdle) {
+        StepSeconds(idleSince + secondsIdle - engine::Time::TimeSinceStart());
+        return hint->color.a;
+    };
+    // Hidden for five seconds, then up at 2 a second: half way after 0.25 s.
+    struct Case {
+        double secondsIdle;
+        float alpha;
+    };
+    for (Case c : {Case{1.0, 0.0f}, Case{4.9, 0.0f}, Case{5.25, 0.5f}, Case{5.6, 1.0f}, Case{8.0, 1.0f}}) {
+        SCOPED_TRACE(c.secondsIdle);
+        EXPECT_NEAR(alphaAt(c.secondsIdle), c.alpha, 0.04f);
+        EXPECT_EQ(hint->Text(), engine::Locale::GetString("Skills", "#ui.hud.idle.hint"));
+    }
+    EXPECT_FALSE(hint->Text().empty());
+
+    ClickTile(DayTile(0));
+    ASSERT_EQ(fishing->currentState, State::Casting);
+    float fading = hint->color.a;
+    EXPECT_LT(fading, 1.0f);
+    EXPECT_GT(fading, 0.5f);
+    StepSeconds(0.25);
+    EXPECT_NEAR(hint->color.a, fading - 0.5f, 0.04f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(hint->color.a, 0.0f);
+    EXPECT_FALSE(hint->Text().empty());
 }
 
 TEST_F(FishingDayTest, ARevealThatNeverFinishesIsCutShort) {

@@ -2,6 +2,7 @@
 // the boss fight runs it: wins, losses, critical and passive clicks, and the
 // numbers a reel starts from.
 #include <optional>
+#include <vector>
 
 #include "core/AchievementManager.h"
 #include "core/CaughtFish.h"
@@ -10,7 +11,11 @@
 #include "core/PlayerStats.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/input/InputState.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/ScreenOverlays.h"
+#include "engine/ui/Image.h"
 #include "engine/time/Time.h"
+#include "fishing/CameraController.h"
 #include "fishing/FishingManager.h"
 #include "fishing/ReelInMinigame.h"
 #include "presentation/SoundManager.h"
@@ -151,6 +156,175 @@ TEST_F(ReelInTest, APerfectBiteGivesAHeadStartThatNeedsOneMoreClick) {
     Click(9);
     ASSERT_TRUE(WaitForResult());
     EXPECT_TRUE(*result);
+}
+
+TEST_F(ReelInTest, TheCounterShowsTheRoundedProgressAndNeverPassesTheRequirement) {
+    struct Case {
+        const char* name;
+        int clicks;
+        bool perfect;  // a 10 % head start
+        int critClicks;
+        const char* shown;
+    };
+    for (Case c : {Case{"head start 2.5 shows 2", 25, true, 0, "2"}, Case{"head start 3.5 shows 4", 35, true, 0, "4"},
+                   Case{"a double-power click past 7 of 7 shows 7", 7, false, 4, "7"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.critClicks > 0) GiveBonus(SkillBonusType::add_crit_click_chance, 100.0f);
+        StartReel(c.clicks, c.perfect);
+        Click(c.critClicks);
+        EXPECT_EQ(reel->currentClicksText.Text(), c.shown);
+        EXPECT_EQ(reel->targetText.Text(), std::to_string(c.clicks));
+        if (c.critClicks > 0) {
+            EXPECT_GT(reel->currentClicks, 7.0f) << "the overshoot is real, only the counter stops";
+        }
+        reel->timeLimit = 0.0f;  // let this one go
+        ASSERT_TRUE(WaitForResult());
+    }
+}
+
+TEST_F(ReelInTest, HoldingTheButtonClicksAtTheHoldRateOnlyWithHoldToReel) {
+    struct Case {
+        const char* name;
+        bool holdToReel;
+        int clicksInASecond;
+    };
+    // The press clicks at once; held, one click every 1 / 6 s (the default rate).
+    for (Case c : {Case{"without the skill a hold is one click", false, 1},
+                   Case{"with the skill about six a second", true, 6}}) {
+        SCOPED_TRACE(c.name);
+        if (c.holdToReel) GiveBonus(SkillBonusType::enable_hold_to_reel, 1.0f);
+        ASSERT_EQ(stats->IsHoldToReelEnabled(), c.holdToReel);
+        StartReel(100);
+        E().Input().Injector().Hold({960, 540});
+        std::vector<int> clickFrames;
+        for (int frame = 0; frame < 60; ++frame) {
+            int before = reel->playerClickCount;
+            Step();
+            if (reel->playerClickCount > before) clickFrames.push_back(frame);
+        }
+        E().Input().Injector().Release();
+        Step(2);
+        EXPECT_NEAR(static_cast<int>(clickFrames.size()), c.clicksInASecond, 1);
+        for (std::size_t i = 1; i < clickFrames.size(); ++i)
+            EXPECT_NEAR(clickFrames[i] - clickFrames[i - 1], 10, 1) << "a click every 0.167 s";
+        reel->timeLimit = 0.0f;
+        ASSERT_TRUE(WaitForResult());
+    }
+}
+
+TEST_F(ReelInTest, TwoPressesCloserThanTheMinimumIntervalCountOnce) {
+    StartReel(100);
+    E().Input().Injector().PressKey(engine::Key::Space);
+    Step(2);
+    E().Input().Injector().PressKey(engine::Key::Space);  // 0.033 s later
+    Step(2);
+    EXPECT_EQ(reel->playerClickCount, 1);
+    E().Input().Injector().PressKey(engine::Key::Space);  // 0.067 s after the first
+    Step(2);
+    EXPECT_EQ(reel->playerClickCount, 2);
+}
+
+TEST_F(ReelInTest, AutoReelClicksFiveTimesASecondAndIgnoresThePlayer) {
+    engine::Prefs::SetInt("Setting_AutoReel", 1);
+    StartReel(100);
+    for (int i = 0; i < 5; ++i) {
+        E().Input().Injector().PressKey(engine::Key::Space);
+        Step(6);
+    }
+    StepSeconds(1.0 - 30.0 / 60.0);
+    // Every 0.2 s from the start of play; the player's presses add nothing.
+    EXPECT_NEAR(reel->playerClickCount, 5, 1);
+    EXPECT_NEAR(reel->currentClicks, static_cast<float>(reel->playerClickCount), 0.01f);
+    engine::Prefs::SetInt("Setting_AutoReel", 0);
+    reel->timeLimit = 0.0f;
+    ASSERT_TRUE(WaitForResult());
+}
+
+TEST_F(ReelInTest, PastTheMaximumDurationProgressDecaysAndCritsGiveNoTimeBack) {
+    stats->baseMaxReelInDuration = 1.0f;
+    stats->baseReelInTimeLimit = 5.0f;
+    GiveBonus(SkillBonusType::add_crit_click_chance, 100.0f);
+    GiveBonus(SkillBonusType::add_time_per_crit, 0.5f);
+    ASSERT_FLOAT_EQ(stats->MaxReelInDuration(), 1.0f);
+    std::size_t negatives = Played("FishCatchNegative");
+    StartReel(100);
+    Click(10, 2);  // 20 progress in a third of a second
+    ASSERT_TRUE(StepUntil([this] { return reel->totalDurationElapsed > 1.05f; }, 2.0));
+    EXPECT_TRUE(reel->hasNotifiedMaxTime);
+    EXPECT_EQ(Played("FishCatchNegative") - negatives, 1u);
+    float before = reel->currentClicks;
+    StepSeconds(0.5);
+    // 0.05 x 100 required clicks a second.
+    EXPECT_NEAR(reel->currentClicks, before - 2.5f, 0.1f);
+    float timer = reel->_minigameTimer;
+    reel->OnClick();
+    EXPECT_FLOAT_EQ(reel->_minigameTimer, timer) << "no time back past the maximum";
+    StepSeconds(0.2);
+    EXPECT_EQ(Played("FishCatchNegative") - negatives, 1u) << "the notice comes once";
+    reel->timeLimit = 0.0f;
+    ASSERT_TRUE(WaitForResult());
+}
+
+TEST_F(ReelInTest, ACritGivesBackTimeButNeverMoreThanTheLimit) {
+    stats->baseReelInTimeLimit = 5.0f;
+    GiveBonus(SkillBonusType::add_crit_click_chance, 100.0f);
+    GiveBonus(SkillBonusType::add_time_per_crit, 0.5f);
+    struct Case {
+        const char* name;
+        double secondsBeforeTheCrit;
+        float secondsLeft;
+    };
+    for (Case c : {Case{"a crit after 1 s of 5 leaves 4.5", 1.0, 4.5f},
+                   Case{"a crit after 0.2 s leaves exactly 5, not 5.3", 0.2, 5.0f}}) {
+        SCOPED_TRACE(c.name);
+        StartReel(100);
+        ASSERT_FLOAT_EQ(reel->timeLimit, 5.0f);
+        StepSeconds(c.secondsBeforeTheCrit);
+        reel->OnClick();
+        EXPECT_NEAR(reel->timeLimit - reel->_minigameTimer, c.secondsLeft, 0.02f);
+        EXPECT_EQ(reel->timerBar->color, (engine::Color{0, 1, 1, 1})) << "the timer shows the bonus in cyan";
+        reel->timeLimit = 0.0f;
+        ASSERT_TRUE(WaitForResult());
+    }
+}
+
+TEST_F(ReelInTest, LandingInTheLastSeventyFiveMillisecondsIsACloseCall) {
+    const char* closeCallKey = "MobileAchCloseCallUnlocked";
+    struct Case {
+        const char* name;
+        float secondsLeft;
+        bool closeCall;
+    };
+    for (Case c : {Case{"0.076 s left is not", 0.076f, false}, Case{"0.074 s left is", 0.074f, true}}) {
+        SCOPED_TRACE(c.name);
+        StartReel(2);
+        reel->OnClick();
+        reel->_minigameTimer = reel->timeLimit - c.secondsLeft;
+        reel->OnClick();  // lands the fish
+        ASSERT_TRUE(WaitForResult());
+        EXPECT_TRUE(*result);
+        EXPECT_EQ(engine::Prefs::GetInt(closeCallKey, 0) == 1, c.closeCall);
+    }
+}
+
+TEST_F(ReelInTest, TheTensionVignetteFollowsTheTimeUsedUnlessEffectsAreOff) {
+    CameraController* camera = CameraController::Instance();
+    ASSERT_TRUE(camera && camera->postProcessVolume);
+    struct Case {
+        const char* name;
+        bool effects;
+        float halfWay;  // vignette half way through the 3 s limit
+    };
+    for (Case c : {Case{"effects on", true, 0.5f * 0.6f}, Case{"effects off", false, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        camera->SetVFXEnabled(c.effects);
+        StartReel(100);
+        StepSeconds(1.5);
+        EXPECT_NEAR(camera->postProcessVolume->vignetteIntensity, c.halfWay, 0.02f);
+        reel->timeLimit = 0.0f;
+        ASSERT_TRUE(WaitForResult());
+    }
+    camera->SetVFXEnabled(true);
 }
 
 TEST_F(ReelInTest, TheDayEndingCutsARunningReelShort) {

@@ -179,11 +179,47 @@ TEST_F(SoundManagerTest, AmbienceFadesStandStillWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(sound->AmbianceFadeMultiplier(), 1.0f);
 }
 
-TEST_F(SoundManagerTest, SetZoneAudioWithoutAManagerCreatesNone) {
+TEST_F(SoundManagerTest, SetZoneAudioCreatesTheManagerOnFirstUseLikeEveryEntryPoint) {
+    ASSERT_EQ(engine::SingleInstance<SoundManager>::Instance(), nullptr);
     ZoneData pond = Zone("ambience_pond", 1.0f);
     SoundManager::SetZoneAudio(&pond);
-    SoundManager::SetZoneAudio(nullptr);
-    EXPECT_EQ(engine::SingleInstance<SoundManager>::Instance(), nullptr);
+    SoundManager* sound = engine::SingleInstance<SoundManager>::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->gameObject()->Name(), "SoundManager_Instance");
+    StepSeconds(1.2);
+    EXPECT_TRUE(E().Audio().IsLoopPlaying(SoundManager::AmbianceChannel));
+    EXPECT_EQ(sound->AmbianceClip(), "ambience_pond");
+}
+
+TEST_F(SoundManagerTest, TheTwoLongLivedSourcesReportWhatTheyPlay) {
+    SoundManager* sound = SoundManager::Instance();
+    SoundManager::AudioSourceState ambience = sound->GetAmbianceSource();
+    EXPECT_EQ(ambience.name, "AmbianceSource");
+    EXPECT_FALSE(ambience.isPlaying);  // silent until a zone sets it
+    EXPECT_FLOAT_EQ(ambience.volume, 0.0f);
+
+    Step();  // the first frame starts the music
+    SoundManager::AudioSourceState music = sound->GetMusicSource();
+    EXPECT_EQ(music.name, "MusicSource");
+    EXPECT_TRUE(music.isPlaying);
+    EXPECT_FALSE(music.loop);
+    EXPECT_EQ(music.clip, sound->CurrentMusicClip());
+    EXPECT_FLOAT_EQ(music.volume, 0.15f);
+
+    ZoneData pond = Zone("ambience_pond", 0.5f);
+    SoundManager::SetZoneAudio(&pond);
+    StepSeconds(1.2);
+    ambience = sound->GetAmbianceSource();
+    EXPECT_TRUE(ambience.isPlaying);
+    EXPECT_TRUE(ambience.loop);
+    EXPECT_EQ(ambience.clip, "ambience_pond");
+    EXPECT_FLOAT_EQ(ambience.volume, 0.5f * 0.4f);
+
+    sound->StopAmbiance();
+    StepSeconds(1.2);
+    ambience = sound->GetAmbianceSource();
+    EXPECT_FALSE(ambience.isPlaying);
+    EXPECT_EQ(ambience.clip, "ambience_pond");  // the silent source keeps its last loop
 }
 
 TEST_F(SoundManagerTest, ABurstBeyondThePoolCutsTheRotationSlot) {
@@ -191,10 +227,25 @@ TEST_F(SoundManagerTest, ABurstBeyondThePoolCutsTheRotationSlot) {
     ASSERT_EQ(sound->EffectPool().size(), 15u);
     for (int i = 0; i < 15; ++i) SoundManager::PlaySound("KrakenScream");
     EXPECT_EQ(sound->NextPoolIndex(), 0);
+    EXPECT_EQ(Device().Count(PlayKind::OneShotStop, "kraken_scream"), 0u);
+    engine::VoiceId cut = sound->EffectPool()[0].voice;
+    ASSERT_TRUE(E().Audio().IsOneShotPlaying(cut));
     SoundManager::PlaySound("Click");
     EXPECT_EQ(sound->NextPoolIndex(), 1);
     EXPECT_EQ(sound->EffectPool()[0].clip, "click_soft");
     EXPECT_EQ(sound->EffectPool()[1].clip, "kraken_scream");
+    // The cut really silences the scream the click replaces, and only that one.
+    EXPECT_EQ(Device().Count(PlayKind::OneShotStop, "kraken_scream"), 1u);
+    EXPECT_FALSE(E().Audio().IsOneShotPlaying(cut));
+    EXPECT_TRUE(E().Audio().IsOneShotPlaying(sound->EffectPool()[0].voice));
+    EXPECT_TRUE(E().Audio().IsOneShotPlaying(sound->EffectPool()[1].voice));
+
+    // Once a sound has ended, its source is taken without cutting anything.
+    StepSeconds(5.0);
+    Device().ClearHistory();
+    SoundManager::PlaySound("Click");
+    EXPECT_EQ(Device().Count(PlayKind::OneShotStop, "click_soft"), 0u);
+    EXPECT_EQ(Device().Count(PlayKind::OneShotStop, "kraken_scream"), 0u);
 }
 
 TEST_F(SoundManagerTest, QuickPickupsRaiseThePitchUpToTheTenthInARow) {

@@ -179,6 +179,27 @@ TEST_F(EndOfDayPanelTest, CastUsageScalesThePondBonusInQuarters) {
     EXPECT_FLOAT_EQ(EndOfDayPanel::CastUsageFraction(nullptr), 0.0f);
 }
 
+TEST(EndOfDayZonePreview, IncomeTextsNeverShowARealIncomeAsZero) {
+    struct Case {
+        const char* name;
+        float amount;
+        std::string text;
+    };
+    // One decimal from a tenth up; below it two significant digits (departing
+    // from one decimal everywhere, which prints the first zones' 0.01/s as 0.0).
+    const std::vector<Case> cases{
+        {"nothing", 0.0f, "0.0"},
+        {"first zone at level 1", 0.01f, "0.01"},
+        {"a gain of a hundredth", 0.02f - 0.01f, "0.01"},
+        {"two significant digits", 0.024f, "0.024"},
+        {"just under a tenth", 0.05f, "0.05"},
+        {"a tenth", 0.1f, "0.1"},
+        {"one decimal", 12.34f, "12.3"},
+        {"money format from a thousand", 1500.0f, CurrencyFormatter::FormatMoney(1500.0f)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EndOfDayPanel::PassiveIncomeText(c.amount), c.text) << c.name;
+}
+
 TEST(EndOfDayZonePreview, LevelsReachedFromTheXpInHand) {
     struct Case {
         int level, xp, gained, expected;
@@ -200,6 +221,8 @@ TEST_F(EndOfDayPanelTest, AZoneAboutToLevelPreviewsTheNewLevelAndIncome) {
     EndTheDay(4);
     EXPECT_EQ(panel->zoneLevelText->Text().find("Lv 1 -> <color=#FFD700>"), 0u) << panel->zoneLevelText->Text();
     EXPECT_NE(panel->zoneIncomeText->Text().find("-> <color=#00FF00>"), std::string::npos);
+    // The starter pond earns a hundredth of gold a second per level: the gain shows.
+    EXPECT_EQ(panel->zoneIncomeText->Text().find("(+0.0)"), std::string::npos) << panel->zoneIncomeText->Text();
     EXPECT_TRUE(panel->zoneLevelUpBadge->gameObject()->ActiveSelf());
     ASSERT_TRUE(WaitForButtons());
     EXPECT_GE(zone->currentLevel, 2);

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PersistentInterface.h"
 #include "core/GameManager.h"
 #include "engine/input/InputState.h"
+#include "engine/locale/Locale.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "presentation/SoundManager.h"
 #include "tests/support/SceneFixture.h"
@@ -70,19 +76,17 @@ protected:
         // absent resolution stays absent.
         EXPECT_EQ(Prefs::GetInt("Setting_FPS_Index", -9), 2);
         EXPECT_FALSE(Prefs::HasKey("Setting_Res_Index"));
-        // The localisation system remembers nothing itself: the chosen
-        // language is kept the way it is carried across restarts.
-        EXPECT_EQ(Prefs::GetString("SyncedLanguage"), "en");
     }
     void ExpectProgressGone() {
-        for (const char* key : {"LastSelectedZone", "Setting_PassiveClicksEnabled", "FishLog_Perch_Common",
-                                "CutsceneSeen_Day_Day_1"}) {
+        for (const char* key : {"LastSelectedZone", "Setting_PassiveClicksEnabled", "SyncedLanguage",
+                                "FishLog_Perch_Common", "CutsceneSeen_Day_Day_1"}) {
             SCOPED_TRACE(key);
             EXPECT_FALSE(Prefs::HasKey(key));
         }
     }
 
     MainMenuManager* menu = nullptr;
+    std::unique_ptr<TempDir> pack;  // outlives the engine, which may read it until it stops
 };
 
 TEST_F(MainMenuManagerTest, ContinueIsOfferedOnlyWithASave) {
@@ -143,6 +147,33 @@ TEST_F(MainMenuManagerTest, ANewGameKeepsTheDeviceSettingsAndDeletesEverythingEl
     EXPECT_EQ(Prefs::GetInt("Setting_Display", -9), 2);
 }
 
+TEST_F(MainMenuManagerTest, ANewGameForgetsTheSyncedLanguageButKeepsTheChosenOne) {
+    // The shipped pack has one language: this copy offers a second.
+    pack = std::make_unique<TempDir>();
+    std::filesystem::copy(contentDir, pack->Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(pack->Path() + "/strings/locales.json")
+        << R"([{"code": "en", "nativeName": "English"}, {"code": "fr", "nativeName": "français"}])";
+    contentDir = pack->Path();
+    StoreAnOldSave();
+    Restart();
+    OpenTitle();
+    const auto& locales = engine::Locale::AvailableLocales();
+    int french = static_cast<int>(std::find_if(locales.begin(), locales.end(),
+                                               [](const engine::LocaleInfo& l) { return l.code == "fr"; }) -
+                                  locales.begin());
+    menu->settingsPanel->OnLanguageChanged(french);  // as the dropdown does
+    ASSERT_EQ(Prefs::GetString("SyncedLanguage"), "fr");
+
+    menu->StartNewGameConfirmed();
+    EXPECT_FALSE(Prefs::HasKey("SyncedLanguage"));
+    EXPECT_EQ(engine::Locale::SelectedLocale(), "fr");
+    ASSERT_TRUE(SettleOn("MenuScene"));
+    Restart();
+    Step();  // the localisation system finishes starting up
+    EXPECT_EQ(engine::Locale::SelectedLocale(), "fr");
+    EXPECT_FALSE(Prefs::HasKey("SyncedLanguage"));
+}
+
 TEST_F(MainMenuManagerTest, NewGameWithoutASaveStartsAtOnce) {
     OpenTitle();
     menu->OnClickNewGame();
@@ -165,6 +196,21 @@ TEST_F(MainMenuManagerTest, ASaveOfAnOlderVersionIsWipedWhenTheTitleOpens) {
         EXPECT_EQ(Prefs::GetInt("Setting_AutoReel", -9), 1);
         EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
     }
+}
+
+TEST_F(MainMenuManagerTest, EachLineOfTheCreditsStaysOnOneLine) {
+    OpenTitle();
+    menu->OnCreditsButtonClicked();
+    StepSeconds(0.5);
+    engine::Label* body = nullptr;
+    std::vector<engine::Label*> labels;
+    menu->creditsPanel->GetComponentsInChildren(labels);
+    for (engine::Label* label : labels)
+        if (label->gameObject()->Name() == "Body") body = label;
+    ASSERT_NE(body, nullptr);
+    std::string text = body->VisibleText();
+    auto authoredLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    EXPECT_EQ(body->Layout().lines.size(), authoredLines) << "a line of the credits wrapped";
 }
 
 TEST_F(MainMenuManagerTest, EscapeClosesTheCreditsBeforeTheSettings) {

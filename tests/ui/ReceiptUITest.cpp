@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/SceneFixture.h"
 #include "ui/EndOfDayPanel.h"
@@ -88,7 +90,10 @@ protected:
         engine::GameObject* canvas = engine::Widgets::CreateCanvas("HUD")->gameObject();
         EndOfDayPanel* panel = brindlecove::BuildEndOfDayPanel(canvas, world.CreateObject("Managers"));
         receipt = panel->fishingReceiptUI.Get();
+        layoutPanel = panel;
     }
+    // Shows the panel's screen so its layout runs, as the end of a day does.
+    void ShowScreen() { layoutPanel->panelRoot->SetActive(true); }
     std::size_t Prints() {
         return static_cast<engine::NullAudioDevice&>(E().Audio()).Count(engine::PlayKind::OneShot, "receipt_print");
     }
@@ -118,6 +123,7 @@ protected:
     GameManager* gm = nullptr;
     PlayerStats* stats = nullptr;
     ReceiptUI* receipt = nullptr;
+    EndOfDayPanel* layoutPanel = nullptr;
 };
 
 TEST_P(ReceiptUITest, TotalRoundsEachStepHalfToEven) {
@@ -217,6 +223,87 @@ TEST_F(ReceiptUITest, PrintsOneRowPerLineAndTheSummary) {
     EXPECT_EQ(receipt->otherBonusesMoneyText->Text(), "> OTHER BONUSES" + receipt->FormatMoneyWithDots(0.0, 5));
     EXPECT_EQ(receipt->totalEarningsMoneyText->Text(), "29 G");
     EXPECT_DOUBLE_EQ(total, 29.0);
+}
+
+// Where a label's text starts and ends on screen, from its laid-out glyphs.
+struct TextSpan {
+    float left, right, top;
+    int lines;
+};
+TextSpan SpanOf(engine::Label* label) {
+    const engine::TextLayoutResult& layout = label->Layout();
+    engine::Rect box = label->rectTransform()->ScreenRect();
+    float scale = box.w / label->rectTransform()->Width();
+    TextSpan span{1e9f, -1e9f, box.y, static_cast<int>(layout.lines.size())};
+    for (const engine::LaidGlyph& g : layout.glyphs) {
+        if (!g.visible || g.cp == U' ') continue;
+        span.left = std::min(span.left, box.x + g.pen.x * scale);
+        span.right = std::max(span.right, box.x + (g.pen.x + g.advance) * scale);
+    }
+    return span;
+}
+
+TEST_F(ReceiptUITest, TheTillRollKeepsOneSizeAndLinesUpItsDotsAndAmounts) {
+    PrepareWithLayout();
+    std::vector<CaughtFish> caught = Catch({{4.0, true, 1, "Pebble Minnow"},
+                                            {10.0, false, 1, "Sunny Gudgeon"},
+                                            {6.0, true, 2, "Lilypad Perch", FishRarity::Legendary},
+                                            {130.0, false, 1, "Sandskipper Flounder", FishRarity::Uncommon}});
+    ShowScreen();
+    receipt->GenerateReceipt(caught, 0.0f);
+    receipt->SkipAnimation();
+    engine::Canvas::ForceUpdateCanvases();
+
+    std::vector<engine::Label*> amounts, names;
+    for (const engine::Ref<FishEntryUI>& entry : receipt->fishEntries) {
+        names.push_back(entry->fishText.Get());
+        amounts.push_back(entry->dotAndMoneyText.Get());
+    }
+    for (const auto& summary : {receipt->basePricesMoneyText, receipt->perfectCatchBonusMoneyText,
+                                receipt->otherBonusesMoneyText})
+        amounts.push_back(summary.Get());
+    const float size = names.front()->FontSizeUsed();
+    const float end = SpanOf(amounts.front()).right;
+    for (engine::Label* label : amounts) {
+        SCOPED_TRACE(label->Text());
+        EXPECT_FLOAT_EQ(label->FontSizeUsed(), size);
+        EXPECT_NEAR(SpanOf(label).right, end, 0.5f) << "every amount ends in one column";
+        EXPECT_EQ(SpanOf(label).lines, 1);
+    }
+    for (engine::Label* label : names) EXPECT_FLOAT_EQ(label->FontSizeUsed(), size) << label->Text();
+    // The fish lines' dot leaders, padded to one width, start in one column too.
+    for (std::size_t i = 1; i < receipt->fishEntries.size(); ++i)
+        EXPECT_NEAR(SpanOf(amounts[i]).left, SpanOf(amounts[0]).left, 0.5f) << amounts[i]->Text();
+    // The perfect-catch row is one line: its label, then the count and amount beside it.
+    TextSpan label = SpanOf(receipt->perfectCatchCountText.Get());
+    TextSpan money = SpanOf(receipt->perfectCatchBonusMoneyText.Get());
+    EXPECT_NEAR(label.top, money.top, 0.5f);
+    EXPECT_LT(label.right, money.left);
+}
+
+TEST_F(ReceiptUITest, AnEmptyDayPrintsItsSummaryRightUnderTheHeading) {
+    PrepareWithLayout();
+    auto paperHeight = [this] {
+        engine::Canvas::ForceUpdateCanvases();
+        return receipt->summarySectionHeaderParent->Parent()->GetComponent<engine::RectTransform>()->Height();
+    };
+    ShowScreen();
+    receipt->GenerateReceipt(Catch({{4.0}, {5.0, false, 1, "Bream"}, {6.0, false, 1, "Pike"}}), 0.0f);
+    receipt->SkipAnimation();
+    float withLines = paperHeight();
+    receipt->ClearForNewDay();
+    receipt->GenerateReceipt({}, 0.0f);
+    receipt->SkipAnimation();
+    float empty = paperHeight();
+    EXPECT_LT(empty, withLines - 60.0f) << "the paper holds what is printed";
+    // Under the heading's rule comes the summary, with all its lines at 0.
+    float heading = receipt->fishCaughtHeading->rectTransform()->ScreenRect().y;
+    float summary = engine::RectTransform::Of(receipt->summarySectionHeaderParent.Get())->ScreenRect().y;
+    EXPECT_LT(summary - heading, 80.0f);
+    EXPECT_EQ(receipt->basePricesMoneyText->Text(), "> BASE PRICES" + receipt->FormatMoneyWithDots(0.0, 7));
+    EXPECT_EQ(receipt->perfectCatchBonusMoneyText->Text(), "0X" + receipt->FormatMoneyWithDots(0.0, 16));
+    EXPECT_EQ(receipt->totalEarningsMoneyText->Text(), "0 G");
+    EXPECT_FLOAT_EQ(TotalAlpha(), 1.0f);
 }
 
 TEST_F(ReceiptUITest, PrintsLineByLineOnGameTimeWithAPrinterSoundEach) {

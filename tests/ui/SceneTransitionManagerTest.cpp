@@ -7,6 +7,8 @@
 
 #include "app/PersistentInterface.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "tests/support/SceneFixture.h"
@@ -111,6 +113,55 @@ TEST_F(SceneTransitionManagerTest, AChangeLiftsAPauseBeforeTheCurtainMoves) {
     EXPECT_FLOAT_EQ(curtain->CurtainPosition(), raised);
     Settle();
     EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
+}
+
+// The same curtain on a screen the test can resize, as a player resizing the window.
+class SceneTransitionResizeTest : public SceneTransitionManagerTest {
+protected:
+    void SetUp() override {
+        engine::Renderer::Install(&screen);
+        SceneTransitionManagerTest::SetUp();
+    }
+    void TearDown() override {
+        SceneTransitionManagerTest::TearDown();
+        engine::Renderer::Install(nullptr);
+    }
+    float Height() { return engine::RectTransform::Of(curtain->gameObject())->Height(); }
+    float CurtainHeight() { return curtain->topImage->sizeDelta.y; }
+    // 4:3 instead of 16:9: the canvas grows taller in reference units.
+    void Resize() {
+        screen.SetOutputSize({1920, 1440});
+        Step(2);
+    }
+    engine::NullRenderer screen{engine::TextureSize{1920, 1080}};
+};
+
+TEST_F(SceneTransitionResizeTest, ResizingWhileIdleSnapsTheCurtainToTheNewRaisedPosition) {
+    LoadScene("MainMenu");
+    Settle();
+    float before = Height();
+    ASSERT_FLOAT_EQ(curtain->CurtainPosition(), before);
+    Resize();
+    ASSERT_GT(Height(), before + 100.0f);
+    EXPECT_FLOAT_EQ(curtain->CurtainPosition(), Height());
+    EXPECT_FALSE(curtain->IsTransitioning);
+}
+
+TEST_F(SceneTransitionResizeTest, ResizingDuringAChangeOnlyResizesTheCurtainAndTheLiftKeepsItsHeight) {
+    LoadScene("MainMenu");
+    Settle();
+    float h0 = Height();
+    curtain->TransitionToScene("MenuScene");
+    StepSeconds(0.3);  // on its way down
+    float position = curtain->CurtainPosition();
+    Resize();
+    float h = Height();
+    EXPECT_FLOAT_EQ(CurtainHeight(), h * (1.0f + curtain->overshootAmount));
+    EXPECT_NEAR(curtain->CurtainPosition(), position, 0.2f * h0) << "the drop goes on where it was";
+    EXPECT_LT(curtain->CurtainPosition(), position);
+    Settle();
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "MenuScene");
+    EXPECT_FLOAT_EQ(curtain->CurtainPosition(), h0) << "the lift goes to the height taken when the change began";
 }
 
 }  // namespace

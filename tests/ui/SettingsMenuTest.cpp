@@ -24,13 +24,14 @@ using engine::Prefs;
 // A display that remembers what the game asked of it.
 class RecordingScreen : public engine::Screen::Backend {
 public:
-    engine::Resolution CurrentResolution() const override { return {1920, 1080, 60}; }
+    engine::Resolution CurrentResolution() const override { return display; }
     std::vector<engine::Resolution> Resolutions() const override { return {CurrentResolution()}; }
     void SetResolution(int width, int height, engine::FullScreenMode m) override {
         window = {width, height, 60};
         mode = m;
     }
     engine::FullScreenMode GetFullScreenMode() const override { return mode; }
+    engine::Resolution display{1920, 1080, 60};
     engine::Resolution window{1920, 1080, 60};
     engine::FullScreenMode mode = engine::FullScreenMode::FullScreenWindow;
 };
@@ -167,19 +168,41 @@ TEST_F(SettingsMenuTest, TheShownPanelTakesClicksOnlyOnceFadedInAndFadesOnUnscal
     engine::Time::SetTimeScale(1.0f);
 }
 
-TEST_F(SettingsMenuTest, WithNoStoredSizeThePanelListsTheBestFitEveryTimeItOpens) {
-    Launch();
-    EXPECT_EQ(menu->resolutionDropdown->Value(), 4);  // 1920 x 1080 on a 1920 x 1080 display
-    for (int open = 0; open < 2; ++open) {
+TEST_F(SettingsMenuTest, AFirstLaunchAppliesTheBestFitAndALaterOpeningLists1600x900) {
+    struct Case {
+        const char* name;
+        engine::Resolution display;
+        int listed;                  // entry shown and applied at creation
+        engine::Resolution applied;  // the entry, capped to the display
+    };
+    const std::vector<Case> cases{
+        {"2560 x 1600 display", {2560, 1600, 60}, 5, {2560, 1440, 60}},
+        {"1280 x 800 display", {1280, 800, 60}, 1, {1280, 720, 60}},
+        {"display smaller than every entry", {800, 480, 60}, 0, {800, 480, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        Prefs::Save();
+        Restart();
+        engine::Display::Reset();
+        screen = RecordingScreen{};
+        screen.display = c.display;
+        screen.window = {1024, 768, 60};  // the size the window opened with
+        screen.mode = engine::FullScreenMode::Windowed;
+        Launch();
+        EXPECT_EQ(menu->resolutionDropdown->Value(), c.listed);
+        EXPECT_EQ(screen.window, c.applied);
+        EXPECT_EQ(screen.mode, engine::FullScreenMode::FullScreenWindow);
+
         menu->ShowPanel();
         StepSeconds(0.4);
-        EXPECT_EQ(menu->resolutionDropdown->Value(), 4);
+        EXPECT_EQ(menu->resolutionDropdown->Value(), 3);  // nothing stored: 1600 x 900 is listed
+        EXPECT_EQ(screen.window, c.applied);              // and nothing is applied by listing it
         menu->CloseSettings();
         StepSeconds(0.4);
+        EXPECT_FALSE(Prefs::HasKey("Setting_Res_Index"));
     }
-    // Until the player picks one, the window keeps the size it started with.
-    EXPECT_FALSE(Prefs::HasKey("Setting_Res_Index"));
-    EXPECT_EQ(screen.mode, engine::FullScreenMode::FullScreenWindow);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The utility kit's pointer test, on the real fishing scene: the HUD's panels
+// are interface, the water is not, and a finger outranks the mouse.
+#include "presentation/QuavUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputState.h"
+#include "engine/object/World.h"
+#include "engine/ui/RectTransform.h"
+#include "fishing/Tile.h"
+#include "tests/fishing/FishingSceneTest.h"
+
+namespace {
+
+class QuavUtilTest : public FishingSceneTest {
+protected:
+    engine::Vec2 CastsPanel() const {
+        engine::GameObject* panel = engine::World::Current().Find("CastsPanel");
+        return engine::RectTransform::Of(panel)->ScreenRect().Center();
+    }
+};
+
+TEST(QuavUtilWithoutScenes, NoEventSystemMeansNothingIsOverTheInterface) {
+    EXPECT_FALSE(Quav::QuavUtil::IsPointerOverUI());
+}
+
+TEST_F(QuavUtilTest, TheHudIsInterfaceTheWaterIsNotAndAFingerDecides) {
+    OpenFishing();
+    engine::Vec2 water = ScreenPoint(TileAt(6, 3));
+    engine::Vec2 hud = CastsPanel();
+    struct Case {
+        const char* name;
+        engine::Vec2 mouse;
+        bool finger;  // a finger down on the casts panel
+        bool over;
+    };
+    for (Case c : {Case{"mouse over the casts panel", hud, false, true}, Case{"mouse over the water", water, false, false},
+                   Case{"finger on the panel, mouse on the water", water, true, true}}) {
+        SCOPED_TRACE(c.name);
+        E().Input().Injector().MovePointer(c.mouse);
+        if (c.finger) E().Input().Injector().SetTouch(7, hud, engine::TouchPhase::Began);
+        Step();
+        EXPECT_EQ(Quav::QuavUtil::IsPointerOverUI(), c.over);
+        if (c.finger) {
+            E().Input().Injector().SetTouch(7, hud, engine::TouchPhase::Ended);
+            Step(2);
+        }
+    }
+}
+
+TEST_F(QuavUtilTest, ATilePressWhileThePointerIsOverTheInterfaceIsIgnored) {
+    OpenFishing();
+    Tile* tile = TileAt(6, 3);
+    int clicks = 0;
+    engine::Subscription sub = tile->onTileClicked.Add([&](Tile*) { ++clicks; });
+    for (bool overHud : {true, false}) {
+        E().Input().Injector().MovePointer(overHud ? CastsPanel() : ScreenPoint(tile));
+        Step();
+        tile->PointerPressed();
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
