@@ -115,7 +115,7 @@ void BuildSaveProblemNotice() {
     group->blocksRaycasts = false;
     group->interactable = false;
     // A slim strip along the bottom edge, clear of the hub's lists and the pause button.
-    engine::Image* card = Panel("Notice", root, {0, 48}, {980, 80}, Color(0.30f, 0.09f, 0.07f, 0.94f), 16.0f);
+    engine::Image* card = Panel("Notice", root, {0, 44}, {980, 80}, Color(0.30f, 0.09f, 0.07f, 0.94f), 16.0f);
     Anchor(card->rectTransform(), {0.5f, 0.0f});
     card->panel.borderColor = kGold.WithAlpha(0.85f);
     card->panel.borderWidth = 3.0f;
