@@ -55,8 +55,8 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         eo.clock = std::make_unique<engine::SystemClock>();
         eo.audio = engine::SdlMixerAudioDevice::Create();
     }
+    eo.logFile = "brindlecove.log";
     engine::Engine engine(std::move(eo));
-    engine::Log::SetFile(engine.DataDir() + "/brindlecove.log");
     if (fellBack) {
         if (options.screenshot.empty()) options.screenshot = engine.DataDir() + "/screenshot.png";
         std::string length =
@@ -74,7 +74,6 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     RegisterScenes(engine.Scenes());
     if (!engine.Scenes().HasScene(options.scene)) {
         engine::Log::Error("unknown scene '" + options.scene + "'");
-        engine::Log::SetFile("");
         return 2;
     }
     // The stored frame rate and language apply before any scene exists, and
@@ -83,9 +82,11 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     EnsurePersistentInterface();
     engine.Scenes().LoadScene(options.scene);
 
-    // A termination signal ends the run like a quit, so the game saves.
+    // A termination signal ends the run like a quit, so the game saves; a
+    // closed terminal (SIGHUP) is one too.
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGHUP, OnStopSignal);
 
     engine::Application& app = engine.App();
     const bool draws = engine::Renderer::Current().DrawsPixels();
@@ -111,7 +112,12 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     app.NotifyQuit();
     engine.Prefs().Save();
     engine::Log::Info("Ran " + std::to_string(frame) + " frames.");
-    engine::Log::SetFile("");
+    // A run that could not keep the player's progress does not end as a success.
+    if (int failed = engine.Prefs().FailedSaveCount(); failed > 0) {
+        engine::Log::Error("[Save] " + std::to_string(failed) + " save(s) of " + engine.Prefs().Path() +
+                           " failed during this run; exiting with status 1.");
+        return 1;
+    }
     return 0;
 }
 }  // namespace

@@ -5,7 +5,9 @@
 #include "app/LoopUiKit.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/ui/Button.h"
@@ -39,6 +41,7 @@ using namespace kit;
 constexpr int kWelcomeBackCanvasOrder = 850;
 constexpr int kPauseCanvasOrder = 900;
 constexpr int kSettingsCanvasOrder = 950;
+constexpr int kSaveNoticeCanvasOrder = 980;
 constexpr int kCurtainCanvasOrder = 1000;
 
 // The root canvases' widgets are built awake (a widget placed before its
@@ -87,6 +90,59 @@ public:
             rect->SetAnchoredPosition({0.0f, (low + high) * 0.5f});
     }
 };
+
+// Tells the player, over every scene and without getting in the way, that
+// progress is not reaching the disk and where it should have gone; it goes
+// away once a save works again.
+class SaveProblemNotice : public engine::Behaviour {
+public:
+    engine::Ref<GameObject> notice;
+    engine::Ref<engine::Label> where;
+    void LateUpdate() override {
+        GameObject* go = notice.Get();
+        if (!go) return;
+        const engine::PreferencesStore& store = engine::Engine::Current().Prefs();
+        bool failing = store.LastSaveFailed();
+        if (go->ActiveSelf() == failing) return;
+        if (failing)
+            if (engine::Label* label = where.Get())
+                label->SetText(engine::Format(Text("#ui.save.failed.where", "The game could not write to {0}"),
+                                              store.Path()));
+        go->SetActive(failing);
+    }
+};
+
+void BuildSaveProblemNotice() {
+    GameObject* root = CanvasRoot("SaveProblemNotice", kSaveNoticeCanvasOrder);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    // A slim strip along the bottom edge, clear of the hub's lists and the pause button.
+    engine::Image* card = Panel("Notice", root, {0, 44}, {980, 80}, Color(0.30f, 0.09f, 0.07f, 0.94f), 16.0f);
+    Anchor(card->rectTransform(), {0.5f, 0.0f});
+    card->panel.borderColor = kGold.WithAlpha(0.85f);
+    card->panel.borderWidth = 3.0f;
+    card->raycastTarget = false;
+    GameObject* c = card->gameObject();
+    engine::Image* badge = Panel("Badge", c, {-440, 0}, {52, 52}, kGold, 26.0f);
+    badge->raycastTarget = false;
+    engine::Label* mark = Label("Mark", badge->gameObject(), {0, 2}, {52, 52}, "!", 38, kInk);
+    mark->bold = true;
+    engine::Label* title = Label("Title", c, {40, 15}, {860, 36},
+                                 Text("#ui.save.failed.title", "Progress cannot be saved"), 29, kGold,
+                                 engine::TextAnchor::MiddleLeft);
+    title->bold = true;
+    Outline(title, 2.0f);
+    engine::Label* where = Label("Where", c, {40, -18}, {860, 30}, "", 21, kCream, engine::TextAnchor::MiddleLeft);
+    where->wordWrap = false;
+    where->autoSize = true;
+    where->fontSizeMin = 12.0f;
+    auto* watcher = root->AddComponent<SaveProblemNotice>();
+    watcher->notice = engine::Ref<GameObject>(c);
+    watcher->where = engine::Ref<engine::Label>(where);
+    c->SetActive(false);
+    engine::World::Current().DontDestroyOnLoad(root);
+}
 
 void BuildCurtain() {
     if (SceneTransitionManager::Instance()) return;
@@ -315,6 +371,7 @@ void ApplyStartupSettings() {
 
 void EnsurePersistentInterface() {
     BuildCurtain();
+    if (!engine::World::Current().FindObjectOfType<SaveProblemNotice>(true)) BuildSaveProblemNotice();
     if (!PauseMenuManager::Instance()) BuildPauseMenu(BuildSettings());
     BuildCursor();
     if (!Brindlecove::Save::SteamCloudSaveService::Instance())

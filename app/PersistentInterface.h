@@ -1,7 +1,8 @@
 #pragma once
 // The interface that lives for the whole run: the scene curtain, the pause
 // menu with its on-screen button, the settings panel shared by the title and
-// the pause menu, the cursor and the cloud-save service. Built once, before
+// the pause menu, the notice that progress cannot be saved, the cursor and the
+// cloud-save service. Built once, before
 // the first scene loads, right after the stored device settings are applied.
 // Also the look of the welcome-back panel, built when the game manager opens one.
 #include <string>

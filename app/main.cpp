@@ -1,9 +1,90 @@
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "app/FishingSceneBuilder.h"
 #include "app/Game.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr long long kMaxFrames = std::numeric_limits<long long>::max();
+constexpr double kMaxSeconds = 1e9;  // about 31 years of simulated time
+
+// CLI11's own number checks accept "nan", wrap numbers too large for the type
+// and print the largest double as 309 digits; these read the text themselves
+// and name the range as a person would write it.
+CLI::Validator FrameCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long long value = -1;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+                return "must be a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ", not '" +
+                       text + "'";
+            return "";
+        },
+        "FRAMES");
+}
+
+CLI::Validator SecondsCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0 ||
+                value > kMaxSeconds)
+                return "must be a number of seconds from 0 to 1000000000, not '" + text + "'";
+            return "";
+        },
+        "SECONDS");
+}
+
+// A pack has every record the game cannot start without, as a file or a folder.
+std::vector<std::string> MissingPackRecords(const fs::path& dir) {
+    std::vector<std::string> missing;
+    for (const char* name : {"Fish", "Zones", "Skills", "Achievements"}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(dir / (std::string(name) + ".json"), ec) && !fs::is_directory(dir / name, ec))
+            missing.push_back(std::string(name) + ".json");
+    }
+    return missing;
+}
+
+// The folder options, checked before anything is read or written there; the
+// reason when one cannot be used.
+std::string CheckDataDir(const std::string& dir) {
+    if (dir.empty()) return "the folder name is empty (leave the option out to use the per-user folder)";
+    std::error_code ec;
+    fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return "'" + dir + "' is a file, not a folder";
+    if (!fs::exists(status) && !fs::create_directories(dir, ec) && ec)
+        return "cannot create the folder '" + dir + "': " + ec.message();
+    return "";
+}
+
+std::string CheckContentDir(const std::string& dir) {
+    if (dir.empty()) return "the folder name is empty (leave the option out to use the game's own content)";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "'" + dir + "' does not exist or is not a folder";
+    std::vector<std::string> missing = MissingPackRecords(dir);
+    if (missing.size() == 4) return "'" + dir + "' holds no content pack (no Fish.json, Zones.json, Skills.json or Achievements.json)";
+    if (!missing.empty()) {
+        std::string list;
+        for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
+        return "'" + dir + "' is not a whole content pack: it lacks " + list;
+    }
+    return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     brindlecove::GameOptions options;
@@ -11,11 +92,11 @@ int main(int argc, char** argv) {
     cli.add_option("--backend", options.backend,
                    "Drawing backend: window, offscreen (software image, no display needed) or null (draws nothing)")
         ->check(CLI::IsMember({"window", "offscreen", "null"}));
-    cli.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/brindlecove)");
-    cli.add_option("--content-dir", options.contentDir, "Folder of the data pack");
-    cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", options.seconds, "Run this many simulated seconds, then quit")
-        ->check(CLI::NonNegativeNumber);
+    CLI::Option* dataDir =
+        cli.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/brindlecove)");
+    CLI::Option* contentDir = cli.add_option("--content-dir", options.contentDir, "Folder of the data pack");
+    cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(FrameCount());
+    cli.add_option("--seconds", options.seconds, "Run this many simulated seconds, then quit")->check(SecondsCount());
     cli.add_option("--scene", options.scene, "Scene to start in (MainMenu, MenuScene, FishingScene)")
         ->check(CLI::IsMember({"MainMenu", "MenuScene", "FishingScene"}));
     std::string zone;
@@ -36,6 +117,19 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return 2;
+    }
+    struct FolderOption {
+        const CLI::Option* option;
+        const std::string& value;
+        std::string (*check)(const std::string&);
+    };
+    for (const FolderOption& folder : {FolderOption{dataDir, options.dataDir, CheckDataDir},
+                                       FolderOption{contentDir, options.contentDir, CheckContentDir}}) {
+        if (folder.option->count() == 0) continue;
+        if (std::string problem = folder.check(folder.value); !problem.empty()) {
+            std::cerr << folder.option->get_name() << ": " << problem << "\n";
+            return 2;
+        }
     }
     if (!options.screenshot.empty() && options.backend == "null") {
         std::cerr << "--screenshot needs --backend offscreen or window: the null backend draws nothing.\n";

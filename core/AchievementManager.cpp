@@ -86,6 +86,10 @@ void AchievementManager::LoadAchievements() {
 }
 
 void AchievementManager::LoadAchievements(const nlohmann::json& records, std::string_view file) {
+    engine::ReadContentGuarded(file, [&] { ReadAchievementRecords(records, file); });
+}
+
+void AchievementManager::ReadAchievementRecords(const nlohmann::json& records, std::string_view file) {
     allAchievements.clear();
     if (!records.is_array()) {
         engine::Log::Error("[AchievementManager] " + std::string(file) + ": expected an array of achievement records.");
@@ -333,12 +337,16 @@ void AchievementManager::ClaimAchievement(std::string_view id) {
     const Achievement achievement = *found;
     claimedState[achievement.ID] = true;
     engine::Prefs::SetInt(ClaimedKey(achievement.ID), 1);
-    engine::Prefs::Save();
 
-    if (GameManager* game = GameManager::Instance();
-        game && achievement.rewardValue > 0.0f && achievement.rewardBonusType == SkillBonusType::None) {
+    GameManager* game = GameManager::Instance();
+    if (game && achievement.rewardValue > 0.0f && achievement.rewardBonusType == SkillBonusType::None) {
         double amount = engine::RoundHalfToEven(static_cast<double>(achievement.rewardValue));
         game->AddEarnings(amount, "Achievement_" + achievement.ID);
+        // The claim and the gold it paid reach the disk in one write, so a
+        // crash cannot keep the one without the other.
+        game->SaveGameData();
+    } else {
+        engine::Prefs::Save();
     }
     if (PlayerStats* stats = PlayerStats::Instance()) stats->RecalculateAllStats();
     engine::Log::Info("[AchievementManager] Achievement claimed: " + achievement.achievementName);
@@ -348,30 +356,36 @@ void AchievementManager::ClaimAchievement(std::string_view id) {
 // --- persistence -----------------------------------------------------------
 
 void AchievementManager::LoadAchievementData() {
+    constexpr const char* kTag = "[Save] ";
     totalMoneyEarned = 0.0;
     if (engine::Prefs::HasKey(kMoneyKey)) {
-        std::optional<double> money = engine::ParseDoubleInvariant(engine::Prefs::GetString(kMoneyKey, ""));
+        std::string text = engine::Prefs::ReadString(kTag, kMoneyKey, "");
+        std::optional<double> money = engine::ParseDoubleInvariant(text);
         // Unreadable or non-finite text starts the statistic over rather than poisoning it.
-        if (money && std::isfinite(*money)) totalMoneyEarned = std::max(0.0, *money);
+        if (money && std::isfinite(*money) && *money >= 0.0)
+            totalMoneyEarned = *money;
+        else if (engine::Prefs::Type(kMoneyKey) == engine::PrefType::String)
+            engine::Prefs::ReportUnusable(kTag, kMoneyKey, "value '" + text + "' is not an amount of 0 or more; it loads as 0");
     } else {
-        totalMoneyEarned = std::max(0, engine::Prefs::GetInt(kOldMoneyKey, 0));
+        totalMoneyEarned = engine::Prefs::ReadInt(kTag, kOldMoneyKey, 0, 0, kIntMax);
     }
-    for (const StatKey& stat : kIntStats) this->*stat.field = std::max(0, engine::Prefs::GetInt(stat.key, 0));
+    for (const StatKey& stat : kIntStats) this->*stat.field = engine::Prefs::ReadInt(kTag, stat.key, 0, 0, kIntMax);
     currentPerfectStreak = 0;
     currentMultiCatchStreak = 0;
 
     completedState.clear();
     claimedState.clear();
     bool canMeasure = FishLogManager::Instance() != nullptr;
+    auto flag = [&](const std::string& key) { return engine::Prefs::ReadInt(kTag, key, 0, 0, 1) == 1; };
     for (const Achievement& a : allAchievements) {
-        bool legacy = engine::Prefs::GetInt(UnlockedKey(a.ID), 0) == 1;
-        bool completed = legacy || engine::Prefs::GetInt(CompletedKey(a.ID), 0) == 1;
+        bool legacy = flag(UnlockedKey(a.ID));
+        bool completed = legacy || flag(CompletedKey(a.ID));
         if (!completed && a.requirementValue > 0 && canMeasure && GetCurrentValue(a) >= a.requirementValue) {
             completed = true;
             engine::Prefs::SetInt(CompletedKey(a.ID), 1);
         }
         completedState[a.ID] = completed;
-        claimedState[a.ID] = legacy || engine::Prefs::GetInt(ClaimedKey(a.ID), 0) == 1;
+        claimedState[a.ID] = legacy || flag(ClaimedKey(a.ID));
     }
     for (const Achievement& a : allAchievements)
         if (IsAchievementCompleted(a.ID)) MobileAchievementReporter::ReportAchievementCompleted(&a);

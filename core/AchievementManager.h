@@ -103,4 +103,5 @@ public:
 
 private:
     void CompleteAchievement(const Achievement& achievement);
+    void ReadAchievementRecords(const nlohmann::json& records, std::string_view file);
 };

@@ -14,6 +14,10 @@
 
 class Fish {
 public:
+    // Levels stop here, far past any reachable one, so level arithmetic never
+    // overflows; a save holding more is read as this.
+    static constexpr int LevelCap = 10'000'000;
+
     std::string speciesName;
     std::string description;
     std::vector<FishPreference> preferences;

@@ -79,8 +79,8 @@ std::unique_ptr<FishCatalogue> FishCatalogue::Load(engine::ContentStore& content
 std::unique_ptr<FishCatalogue> FishCatalogue::FromJson(const nlohmann::json& fish, std::string_view fishFile,
                                                        const nlohmann::json& zones, std::string_view zonesFile) {
     auto catalogue = std::make_unique<FishCatalogue>();
-    catalogue->ReadFish(fish, fishFile);
-    catalogue->ReadZones(zones, zonesFile);
+    engine::ReadContentGuarded(fishFile, [&] { catalogue->ReadFish(fish, fishFile); });
+    engine::ReadContentGuarded(zonesFile, [&] { catalogue->ReadZones(zones, zonesFile); });
     return catalogue;
 }
 

@@ -1,6 +1,7 @@
 #include "core/FishLogManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/AchievementManager.h"
 #include "core/CaughtFish.h"
@@ -32,7 +33,7 @@ int Requirement(const Fish& fish, int level) { return std::max(1, fish.GetXpForN
 // Spends xp on levels; returns the levels gained. `logName` set: one log line per level.
 int RunLevelUps(const Fish& fish, int& level, int& xp, const std::string* logName) {
     int gained = 0;
-    while (gained < kMaxLevelUpsPerGain && level < 2147483647) {
+    while (gained < kMaxLevelUpsPerGain && level < Fish::LevelCap) {
         int need = Requirement(fish, level);
         if (xp < need) break;
         xp -= need;
@@ -132,17 +133,18 @@ void FishLogManager::SaveLog() {
 }
 
 void FishLogManager::LoadLog() {
+    constexpr const char* kTag = "[Save] ";
     for (Fish* fish : allFish) {
         if (!fish) continue;
         for (const RarityData& data : fish->availableRarities) {
             std::string rarity = FishRarityName(data.rarity);
-            int count = engine::Prefs::GetInt(CountKey(fish->speciesName, rarity), 0);
+            int count = engine::Prefs::ReadInt(kTag, CountKey(fish->speciesName, rarity), 0, 0, INT_MAX);
             if (count > 0) catchCounts[fish->speciesName][rarity] = count;
         }
-        fish->currentLevel = std::max(1, engine::Prefs::GetInt(LevelKey(fish->speciesName), 1));
-        fish->currentXp = std::max(0, engine::Prefs::GetInt(XpKey(fish->speciesName), 0));
+        fish->currentLevel = engine::Prefs::ReadInt(kTag, LevelKey(fish->speciesName), 1, 1, Fish::LevelCap);
+        fish->currentXp = engine::Prefs::ReadInt(kTag, XpKey(fish->speciesName), 0, 0, INT_MAX);
     }
-    totalGlobalFishCaught_ = std::max(0, engine::Prefs::GetInt(TotalFishKey, 0));
+    totalGlobalFishCaught_ = engine::Prefs::ReadInt(kTag, TotalFishKey, 0, 0, INT_MAX);
 }
 
 void FishLogManager::ResetLog() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/AchievementManager.h"
@@ -32,6 +33,7 @@ constexpr const char* kPlayTimeKey = "TotalPlayTime";
 constexpr const char* kCurrentDayKey = "CurrentDay";
 constexpr const char* kLastActiveKey = "LastActiveUtcTicks";
 constexpr const char* kFishingScene = "FishingScene";
+constexpr const char* kSaveTag = "[Save] ";
 
 std::string UnlockedKey(const ZoneData& zone) { return zone.zoneName + "_unlocked"; }
 std::string LevelKey(const ZoneData& zone) { return "Zone_" + zone.zoneName + "_Level"; }
@@ -69,37 +71,38 @@ void GameManager::Awake() {
 // ---------------------------------------------------------------- core save
 
 void GameManager::LoadGameData() {
+    // Each value the game cannot use is reported once, naming its key, and the
+    // save as it was is kept aside before the next save rewrites it.
+    totalMoney = 0.0;
     if (engine::Prefs::HasKey(kMoneyKey)) {
-        std::string text = engine::Prefs::GetString(kMoneyKey, "0");
+        std::string text = engine::Prefs::ReadString(kSaveTag, kMoneyKey, "0");
         std::optional<double> parsed = engine::ParseDoubleInvariant(text);
-        if (!parsed) {
-            engine::Log::Warning("[Save] " + std::string(kMoneyKey) + " value '" + text +
-                                 "' failed to parse; money loads as 0.");
-            totalMoney = 0.0;
-        } else if (!std::isfinite(*parsed)) {
+        if (!parsed)
+            engine::Prefs::ReportUnusable(kSaveTag, kMoneyKey, "value '" + text + "' failed to parse; money loads as 0");
+        else if (!std::isfinite(*parsed))
             // NaN or infinite gold would poison every later sum and save.
-            engine::Log::Warning("[Save] " + std::string(kMoneyKey) + " value '" + text +
-                                 "' is not a finite amount; money loads as 0.");
-            totalMoney = 0.0;
-        } else {
+            engine::Prefs::ReportUnusable(kSaveTag, kMoneyKey,
+                                          "value '" + text + "' is not a finite amount; money loads as 0");
+        else if (*parsed < 0.0)
+            engine::Prefs::ReportUnusable(kSaveTag, kMoneyKey, "value '" + text + "' is below 0; money loads as 0");
+        else
             totalMoney = *parsed;
-        }
     } else {
-        totalMoney = engine::Prefs::GetInt(kLegacyMoneyKey, 0);
+        totalMoney = engine::Prefs::ReadInt(kSaveTag, kLegacyMoneyKey, 0, 0, INT_MAX);
     }
     LoadZoneUnlockData();
-    currentDay_ = std::max(0, engine::Prefs::GetInt(kCurrentDayKey, 0));
-    totalPlayTime = std::max(0.0, static_cast<double>(engine::Prefs::GetFloat(kPlayTimeKey, 0.0f)));
+    currentDay_ = engine::Prefs::ReadInt(kSaveTag, kCurrentDayKey, 0, 0, MaxDay);
+    totalPlayTime = engine::Prefs::ReadFloat(kSaveTag, kPlayTimeKey, 0.0f, 0.0f, std::numeric_limits<float>::max());
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->LoadAchievementData();
 }
 
 void GameManager::LoadZoneUnlockData() {
     for (ZoneData* zone : allZones) {
         if (!zone) continue;
-        zone->isUnlocked = engine::Prefs::GetInt(UnlockedKey(*zone), 0) == 1 || zone->unlockCost == 0.0;
+        zone->isUnlocked = engine::Prefs::ReadInt(kSaveTag, UnlockedKey(*zone), 0, 0, 1) == 1 || zone->unlockCost == 0.0;
         // A damaged save must not leave a zone below level 1 (its XP curve would ask for nothing).
-        zone->currentLevel = std::max(1, engine::Prefs::GetInt(LevelKey(*zone), 1));
-        zone->currentXp = std::max(0, engine::Prefs::GetInt(XpKey(*zone), 0));
+        zone->currentLevel = engine::Prefs::ReadInt(kSaveTag, LevelKey(*zone), 1, 1, ZoneData::LevelCap);
+        zone->currentXp = engine::Prefs::ReadInt(kSaveTag, XpKey(*zone), 0, 0, INT_MAX);
     }
 }
 
@@ -122,7 +125,13 @@ void GameManager::SaveGameData() {
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->SaveAchievementData();
     if (SkillManager* skills = SkillManager::Instance()) skills->SaveSkillData();
     else engine::Prefs::Save();
-    engine::Log::Info("All game data saved!");
+    // The last flush holds every key, so its outcome is the save's.
+    engine::PreferencesStore& store = engine::Prefs::Instance();
+    if (store.LastSaveFailed())
+        engine::Log::Error("[Save] The game data could not be saved to " + store.Path() +
+                           "; progress since the last good save is only in memory.");
+    else
+        engine::Log::Info("All game data saved!");
 }
 
 void GameManager::StampLastActive() {
@@ -245,7 +254,7 @@ int GameManager::AddXpToCurrentZone(int xpAmount) {
     long long xp = static_cast<long long>(currentZone->currentXp) + xpAmount;
     xp = std::clamp<long long>(xp, 0, INT_MAX);
     int levelsGained = 0;
-    while (levelsGained < 1000) {
+    while (levelsGained < 1000 && currentZone->currentLevel < ZoneData::LevelCap) {
         int requirement = currentZone->GetXpForNextLevel();
         if (requirement <= 0 || xp < requirement) break;
         xp -= requirement;
@@ -263,7 +272,7 @@ ZoneData* GameManager::GetZone(GameLevel level) const {
 }
 
 void GameManager::IncrementDayAndSave() {
-    if (currentDay_ < INT_MAX) ++currentDay_;
+    if (currentDay_ < MaxDay) ++currentDay_;
     engine::Prefs::SetInt(kCurrentDayKey, currentDay_);
     engine::Prefs::Save();
     engine::Log::Info(engine::Format("--- DAY {0} STARTED ---", currentDay_));

@@ -34,6 +34,8 @@ public:
     static constexpr double OfflineCapSeconds = 14400.0;
     static constexpr double ReviewPromptPlayTime = 300.0;
     static constexpr double DeveloperPreviewAbsenceSeconds = 3600.0;
+    // The day counter stops here; a save holding more is read as this.
+    static constexpr int MaxDay = 10'000'000;
 
     GameManager();
     ~GameManager() override;

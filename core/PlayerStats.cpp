@@ -159,7 +159,9 @@ void PlayerStats::RecalculateAllStats() {
         }
     }
 
-    for (float& m : totals.mult) m = std::max(m, kFactorFloor);
+    // NaN (inf - inf) becomes the neutral value, then each total its bounds.
+    for (float& a : totals.add) a = std::isnan(a) ? 0.0f : std::clamp(a, -StatTotalLimit, StatTotalLimit);
+    for (float& m : totals.mult) m = std::isnan(m) ? 1.0f : std::clamp(m, kFactorFloor, StatTotalLimit);
     auto A = [&](T t) { return totals.A(t); };
     auto M = [&](T t) { return totals.M(t); };
 
@@ -207,6 +209,10 @@ void PlayerStats::RecalculateAllStats() {
     maxReelInDuration_ = extraReelTime + baseMaxReelInDuration;
     perfectCatchTimeRefund_ = A(T::add_time_refund_on_perfect_catch);
     trackerPulseSpeedBonus_ = baseTrackerPulseSpeed + A(T::add_tracker_pulse_speed);
+
+    for (float* seconds : {&reactionTime_, &fasterCatchingBonus_, &perfectCatchTimeWindow_, &reelInTimeLimit_,
+                           &timePerCrit_, &maxReelInDuration_, &perfectCatchTimeRefund_})
+        *seconds = std::clamp(*seconds, -StatSecondsLimit, StatSecondsLimit);
 
     int tier = SaturatingAdd(baseFishTrackerTier, Whole(A(T::add_fish_tracker_tier)));
     if (totals.Holds(T::enable_tracker_tier2)) tier = std::max(tier, 2);

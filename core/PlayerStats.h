@@ -22,6 +22,14 @@ class ZoneData;
 
 class PlayerStats : public engine::SingleInstance<PlayerStats> {
 public:
+    // Whatever a save or the content holds (a skill at level 2^31-1, a bonus
+    // of 3e38), every derived stat stays finite and usable: bonus totals are
+    // held within +-StatTotalLimit, factors within 0.1..StatTotalLimit, and
+    // each stat in seconds within +-StatSecondsLimit, so no wait of the
+    // fishing loop can be stretched without end.
+    static constexpr float StatTotalLimit = 1.0e6f;
+    static constexpr float StatSecondsLimit = 60.0f;
+
     PlayerStats();
 
     // Base values (authored per scene; these are the defaults).

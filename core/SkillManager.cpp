@@ -56,6 +56,10 @@ void SkillManager::LoadSkillCatalogue() {
 }
 
 void SkillManager::LoadSkillCatalogue(const nlohmann::json& records, std::string_view file) {
+    engine::ReadContentGuarded(file, [&] { ReadSkillRecords(records, file); });
+}
+
+void SkillManager::ReadSkillRecords(const nlohmann::json& records, std::string_view file) {
     allSkills.clear();
     formulas_.clear();
     reportedFormulaErrors_.clear();
@@ -206,7 +210,7 @@ void SkillManager::SaveSkillData() {
 void SkillManager::LoadSkillData() {
     skillLevels.clear();
     for (const auto& skill : allSkills)
-        skillLevels[skill->ID] = std::max(0, engine::Prefs::GetInt(LevelKey(skill->ID), 0));
+        skillLevels[skill->ID] = engine::Prefs::ReadInt("[Save] ", LevelKey(skill->ID), 0, 0, std::max(0, skill->MaxLevel));
     if (PlayerStats* stats = PlayerStats::Instance()) stats->RecalculateAllStats();
 }
 

@@ -76,6 +76,7 @@ public:
 
 private:
     struct Formula;
+    void ReadSkillRecords(const nlohmann::json& records, std::string_view file);
     // Compiled formulas by their text, so each is parsed once.
     std::map<std::string, std::unique_ptr<Formula>, std::less<>> formulas_;
     std::set<std::string, std::less<>> reportedFormulaErrors_;

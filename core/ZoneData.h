@@ -13,6 +13,11 @@
 
 class ZoneData {
 public:
+    // Levels stop here, far past any reachable one (from about level 95 each
+    // level costs the whole int range of XP), so level arithmetic never
+    // overflows; a save holding more is read as this.
+    static constexpr int LevelCap = 10'000'000;
+
     std::string zoneName;  // display and identity name, part of the zone's save keys
     std::string zoneIcon;
     double unlockCost = 0.0;  // 0: always open
@@ -36,8 +41,10 @@ public:
     // floor(1.2^(level-1) * 100) in single precision; INT_MAX once it leaves the int range.
     static int GetXpForNextLevel(int level);
     float GetLevelProgressCof() const;
-    float GetCurrentGoldBonusPercent() const { return goldBonusPerLevel * static_cast<float>(currentLevel - 1); }
-    float GetCurrentXpBonusPercent() const { return xpBonusPerLevel * static_cast<float>(currentLevel - 1); }
+    // Levels above 1 in float, so no level wraps the int range.
+    static float LevelsGained(int level) { return static_cast<float>(level) - 1.0f; }
+    float GetCurrentGoldBonusPercent() const { return goldBonusPerLevel * LevelsGained(currentLevel); }
+    float GetCurrentXpBonusPercent() const { return xpBonusPerLevel * LevelsGained(currentLevel); }
     float GetCurrentPassiveIncome() const { return isUnlocked ? GetCurrentPassiveIncome(currentLevel) : 0.0f; }
-    float GetCurrentPassiveIncome(int level) const { return passiveIncomePerLevel * static_cast<float>(level - 1); }
+    float GetCurrentPassiveIncome(int level) const { return passiveIncomePerLevel * LevelsGained(level); }
 };

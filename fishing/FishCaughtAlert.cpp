@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/CurrencyFormatter.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingInt.h"
 #include <fmt/format.h>
 
 #include "engine/locale/Locale.h"
@@ -135,7 +136,7 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
     // The bar shows what the fish log has just added to the species, so it
     // ends where the stored XP ends.
     FishLogManager* log = FishLogManager::Instance();
-    xpToShow = log ? log->GetSpeciesXpGain(fish) : fish.xpValue * n;
+    xpToShow = log ? log->GetSpeciesXpGain(fish) : engine::RoundHalfToEvenToInt32(static_cast<double>(fish.xpValue) * n);
     levelUps = 0;
     presentation_ = StartRoutine(Present(fish, fishLevel, oldXp, xpToNextLevel, isFinalCatch));
 }
@@ -186,7 +187,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
             SoundManager::PlaySound("Fish_LevelUp");
             ++levelUps;
             barXp = 0.0f;
-            ++barLevel;
+            barLevel = SaturatingAdd(barLevel, 1);
             levelText.SetText(engine::Format(Text("#ui.text.level.short"), barLevel));
             need = std::max(1, fish.fish ? fish.fish->GetXpForNextLevel(barLevel) : need);
             if (engine::Image* bar = xpBarFillImage.Get()) bar->SetFillAmount(0.0f);

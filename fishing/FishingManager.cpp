@@ -65,6 +65,10 @@ int CastCost() {
     PlayerStats* stats = PlayerStats::Instance();
     return stats ? stats->EnergyCostPerCast() : 1;
 }
+// Written so that a NaN limit takes the ceiling too.
+double CappedStage(double limit) {
+    return limit < FishingManager::MaxStageSeconds ? limit : FishingManager::MaxStageSeconds;
+}
 }  // namespace
 
 void FishingManager::Awake() {
@@ -472,7 +476,7 @@ engine::Routine FishingManager::WatchCast(std::uint64_t cast) {
     PlayerStats* stats = PlayerStats::Instance();
     if (currentState == FishingState::BiteIndicator) {
         // Slide-in, the longest sweep, the feedback, and room to spare.
-        double limit = 0.6 + (stats ? stats->ReactionTime() : 0.7f) + 1.0 + MinigameReportMargin;
+        double limit = CappedStage(0.6 + (stats ? stats->ReactionTime() : 0.7f) + 1.0 + MinigameReportMargin);
         co_await WatchStage(cast, FishingState::BiteIndicator, limit,
                             "[FishingManager] The bite-timing minigame never reported back — ending the cast.");
         if (over()) co_return;
@@ -480,7 +484,7 @@ engine::Routine FishingManager::WatchCast(std::uint64_t cast) {
     if (currentState == FishingState::ReelingIn) {
         float base = stats ? stats->baseReelInTimeLimit : 3.0f;
         float longest = (stats ? stats->MaxReelInDuration() : 10.0f) + base + 3.0f;
-        double limit = 0.5 + longest + 1.4 + MinigameReportMargin;
+        double limit = CappedStage(0.5 + longest + 1.4 + MinigameReportMargin);
         co_await WatchStage(cast, FishingState::ReelingIn, limit,
                             "[FishingManager] The reel-in minigame never reported back — ending the cast.");
     }

@@ -56,6 +56,8 @@ public:
     static constexpr float MinigameReportMargin = 10.0f;
     static constexpr float DiscoveryTimeout = 15.0f;
     static constexpr float BossSequenceTimeout = 180.0f;
+    // No stage of a cast is watched longer than this, whatever the stats say.
+    static constexpr float MaxStageSeconds = 120.0f;
 
     FishingState currentState = FishingState::Idle;
     engine::Ref<Inventory> inventory;

@@ -1,5 +1,6 @@
 #include "fishing/NotificationManager.h"
 
+#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/FishingRandom.h"
@@ -9,7 +10,13 @@ void NotificationManager::ShowNotification(const std::string& text, engine::Vec2
     float side = FishingRandom::Value();
     float offset = FishingRandom::Range(50.0f, 150.0f);
     queue_.push_back({text, {side > 0.5f ? offset : -offset, worldPosition.y}, color});
-    if (!isProcessing_) StartRoutine(ProcessQueue());
+    if (!IsProcessing()) processing_ = StartRoutine(ProcessQueue());
+}
+
+bool NotificationManager::IsProcessing() const {
+    // A queue routine stopped from outside (the object switched off, its
+    // routines stopped) never clears the flag itself.
+    return isProcessing_ && engine::Engine::Current().Routines().IsRunning(processing_);
 }
 
 engine::Routine NotificationManager::ProcessQueue() {

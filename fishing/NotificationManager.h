@@ -32,7 +32,8 @@ public:
     // Drops every request not yet shown; popups already up run on.
     void ClearQueue() { queue_.clear(); }
 
-    bool IsProcessing() const { return isProcessing_; }
+    // The queue routine is running.
+    bool IsProcessing() const;
     std::size_t QueuedCount() const { return queue_.size(); }
 
     void Awake() override { ClaimInstance(/*persistent=*/false); }
@@ -43,4 +44,5 @@ private:
 
     std::deque<NotificationRequest> queue_;
     bool isProcessing_ = false;
+    engine::RoutineHandle processing_;
 };

@@ -51,8 +51,13 @@ public:
             if (fresh) queue_.push_back(job);
         }
         // Short effects first: they are what the first seconds of play ask for.
-        std::stable_sort(queue_.begin(), queue_.end(), [](const std::shared_ptr<Job>& a, const std::shared_ptr<Job>& b) {
-            return a->recipe.value("duration", 0.0) < b->recipe.value("duration", 0.0);
+        // value() would throw for a duration that is no number; the render reports that one.
+        auto duration = [](const nlohmann::json& recipe) {
+            auto it = recipe.is_object() ? recipe.find("duration") : recipe.end();
+            return it != recipe.end() && it->is_number() ? it->get<double>() : 0.0;
+        };
+        std::stable_sort(queue_.begin(), queue_.end(), [&](const std::shared_ptr<Job>& a, const std::shared_ptr<Job>& b) {
+            return duration(a->recipe) < duration(b->recipe);
         });
         StartWorkers();
         wake_.notify_all();

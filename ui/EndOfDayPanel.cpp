@@ -11,6 +11,7 @@
 #include "core/Inventory.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
+#include "core/SaturatingInt.h"
 #include "engine/app/Random.h"
 #include "engine/locale/Locale.h"
 #include "engine/log/Log.h"
@@ -139,7 +140,7 @@ std::string EndOfDayPanel::PassiveIncomeText(float amount) {
 
 int EndOfDayPanel::PredictZoneLevel(int level, int xp, int gained) {
     long long pool = static_cast<long long>(xp) + gained;
-    for (int guard = 0; guard < 1000; ++guard) {
+    for (int guard = 0; guard < 1000 && level < ZoneData::LevelCap; ++guard) {
         int requirement = ZoneData::GetXpForNextLevel(level);
         if (requirement <= 0 || pool < requirement) break;
         pool -= requirement;
@@ -235,7 +236,7 @@ void EndOfDayPanel::CalculateAndSetupZoneUI() {
             badge->SetText("<c=rainbow><w> " + Text("#ui.text.up"));
         }
     } else {
-        if (engine::Label* level = zoneLevelText.Get()) level->SetText(LevelLabel(zone->currentLevel + 1));
+        if (engine::Label* level = zoneLevelText.Get()) level->SetText(LevelLabel(SaturatingAdd(zone->currentLevel, 1)));
         if (engine::Label* income = zoneIncomeText.Get())
             income->SetText(engine::Format(Text("#ui.zone.income"), PassiveIncomeText(incomeNow)) + perSecond);
         if (badge) badge->gameObject()->SetActive(false);
@@ -298,8 +299,13 @@ engine::Routine EndOfDayPanel::Sequence(int startLevel) {
         .OnComplete([label, total] {
             if (label) label->SetText(Gold(total));
         });
-    // Paid in full now, while the shown gold is still counting up.
-    if (GameManager* game = GameManager::Instance()) game->AddEarnings(total, "EndOfDay");
+    // Paid in full now, while the shown gold is still counting up, and saved at
+    // once: the fish log saved these catches when they landed, so a crash must
+    // not keep the catches and lose the gold they earned.
+    if (GameManager* game = GameManager::Instance()) {
+        game->AddEarnings(total, "EndOfDay");
+        if (total > 0.0) game->SaveGameData();
+    }
     co_await engine::WaitSeconds(0.6);
 
     if (engine::GameObject* list = masteryListParent.Get()) {
@@ -339,7 +345,7 @@ engine::Routine EndOfDayPanel::ZoneXpAnimation(int startLevel, int startXp, int 
     int level = startLevel, xp = startXp, remaining = xpEarned;
     auto showLevels = [this, &level] {
         if (engine::Label* current = zoneCurrentLevelText.Get()) current->SetText(LevelLabel(level));
-        if (engine::Label* next = zoneLevelText.Get()) next->SetText(LevelLabel(level + 1));
+        if (engine::Label* next = zoneLevelText.Get()) next->SetText(LevelLabel(SaturatingAdd(level, 1)));
     };
     showLevels();
     engine::Image* bar = zoneXpBar.Get();
@@ -360,7 +366,7 @@ engine::Routine EndOfDayPanel::ZoneXpAnimation(int startLevel, int startXp, int 
             remaining -= step;
         }
         if (xp >= requirement) {
-            ++level;
+            level = SaturatingAdd(level, 1);
             xp = 0;
             showLevels();
             if (engine::Label* next = zoneLevelText.Get())
@@ -425,7 +431,10 @@ void EndOfDayPanel::OnDoubleEarningsClicked() {
 void EndOfDayPanel::OnDoubleRewardGranted() {
     _earningsDoubled = true;
     _interstitialSkippedForDouble = true;
-    if (GameManager* game = GameManager::Instance()) game->AddEarnings(_finalTotalEarnings, "end_of_day_double");
+    if (GameManager* game = GameManager::Instance()) {
+        game->AddEarnings(_finalTotalEarnings, "end_of_day_double");
+        if (_finalTotalEarnings > 0.0) game->SaveGameData();
+    }
     _finalTotalEarnings *= 2.0;
     countUp_.Kill();
     if (engine::Label* total = totalGoldText.Get()) total->SetText(Gold(_finalTotalEarnings));

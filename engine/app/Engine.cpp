@@ -50,6 +50,10 @@ Engine::Engine(EngineOptions options) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::Error("[Engine] cannot create the data folder " + dataDir_ + ": " + ec.message());
+    if (!options.logFile.empty()) {
+        Log::SetFile(dataDir_ + "/" + options.logFile, LogRotateBytes, LogFilesKept);
+        ownsLogFile_ = true;
+    }
 
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<FixedStepClock>(options.fixedStep);
     random_ = std::make_unique<RandomSource>(options.randomSeed);
@@ -75,6 +79,7 @@ Engine::~Engine() {
     scenes_.reset();
     world_.reset();
     if (current_ == this) current_ = nullptr;
+    if (ownsLogFile_) Log::SetFile("");
 }
 
 Engine& Engine::Current() { return *current_; }

@@ -7,6 +7,7 @@
 // world pointer events) -> routines -> tweens -> delayed
 // destruction timers -> Update -> LateUpdate -> end-of-frame routines ->
 // deferred destruction -> scene activation -> drawing.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,10 +36,17 @@ struct EngineOptions {
     std::unique_ptr<Clock> clock;  // null: a fixed-step clock (headless)
     std::unique_ptr<AudioDevice> audio;  // null: the recording null device
     std::uint32_t randomSeed = 0;  // 0: seeded from the clock
+    // A log file in the data folder ("brindlecove.log"), opened before the
+    // preferences load so their messages reach it, closed with the engine.
+    // It is rotated at LogRotateBytes, keeping LogFilesKept older ones.
+    std::string logFile;
 };
 
 class Engine {
 public:
+    static constexpr std::uintmax_t LogRotateBytes = 1024 * 1024;
+    static constexpr int LogFilesKept = 3;
+
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -84,6 +92,7 @@ private:
     TimeState time_;
     std::string dataDir_;
     std::string contentDir_;
+    bool ownsLogFile_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -34,16 +35,6 @@ bool IsFile(const std::string& path) {
 bool IsFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
-}
-
-// nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the
-// reader of our log wants the position and the problem, not the exception id.
-std::string_view WithoutExceptionId(std::string_view what) {
-    if (!what.empty() && what.front() == '[') {
-        auto close = what.find("] ");
-        if (close != std::string_view::npos) what.remove_prefix(close + 2);
-    }
-    return what;
 }
 
 bool IdMatches(const json& element, std::string_view id) {
@@ -87,11 +78,10 @@ const json* ContentStore::ParseFile(const std::string& relative) {
         Log::Error(fmt::format("[Content] {}: cannot be read", relative));
         return nullptr;
     }
-    try {
-        slot = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::Error(fmt::format("[Content] {}: malformed JSON (byte {}): {}", relative, e.byte,
-                               WithoutExceptionId(e.what())));
+    JsonParseError error;
+    slot = ParseJson(text, error);
+    if (!slot) {
+        Log::Error(fmt::format("[Content] {}: malformed JSON at {}", relative, error.Describe()));
         return nullptr;
     }
     return &*slot;
@@ -185,6 +175,10 @@ std::optional<std::string> ContentStore::ReadText(std::string_view path) {
         return std::nullopt;
     }
     return text;
+}
+
+void ReportContentException(std::string_view file, std::string_view what) {
+    Log::Error(fmt::format("[Content] {}: unreadable content ({}); the rest of the file is left out", file, what));
 }
 
 }  // namespace engine

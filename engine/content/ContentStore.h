@@ -9,9 +9,11 @@
 // Paths use '/' and must stay inside the folder: absolute paths, ".." and
 // backslashes are refused with an error.
 //
-// Parsed files are cached until ClearCache. A malformed file is reported once,
-// when first read, with its name and the parse position; it then counts as
-// absent. In the folder form a malformed member is left out and the rest load.
+// Parsed files are cached until ClearCache. A malformed file (bad JSON, a
+// number too large for a double, nesting past kMaxJsonDepth) is reported once,
+// when first read, with its name, the byte and the field where reading
+// stopped; it then counts as absent. In the folder form a malformed member is
+// left out and the rest load.
 #include <map>
 #include <optional>
 #include <string>
@@ -53,5 +55,22 @@ private:
     const nlohmann::json* ParseFolder(const std::string& relative);
     std::string Full(std::string_view relative) const;
 };
+
+void ReportContentException(std::string_view file, std::string_view what);
+
+// Runs a loader over content it got from the store. The loaders check every
+// type through RecordReader, so nothing should throw; should a library
+// exception get through all the same, it is reported against `file` and the
+// load stops there, keeping what it had read. False when that happened.
+template <class Read>
+bool ReadContentGuarded(std::string_view file, Read&& read) {
+    try {
+        read();
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        ReportContentException(file, e.what());
+        return false;
+    }
+}
 
 }  // namespace engine

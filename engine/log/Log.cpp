@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -11,6 +12,10 @@ struct LogState {
     LogLevel consoleLevel = LogLevel::Info;
     bool quiet = false;
     std::FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t size = 0;
+    std::uintmax_t rotateAt = 0;
+    int keepOld = 0;
     std::vector<LogCapture*> captures;
 };
 LogState& State() {
@@ -25,6 +30,32 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
+
+// "<path>" -> "<path>.1" -> ... -> "<path>.<keepOld>", the oldest dropped.
+void Rotate(const LogState& s) {
+    std::error_code ec;
+    if (s.keepOld <= 0) {
+        std::filesystem::remove(s.path, ec);
+        return;
+    }
+    auto numbered = [&](int n) { return s.path + "." + std::to_string(n); };
+    std::filesystem::remove(numbered(s.keepOld), ec);
+    for (int n = s.keepOld - 1; n >= 1; --n) std::filesystem::rename(numbered(n), numbered(n + 1), ec);
+    std::filesystem::rename(s.path, numbered(1), ec);
+}
+
+void Open(LogState& s) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(s.path, ec);
+    if (ec) size = 0;
+    if (s.rotateAt > 0 && size >= s.rotateAt) {
+        Rotate(s);
+        size = 0;
+    }
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.size = size;
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -38,8 +69,13 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        int written = std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
         std::fflush(s.file);
+        if (written > 0) s.size += static_cast<std::uintmax_t>(written);
+        if (s.rotateAt > 0 && s.size >= s.rotateAt) {
+            std::fclose(s.file);
+            Open(s);
+        }
     }
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
@@ -54,12 +90,18 @@ void Log::SetQuiet(bool quiet) {
     State().quiet = quiet;
 }
 
-void Log::SetFile(const std::string& path) {
+void Log::SetFile(const std::string& path, std::uintmax_t rotateAtBytes, int keepOld) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file = nullptr;
+    s.path = path;
+    s.rotateAt = rotateAtBytes;
+    s.keepOld = keepOld;
+    if (!path.empty()) Open(s);
 }
+
+const std::string& Log::FilePath() { return State().path; }
 
 LogCapture::LogCapture() {
     std::lock_guard lock(State().mutex);

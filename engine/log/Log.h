@@ -2,6 +2,7 @@
 // Host log: info, warning and error lines to standard error and an optional
 // log file. Callers add their own "[Tag] " prefixes. Tests capture lines with
 // LogCapture to assert on what was reported.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,12 @@ public:
 
     // Lines below this level are dropped from stderr (the file and captures still get them).
     static void SetConsoleLevel(LogLevel level);
-    // Appends every line to this file; an empty path closes it.
-    static void SetFile(const std::string& path);
+    // Appends every line to this file; an empty path closes it. With
+    // `rotateAtBytes` the file never grows much past that size: when it is
+    // reached (at opening or while writing) the file becomes "<path>.1", the
+    // older ones move up to "<path>.<keepOld>" and the oldest is dropped.
+    static void SetFile(const std::string& path, std::uintmax_t rotateAtBytes = 0, int keepOld = 0);
+    static const std::string& FilePath();
     static void SetQuiet(bool quiet);  // no stderr at all (tests)
 };
 

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -170,7 +171,12 @@ const T* PreferencesStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+void PreferencesStore::Forget(std::string_view key) {
+    if (auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
+}
+
 void PreferencesStore::SetInt(std::string_view key, int value) {
+    Forget(key);
     values_.insert_or_assign(RepairUtf8(std::string(key), "a preference key"), value);
 }
 
@@ -179,10 +185,12 @@ void PreferencesStore::SetFloat(std::string_view key, float value) {
         Log::Warning(fmt::format("[Prefs] refused a non-finite float for '{}'; the key keeps its old value", key));
         return;
     }
+    Forget(key);
     values_.insert_or_assign(RepairUtf8(std::string(key), "a preference key"), value);
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string value) {
+    Forget(key);
     std::string fixedKey = RepairUtf8(std::string(key), "a preference key");
     std::string fixedValue = RepairUtf8(std::move(value), fmt::format("the text for '{}'", fixedKey));
     values_.insert_or_assign(std::move(fixedKey), std::move(fixedValue));
@@ -223,11 +231,85 @@ std::vector<std::string> PreferencesStore::Keys() const {
 }
 
 void PreferencesStore::DeleteKey(std::string_view key) {
+    Forget(key);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void PreferencesStore::DeleteAll() { values_.clear(); }
+void PreferencesStore::DeleteAll() {
+    reported_.clear();
+    values_.clear();
+}
+
+namespace {
+const char* TypeName(PrefType type) {
+    switch (type) {
+        case PrefType::Int: return "an integer";
+        case PrefType::Float: return "a float";
+        case PrefType::String: return "text";
+        case PrefType::None: break;
+    }
+    return "nothing";
+}
+}  // namespace
+
+int PreferencesStore::ReadInt(std::string_view tag, std::string_view key, int def, int lo, int hi) {
+    PrefType type = Type(key);
+    if (type == PrefType::None) return def;
+    if (type != PrefType::Int) {
+        ReportUnusable(tag, key, fmt::format("holds {}, not an integer; it loads as {}", TypeName(type), def));
+        return def;
+    }
+    int value = *Find<int>(key);
+    if (value >= lo && value <= hi) return value;
+    int clamped = value < lo ? lo : hi;
+    ReportUnusable(tag, key, fmt::format("is {}, outside {}..{}; it loads as {}", value, lo, hi, clamped));
+    return clamped;
+}
+
+float PreferencesStore::ReadFloat(std::string_view tag, std::string_view key, float def, float lo, float hi) {
+    PrefType type = Type(key);
+    if (type == PrefType::None) return def;
+    if (type != PrefType::Float) {
+        ReportUnusable(tag, key,
+                       fmt::format("holds {}, not a float; it loads as {}", TypeName(type), FloatToText(def)));
+        return def;
+    }
+    float value = *Find<float>(key);
+    if (value >= lo && value <= hi) return value;
+    float clamped = value < lo ? lo : hi;
+    ReportUnusable(tag, key,
+                   fmt::format("is {}, outside {}..{}; it loads as {}", FloatToText(value), FloatToText(lo),
+                               FloatToText(hi), FloatToText(clamped)));
+    return clamped;
+}
+
+std::string PreferencesStore::ReadString(std::string_view tag, std::string_view key, std::string def) {
+    PrefType type = Type(key);
+    if (type == PrefType::None) return def;
+    if (type != PrefType::String) {
+        ReportUnusable(tag, key, fmt::format("holds {}, not text; it loads as '{}'", TypeName(type), def));
+        return def;
+    }
+    return *Find<std::string>(key);
+}
+
+void PreferencesStore::ReportUnusable(std::string_view tag, std::string_view key, std::string_view problem) {
+    if (!reported_.emplace(key).second) return;
+    std::string aside = KeepOriginalAside();
+    Log::Warning(fmt::format("{}{} {}{}", tag, key, problem,
+                             aside.empty() ? "" : "; the save as it was is kept as " + aside));
+}
+
+std::string PreferencesStore::KeepOriginalAside() {
+    if (!keptAside_.empty() || !hasLoadedText_) return keptAside_;
+    keptAside_ = SetAside(Aside::CopyLoadedText);
+    if (!keptAside_.empty()) {
+        hasLoadedText_ = false;
+        std::string().swap(loadedText_);
+    }
+    return keptAside_;
+}
 
 std::string PreferencesStore::Serialize() const {
     // Written by hand, one entry per line, rather than through a JSON tree: a
@@ -260,7 +342,12 @@ std::string PreferencesStore::Serialize() const {
     return out;
 }
 
-bool PreferencesStore::Save() { return WriteAtomically(Serialize()); }
+bool PreferencesStore::Save() {
+    bool saved = WriteAtomically(Serialize());
+    lastSaveFailed_ = !saved;
+    if (!saved) ++failedSaves_;
+    return saved;
+}
 
 bool PreferencesStore::WriteAtomically(const std::string& text) {
     const fs::path target(path_);
@@ -310,20 +397,31 @@ bool PreferencesStore::WriteAtomically(const std::string& text) {
     return true;
 }
 
-std::string PreferencesStore::SetAside(bool keepOriginal) {
+std::string PreferencesStore::SetAside(Aside how) {
     const std::string base = path_ + ".corrupt-" + Timestamp();
     std::error_code ec;
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = n == 0 ? base : fmt::format("{}-{}", base, n);
         if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (keepOriginal) {
-            // copy_file with no options refuses to overwrite, so a race cannot clobber an earlier copy.
-            if (fs::copy_file(path_, candidate, fs::copy_options::none, ec)) return candidate;
+        std::string why;
+        if (how == Aside::CopyLoadedText) {
+            // O_EXCL: a race cannot clobber an earlier copy.
+            int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0 && errno == EEXIST) continue;
+            bool written = fd >= 0 && WriteAll(fd, loadedText_) && (!syncOnSave_ || ::fsync(fd) == 0);
+            int err = errno;
+            if (fd >= 0 && ::close(fd) != 0 && written) {
+                written = false;
+                err = errno;
+            }
+            if (written) return candidate;
+            if (fd >= 0) ::unlink(candidate.c_str());
+            why = std::strerror(err);
         } else {
             if (::rename(path_.c_str(), candidate.c_str()) == 0) return candidate;
-            ec = std::error_code(errno, std::generic_category());
+            why = std::strerror(errno);
         }
-        Log::Error(fmt::format("[Prefs] could not set {} aside as {}: {}", path_, candidate, ec.message()));
+        Log::Error(fmt::format("[Prefs] could not set {} aside as {}: {}", path_, candidate, why));
         return "";
     }
     Log::Error(fmt::format("[Prefs] could not find a free name to set {} aside", path_));
@@ -336,7 +434,7 @@ void PreferencesStore::Load() {
     if (status.type() == fs::file_type::not_found) return;
 
     auto corrupt = [&](const std::string& why) {
-        std::string aside = SetAside(false);
+        std::string aside = SetAside(Aside::MoveFile);
         if (aside.empty())
             Log::Error(fmt::format("[Prefs] {} is unusable ({}); starting from defaults", path_, why));
         else
@@ -348,81 +446,89 @@ void PreferencesStore::Load() {
     std::string text, why;
     if (!ReadWholeFile(path_, text, why)) return corrupt("cannot read it: " + why);
 
-    json root;
+    JsonParseError error;
+    std::optional<json> parsed = ParseJson(text, error);
+    if (!parsed) return corrupt("bad JSON at " + error.Describe());
+    const json& root = *parsed;
+    int skipped = 0;
+    // The checks below keep every read in its type; the catch is the
+    // boundary's promise that no library exception gets past the load.
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
+        if (!root.is_object()) return corrupt("the root is not an object");
+        auto version = root.find("version");
+        if (version == root.end() || !version->is_number_integer())
+            return corrupt("'version' is missing or not an integer");
+        if (version->get<std::int64_t>() != kFormatVersion)
+            return corrupt(fmt::format("unknown version {}", version->dump()));
+        auto entries = root.find("entries");
+        if (entries == root.end() || !entries->is_object()) return corrupt("'entries' is missing or not an object");
+
+        for (const auto& item : entries->items()) {
+            const std::string& key = item.key();
+            const json& entry = item.value();
+            auto skip = [&](std::string_view why) {
+                Log::Warning(fmt::format("[Prefs] {}: skipped entry '{}': {}", path_, key, why));
+                ++skipped;
+            };
+            if (!entry.is_object()) {
+                skip("not an object");
+                continue;
+            }
+            auto type = entry.find("type");
+            auto value = entry.find("value");
+            if (type == entry.end() || !type->is_string() || value == entry.end()) {
+                skip("needs a string 'type' and a 'value'");
+                continue;
+            }
+            const std::string& tag = type->get_ref<const std::string&>();
+            if (tag == "int") {
+                if (!value->is_number_integer()) {
+                    skip("the value is not an integer");
+                    continue;
+                }
+                bool fits = value->is_number_unsigned()
+                                ? value->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                      value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+                if (!fits) {
+                    skip("the integer does not fit in 32 bits");
+                    continue;
+                }
+                values_.emplace(key, value->get<int>());
+            } else if (tag == "float") {
+                float f = 0;
+                bool ok = false;
+                if (value->is_string()) {
+                    ok = TextToFloat(value->get_ref<const std::string&>(), f);
+                } else if (value->is_number()) {
+                    // Hand-edited files may hold a plain number.
+                    double d = value->get<double>();
+                    ok = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+                    f = static_cast<float>(d);
+                }
+                if (!ok) {
+                    skip("the value is not a finite float");
+                    continue;
+                }
+                values_.emplace(key, f);
+            } else if (tag == "string") {
+                if (!value->is_string()) {
+                    skip("the value is not a string");
+                    continue;
+                }
+                values_.emplace(key, value->get<std::string>());
+            } else {
+                skip(fmt::format("unknown type '{}'", tag));
+            }
+        }
+    } catch (const json::exception& e) {
         return corrupt(e.what());
     }
-    if (!root.is_object()) return corrupt("the root is not an object");
-    auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer())
-        return corrupt("'version' is missing or not an integer");
-    if (version->get<std::int64_t>() != kFormatVersion)
-        return corrupt(fmt::format("unknown version {}", version->dump()));
-    auto entries = root.find("entries");
-    if (entries == root.end() || !entries->is_object()) return corrupt("'entries' is missing or not an object");
 
-    int skipped = 0;
-    for (const auto& [key, entry] : entries->items()) {
-        auto skip = [&](std::string_view why) {
-            Log::Warning(fmt::format("[Prefs] {}: skipped entry '{}': {}", path_, key, why));
-            ++skipped;
-        };
-        if (!entry.is_object()) {
-            skip("not an object");
-            continue;
-        }
-        auto type = entry.find("type");
-        auto value = entry.find("value");
-        if (type == entry.end() || !type->is_string() || value == entry.end()) {
-            skip("needs a string 'type' and a 'value'");
-            continue;
-        }
-        const std::string& tag = type->get_ref<const std::string&>();
-        if (tag == "int") {
-            if (!value->is_number_integer()) {
-                skip("the value is not an integer");
-                continue;
-            }
-            bool fits = value->is_number_unsigned()
-                            ? value->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-                            : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                  value->get<std::int64_t>() <= std::numeric_limits<int>::max();
-            if (!fits) {
-                skip("the integer does not fit in 32 bits");
-                continue;
-            }
-            values_.emplace(key, value->get<int>());
-        } else if (tag == "float") {
-            float f = 0;
-            bool ok = false;
-            if (value->is_string()) {
-                ok = TextToFloat(value->get_ref<const std::string&>(), f);
-            } else if (value->is_number()) {
-                // Hand-edited files may hold a plain number.
-                double d = value->get<double>();
-                ok = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
-                f = static_cast<float>(d);
-            }
-            if (!ok) {
-                skip("the value is not a finite float");
-                continue;
-            }
-            values_.emplace(key, f);
-        } else if (tag == "string") {
-            if (!value->is_string()) {
-                skip("the value is not a string");
-                continue;
-            }
-            values_.emplace(key, value->get<std::string>());
-        } else {
-            skip(fmt::format("unknown type '{}'", tag));
-        }
-    }
-
+    loadedText_ = std::move(text);
+    hasLoadedText_ = true;
     if (skipped > 0) {
-        std::string aside = SetAside(true);
+        std::string aside = KeepOriginalAside();
         Log::Warning(fmt::format("[Prefs] {}: skipped {} malformed entr{}, kept the rest{}", path_, skipped,
                                  skipped == 1 ? "y" : "ies",
                                  aside.empty() ? "" : "; the original file is copied to " + aside));

@@ -14,7 +14,8 @@
 //
 // Loading, at construction:
 //   - no file: a fresh, empty store, no complaint;
-//   - unreadable file, bad JSON, or a layout we do not know (wrong root, no
+//   - unreadable file, bad JSON (also a number too large for a double, or
+//     nesting past kMaxJsonDepth), or a layout we do not know (wrong root, no
 //     "entries" object, unknown version): the file is renamed aside to
 //     "<file>.corrupt-<timestamp>[-n]" (never over an earlier one), an error
 //     names both files, and the store starts empty;
@@ -26,8 +27,15 @@
 //
 // Save writes "<file>.tmp", syncs it, renames it over the file and syncs the
 // folder, so a kill at any moment leaves the old file or the new one, whole.
-// Nothing is written until Save is called.
+// Nothing is written until Save is called. A failed Save is remembered
+// (LastSaveFailed) so the game can tell the player and its exit status the truth.
+//
+// Loaders of the player's data read through the Read* calls: the plain getters
+// quietly give the default for a key of another type, as the game relies on,
+// while these also report it, once per key, and keep the file as it was loaded
+// aside before any Save replaces what could not be read.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,6 +70,24 @@ public:
     // Writes the file; false (with an error naming the path) when it could not,
     // the values in memory stay as they are.
     bool Save();
+    // The outcome of the most recent Save, and how many failed since the store opened.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    int FailedSaveCount() const { return failedSaves_; }
+
+    // The value at `key` for a loader: the default when absent; the default
+    // when it holds another type, and the nearest bound when it lies outside
+    // lo..hi, each reported as a warning under `tag` ("[Save] ") naming the key.
+    int ReadInt(std::string_view tag, std::string_view key, int def, int lo, int hi);
+    float ReadFloat(std::string_view tag, std::string_view key, float def, float lo, float hi);
+    std::string ReadString(std::string_view tag, std::string_view key, std::string def);
+    // Reports a value the loader could not use itself ("is not a number;
+    // money loads as 0"): one warning per key until the key is written again,
+    // and the file as loaded is kept aside.
+    void ReportUnusable(std::string_view tag, std::string_view key, std::string_view problem);
+    // Writes the file as it was loaded to a fresh "<file>.corrupt-..." name,
+    // once per store; returns that name, or "" when there was no file.
+    std::string KeepOriginalAside();
+
     // The fsyncs make Save durable and slow; benchmarks and throw-away stores
     // may turn them off.
     void SetSyncOnSave(bool sync) { syncOnSave_ = sync; }
@@ -72,15 +98,27 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
+    enum class Aside { MoveFile, CopyLoadedText };
+
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
     bool syncOnSave_ = true;
+    bool lastSaveFailed_ = false;
+    int failedSaves_ = 0;
+    // The file's bytes as loaded, until they are kept aside; and where they went.
+    std::string loadedText_;
+    bool hasLoadedText_ = false;
+    std::string keptAside_;
+    // Keys already reported by ReportUnusable; writing a key forgets it.
+    std::set<std::string, std::less<>> reported_;
 
     void Load();
     std::string Serialize() const;
     bool WriteAtomically(const std::string& text);
-    // Renames (or copies) the file to a fresh "<file>.corrupt-..." name; returns that name.
-    std::string SetAside(bool keepOriginal);
+    // Moves the file, or writes the text it held when loaded, to a fresh
+    // "<file>.corrupt-..." name; returns that name, or "" after an error.
+    std::string SetAside(Aside how);
+    void Forget(std::string_view key);
     template <class T>
     const T* Find(std::string_view key) const;
 };

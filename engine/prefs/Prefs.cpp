@@ -18,5 +18,17 @@ std::vector<std::string> Prefs::Keys() { return Instance().Keys(); }
 void Prefs::DeleteKey(std::string_view key) { Instance().DeleteKey(key); }
 void Prefs::DeleteAll() { Instance().DeleteAll(); }
 bool Prefs::Save() { return Instance().Save(); }
+int Prefs::ReadInt(std::string_view tag, std::string_view key, int def, int lo, int hi) {
+    return Instance().ReadInt(tag, key, def, lo, hi);
+}
+float Prefs::ReadFloat(std::string_view tag, std::string_view key, float def, float lo, float hi) {
+    return Instance().ReadFloat(tag, key, def, lo, hi);
+}
+std::string Prefs::ReadString(std::string_view tag, std::string_view key, std::string def) {
+    return Instance().ReadString(tag, key, std::move(def));
+}
+void Prefs::ReportUnusable(std::string_view tag, std::string_view key, std::string_view problem) {
+    Instance().ReportUnusable(tag, key, problem);
+}
 
 }  // namespace engine

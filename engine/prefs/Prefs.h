@@ -25,6 +25,11 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    // Checked reads for loaders of the player's data; see PreferencesStore.
+    static int ReadInt(std::string_view tag, std::string_view key, int def, int lo, int hi);
+    static float ReadFloat(std::string_view tag, std::string_view key, float def, float lo, float hi);
+    static std::string ReadString(std::string_view tag, std::string_view key, std::string def);
+    static void ReportUnusable(std::string_view tag, std::string_view key, std::string_view problem);
 
     static PreferencesStore& Instance();
 };

@@ -338,6 +338,24 @@ int WorkerCount();
 bool OverBright(Color c) { return c.r > 1.001f || c.g > 1.001f || c.b > 1.001f; }
 }  // namespace
 
+// Everything about a queued triangle that does not depend on the rows being
+// drawn: worked out once per flush, then shared by every band it touches.
+struct SoftwareRenderer::Prepared {
+    int y0 = 0, y1 = 0;    // rows [y0, y1); empty when y0 >= y1
+    int bx0 = 0, bx1 = 0;  // columns [bx0, bx1) of the clipped bounding box
+    float ea[3], eb[3], ec[3];
+    float slope[3] = {}, intercept[3] = {};
+    bool inclusive[3];
+    bool uniform = true, textured = false;
+    // Attributes at (x, y): value + dx * (x - ox) + dy * (y - oy).
+    float ox = 0, oy = 0;
+    float c0[4], dcdy[4];
+    float u0 = 0, v0 = 0, dudy = 0, dvdy = 0;
+    SpanFn span = nullptr;
+    SpanState st{};
+    Surface* dst = nullptr;
+};
+
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 SoftwareRenderer::SoftwareRenderer(TextureSize size) : workers_(WorkerCount()) {
@@ -563,24 +581,6 @@ SoftwareRenderer::ClipBox SoftwareRenderer::Clip() const {
             std::clamp(static_cast<int>(std::floor(c.x + c.w + 0.5f)), 0, s.width),
             std::clamp(static_cast<int>(std::floor(c.y + c.h + 0.5f)), 0, s.height)};
 }
-
-// Everything about a queued triangle that does not depend on the rows being
-// drawn: worked out once per flush, then shared by every band it touches.
-struct SoftwareRenderer::Prepared {
-    int y0 = 0, y1 = 0;    // rows [y0, y1); empty when y0 >= y1
-    int bx0 = 0, bx1 = 0;  // columns [bx0, bx1) of the clipped bounding box
-    float ea[3], eb[3], ec[3];
-    float slope[3] = {}, intercept[3] = {};
-    bool inclusive[3];
-    bool uniform = true, textured = false;
-    // Attributes at (x, y): value + dx * (x - ox) + dy * (y - oy).
-    float ox = 0, oy = 0;
-    float c0[4], dcdy[4];
-    float u0 = 0, v0 = 0, dudy = 0, dvdy = 0;
-    SpanFn span = nullptr;
-    SpanState st{};
-    Surface* dst = nullptr;
-};
 
 void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
     out.y0 = out.y1 = 0;

@@ -84,7 +84,7 @@ TEST_F(GameManagerTest, SaveAndRelaunchRestoresEveryCoreNumber) {
 
 TEST_F(GameManagerTest, MoneySurvivesSaveAndLoadBitForBit) {
     const double amounts[] = {0.1, 1234.5678, 1e15 + 0.5, 123456789012345678901.0, 1.7976931348623157e308,
-                              5e-324, -42.125, 0.30000000000000004};
+                              5e-324, 0.0, 0.30000000000000004};
     for (double amount : amounts) {
         SCOPED_TRACE(amount);
         GameManager* gm = Launch();

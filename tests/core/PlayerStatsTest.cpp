@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/AchievementManager.h"
 #include "core/SkillManager.h"
+#include "core/ZoneData.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/SceneFixture.h"
@@ -172,6 +174,56 @@ TEST_F(PlayerStatsTest, StatsAreSoundBeforeTheFirstRecalculationAndWithoutSkills
     EXPECT_EQ(stats->MaxEnergy(), 11);
     EXPECT_FLOAT_EQ(stats->ReelInClickPower(), 1.0f);
     EXPECT_FLOAT_EQ(stats->FishValueMultiplier(), 1.0f);
+}
+
+TEST_F(PlayerStatsTest, ExtremeLevelsAndBonusesStillGiveFiniteBoundedStats) {
+    // Every bonus kind at once, so a single case covers every derived stat.
+    auto everyKind = [](float value, int level) {
+        std::vector<Bonus> bonuses;
+        for (int t = 1; t < kSkillBonusTypeCount; ++t) bonuses.push_back({static_cast<T>(t), value, level});
+        return bonuses;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bonus> skills;
+        std::vector<Bonus> rewards;
+    };
+    const Case cases[] = {
+        {"a small bonus at level 2^31-1", everyKind(0.1f, 2147483647), {}},
+        {"the largest float bonus", everyKind(3e38f, 1), {}},
+        {"the most negative float bonus", everyKind(-3e38f, 1), {}},
+        {"the largest bonus at the largest level", everyKind(3e38f, 2147483647), {}},
+        {"opposite infinite totals of one kind", {{T::add_reaction_time, 3e38f, 2147483647}},
+         {{T::add_reaction_time, -3e38f, 1}, {T::add_reaction_time, -3e38f, 1}}},
+        {"the largest float as achievement rewards", {}, everyKind(3e38f, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerStats* stats = StatsWith(c.skills, c.rewards);
+        const float floats[] = {
+            stats->ReelInClickPower(),        stats->ReactionTime(),          stats->ClicksRequiredMultiplier(),
+            stats->CritClickChance(),         stats->CritClickMultiplier(),   stats->PassiveClickSpeed(),
+            stats->RareFishChanceMultiplier(), stats->FishValueMultiplier(),  stats->PondUnlockCostMultiplier(),
+            stats->SkillCostMultiplier(),     stats->AutoHookChance(),        stats->DoubleCatchChance(),
+            stats->TripleCatchChance(),       stats->FishValueZoneSynergyBonus(), stats->RareChanceZoneSynergyBonus(),
+            stats->FishCatchExperienceAdditive(), stats->FishCatchExperienceMultiplier(),
+            stats->PondExperienceAdditive(),  stats->PondExperienceMultiplier(), stats->ExperienceGainMultiplier(),
+            stats->FasterCatchingBonus(),     stats->PerfectCatchTimeWindow(), stats->PerfectStartProgressBonus(),
+            stats->SponsorShipBonus(),        stats->PassiveIncomeAdditive(), stats->PassiveIncomeMultiplier(),
+            stats->ReelInTimeLimit(),         stats->HoldClickRate(),         stats->TimePerCrit(),
+            stats->MaxReelInDuration(),       stats->PerfectCatchTimeRefund(), stats->TrackerPulseSpeedBonus(),
+            stats->GetFishValueZoneSynergyMultiplier(ZoneData::LevelCap),
+        };
+        for (float f : floats) EXPECT_TRUE(std::isfinite(f)) << f;
+        for (float seconds : {stats->ReactionTime(), stats->ReelInTimeLimit(), stats->MaxReelInDuration(),
+                              stats->TimePerCrit(), stats->PerfectCatchTimeWindow(), stats->PerfectCatchTimeRefund(),
+                              stats->FasterCatchingBonus()})
+            EXPECT_LE(std::fabs(seconds), PlayerStats::StatSecondsLimit);
+        EXPECT_GE(stats->PassiveClicks(), 0);
+        EXPECT_GE(stats->PassiveClickStrength(), 1);
+        Shutdown();
+        Boot();
+    }
 }
 
 TEST_F(PlayerStatsTest, RarityFilterRefusesToDisableTheLastRarity) {

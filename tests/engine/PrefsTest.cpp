@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -254,6 +255,10 @@ TEST_F(PrefsTest, UnusableFilesAreMovedAsideAndTheStoreStartsEmpty) {
         {"entries is an array", R"({"version": 1, "entries": [1, 2]})"},
         {"entries is text", R"({"version": 1, "entries": "a=1"})"},
         {"newer version", R"({"version": 2, "entries": {}})"},
+        {"number too large for a double", R"({"version": 1, "entries": {"m": {"type": "float", "value": 1e400}}})"},
+        {"nested a million levels",
+         R"({"version": 1, "entries": {"a": {"type": "int", "value": )" + std::string(1'000'000, '[') + "1" +
+             std::string(1'000'000, ']') + "}}}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,6 +333,74 @@ TEST_F(PrefsTest, MalformedEntriesAreSkippedAndTheRestLoadWithACopyKept) {
     EXPECT_EQ(ReadFile(aside[0]), bytes);
 }
 
+TEST_F(PrefsTest, CheckedReadsReportOnceDefaultOrClampAndKeepTheLoadedFile) {
+    const std::string bytes = R"({"version": 1, "entries": {
+        "day":   {"type": "string", "value": "12"},
+        "level": {"type": "int", "value": 2147483647},
+        "low":   {"type": "int", "value": -5},
+        "time":  {"type": "float", "value": "-3.5"},
+        "money": {"type": "int", "value": 5000},
+        "fine":  {"type": "int", "value": 7}}})";
+    WriteFile(bytes);
+    PreferencesStore store(path_);
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> read;
+        std::string expected;
+        const char* warning;  // empty: no warning
+    };
+    const Case cases[] = {
+        {"text where an integer belongs", [&] { return std::to_string(store.ReadInt("[T] ", "day", 0, 0, 100)); }, "0",
+         "[T] day holds text, not an integer; it loads as 0"},
+        {"integer above the range", [&] { return std::to_string(store.ReadInt("[T] ", "level", 1, 1, 1000)); },
+         "1000", "[T] level is 2147483647, outside 1..1000; it loads as 1000"},
+        {"integer below the range", [&] { return std::to_string(store.ReadInt("[T] ", "low", 0, 0, 9)); }, "0",
+         "[T] low is -5, outside 0..9; it loads as 0"},
+        {"float below the range", [&] { return std::to_string(store.ReadFloat("[T] ", "time", 0, 0, 10)); },
+         "0.000000", "[T] time is -3.5, outside 0..10; it loads as 0"},
+        {"integer where text belongs", [&] { return store.ReadString("[T] ", "money", "0"); }, "0",
+         "[T] money holds an integer, not text"},
+        {"good value", [&] { return std::to_string(store.ReadInt("[T] ", "fine", 0, 0, 9)); }, "7", ""},
+        {"missing key", [&] { return std::to_string(store.ReadInt("[T] ", "absent", 4, 0, 9)); }, "4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture cap;
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        if (*c.warning) {
+            EXPECT_EQ(cap.Count(LogLevel::Warning), 1) << "one warning per key";
+            EXPECT_TRUE(cap.Contains(LogLevel::Warning, c.warning));
+        } else {
+            EXPECT_EQ(cap.Count(LogLevel::Warning), 0);
+        }
+    }
+    // The file as loaded went aside once, before anything could rewrite it.
+    auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+
+    // Writing a key forgets its report, so a later bad value is reported again.
+    store.SetString("level", "x");
+    LogCapture cap;
+    store.ReadInt("[T] ", "level", 1, 1, 1000);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "[T] level holds text"));
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+TEST_F(PrefsTest, AFreshStoreHasNoFileToKeepAside) {
+    PreferencesStore store(path_);
+    store.SetString("day", "x");
+    LogCapture cap;
+    EXPECT_EQ(store.ReadInt("[T] ", "day", 0, 0, 9), 0);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "[T] day holds text"));
+    EXPECT_FALSE(cap.Contains("kept as"));
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
 TEST_F(PrefsTest, FailedSaveLogsThePathReturnsFalseAndKeepsTheValues) {
     // Blocking paths with files and folders fails even for root, unlike permissions.
     struct Case {
@@ -354,10 +427,19 @@ TEST_F(PrefsTest, FailedSaveLogsThePathReturnsFalseAndKeepsTheValues) {
         store.SetInt("coins", 30);
         LogCapture cap;
         EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(store.LastSaveFailed());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.FailedSaveCount(), 2);
         EXPECT_TRUE(cap.Contains(LogLevel::Error, "could not save " + path));
         EXPECT_EQ(store.GetInt("coins"), 30);
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);  // only the blocker
+
+        // Once the way is clear the next save works and says so.
+        fs::remove_all(root / blocker.substr(0, blocker.find('/')));
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.LastSaveFailed());
+        EXPECT_EQ(store.FailedSaveCount(), 2);
     }
 }
 

@@ -83,6 +83,37 @@ TEST_F(CameraAndPopupsTest, TurningEffectsOffPutsTheIntensitiesBackAtOnce) {
     EXPECT_EQ(camera->postProcessVolume->vignetteIntensity, camera->initialVignetteIntensity);
 }
 
+TEST_F(CameraAndPopupsTest, AStoppedQueueRoutineDoesNotLeaveLaterNotificationsWaiting) {
+    auto* notes = NotificationManager::Instance();
+    int shown = 0;
+    engine::Subscription s = notes->OnNotificationShown.Add([&](const NotificationManager::NotificationRequest&) { ++shown; });
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Case cases[] = {
+        {"its routines stopped", [notes] { notes->StopAllRoutines(); }},
+        {"its object switched off and on", [notes] {
+             notes->gameObject()->SetActive(false);
+             notes->gameObject()->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown = 0;
+        notes->ShowNotification("first", {}, {1, 1, 1, 1});
+        notes->ShowNotification("waiting", {}, {1, 1, 1, 1});
+        ASSERT_TRUE(notes->IsProcessing());
+        c.stop();
+        EXPECT_FALSE(notes->IsProcessing());
+        notes->ClearQueue();
+        notes->ShowNotification("later", {}, {1, 1, 1, 1});
+        StepSeconds(0.1);
+        EXPECT_EQ(shown, 2) << "the later text shows at once";
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(CameraAndPopupsTest, NotificationsShowAQuarterSecondApartAndLiveOneAndAHalf) {
     auto* notes = NotificationManager::Instance();
     std::vector<double> shownAt;

@@ -304,6 +304,35 @@ TEST_F(FishingDayTest, ABossSequenceHoldsACastOnlyForItsOwnBound) {
     KrakenEventManager::Instance()->IsBossSequenceActive = false;
 }
 
+TEST_F(FishingDayTest, StatsFromADamagedSaveCannotHoldACastForEver) {
+    struct Case {
+        const char* name;
+        SkillBonusType type;
+        float value;
+        bool hook;  // press in the bite window, then never click the reel
+    };
+    const Case cases[] = {
+        {"the largest reaction-time bonus, no press", SkillBonusType::add_reaction_time, 3e38f, false},
+        {"the largest reel-in time bonus, no clicks", SkillBonusType::add_clicking_time, 3e38f, true},
+        {"the largest bite-wait bonus", SkillBonusType::add_faster_catching, 3e38f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFishing();
+        GiveBonus(c.type, c.value);
+        Step(31);
+        ClickTile(DayTile(0));
+        if (c.hook) {
+            ASSERT_TRUE(PressInBiteWindow(PerfectFrame()));
+        }
+        // The cast must still come back to idle, in far less time than the
+        // stats alone would allow.
+        ASSERT_TRUE(StepUntil([this] { return fishing->IsIdle(); }, 2.0 * FishingManager::MaxStageSeconds + 20.0));
+        EXPECT_FALSE(fishing->IsFishing());
+        Restart();
+    }
+}
+
 TEST_F(FishingDayTest, TimeScaleZeroFreezesTheLoop) {
     OpenFishing();
     Step(31);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <random>
 
 #include "app/Scenes.h"
@@ -68,4 +70,11 @@ void SceneFixture::TearDown() {
     engine_.reset();
     std::error_code ec;
     fs::remove_all(dataDir, ec);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
