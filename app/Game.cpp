@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/PersistentInterface.h"
@@ -77,6 +78,9 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         engine::Log::SetFile("");
         return 2;
     }
+    // Every manager saves as it loads; the start-up writes all of it once, at
+    // the end of the first scene's first frame.
+    std::optional<engine::PreferencesStore::SaveBatch> startupSaves(std::in_place, engine.Prefs());
     // The stored frame rate and language apply before any scene exists, and
     // the curtain, pause menu and settings are there for the first one.
     ApplyStartupSettings();
@@ -100,6 +104,8 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         std::uint64_t frameStart = window ? engine::GameWindow::Counter() : 0;
         engine.Step();
         ++frame;
+        // The scene is built at the end of the first frame and starts in the second.
+        if (frame == 2) startupSaves.reset();
         if (draws) {
             bool last = finished() || app.QuitRequested() || gStopSignal;
             engine::RenderSystem::Get().RenderFrame(false);
@@ -108,8 +114,13 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         }
         if (window) window->Pace(frameStart);
     }
-    app.NotifyQuit();
-    engine.Prefs().Save();
+    startupSaves.reset();
+    {
+        // The quit saves of the managers and the engine's own, in one write.
+        engine::PreferencesStore::SaveBatch quitSaves(engine.Prefs());
+        app.NotifyQuit();
+        engine.Prefs().Save();
+    }
     engine::Log::Info("Ran " + std::to_string(frame) + " frames.");
     engine::Log::SetFile("");
     return 0;

@@ -260,7 +260,21 @@ std::string PreferencesStore::Serialize() const {
     return out;
 }
 
-bool PreferencesStore::Save() { return WriteAtomically(Serialize()); }
+bool PreferencesStore::Save() {
+    if (batches_ > 0) {
+        saveDue_ = true;
+        return true;
+    }
+    return WriteAtomically(Serialize());
+}
+
+PreferencesStore::SaveBatch::SaveBatch(PreferencesStore& store) : store_(store) { ++store_.batches_; }
+
+PreferencesStore::SaveBatch::~SaveBatch() {
+    if (--store_.batches_ > 0 || !store_.saveDue_) return;
+    store_.saveDue_ = false;
+    store_.Save();
+}
 
 bool PreferencesStore::WriteAtomically(const std::string& text) {
     const fs::path target(path_);
