@@ -49,9 +49,9 @@ std::unique_ptr<AudioDevice> SdlMixerAudioDevice::Create() {
         return Silent(std::string("audio driver '") + (driver ? driver : "none") + "'");
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Silent(why);
+        // SDL's audio stays initialised: quitting it stops its device watcher,
+        // which sleeps in tenths of a second, and the start would wait for it.
+        return Silent(Mix_GetError());
     }
     int freq = 44100, channels = 2;
     Uint16 format = 0;
