@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/PersistentInterface.h"
@@ -76,6 +77,9 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         engine::Log::Error("unknown scene '" + options.scene + "'");
         return 2;
     }
+    // Every manager saves as it loads; the start-up writes all of it once, at
+    // the end of the first scene's first frame.
+    std::optional<engine::PreferencesStore::SaveBatch> startupSaves(std::in_place, engine.Prefs());
     // The stored frame rate and language apply before any scene exists, and
     // the curtain, pause menu and settings are there for the first one.
     ApplyStartupSettings();
@@ -101,6 +105,8 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         std::uint64_t frameStart = window ? engine::GameWindow::Counter() : 0;
         engine.Step();
         ++frame;
+        // The scene is built at the end of the first frame and starts in the second.
+        if (frame == 2) startupSaves.reset();
         if (draws) {
             bool last = finished() || app.QuitRequested() || gStopSignal;
             engine::RenderSystem::Get().RenderFrame(false);
@@ -109,8 +115,13 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         }
         if (window) window->Pace(frameStart);
     }
-    app.NotifyQuit();
-    engine.Prefs().Save();
+    startupSaves.reset();
+    {
+        // The quit saves of the managers and the engine's own, in one write.
+        engine::PreferencesStore::SaveBatch quitSaves(engine.Prefs());
+        app.NotifyQuit();
+        engine.Prefs().Save();
+    }
     engine::Log::Info("Ran " + std::to_string(frame) + " frames.");
     // A run that could not keep the player's progress does not end as a success.
     if (int failed = engine.Prefs().FailedSaveCount(); failed > 0) {

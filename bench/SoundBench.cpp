@@ -1,7 +1,11 @@
 // Synthesising every clip of the content pack's sound recipes, as a first run
-// of the game does for everything it plays. The target is under 150 ms in all.
+// of the game does for everything it plays (target under 150 ms in all), and
+// reading them back from the disk cache, as every later start does.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -60,5 +64,30 @@ void BM_SynthesiseAllSoundsOnWorkers(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(recipes.size());
 }
 BENCHMARK(BM_SynthesiseAllSoundsOnWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same start when an earlier one left every clip in the disk cache: the
+// workers read the files instead of synthesising. Compare with the one above.
+void BM_SoundCacheWarmStart(benchmark::State& state) {
+    std::map<std::string, nlohmann::json> recipes;
+    int rate = 0;
+    if (!LoadRecipes(state, recipes, rate)) return;
+    auto folder = std::filesystem::temp_directory_path() / ("brindlecove-bench-sounds-" + std::to_string(getpid()));
+    SoundClipCache::Clear();
+    SoundClipCache::Prerender(recipes, rate, folder.string());
+    SoundClipCache::WaitAll();
+    int rendered = SoundClipCache::RenderedCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SoundClipCache::Clear();
+        state.ResumeTiming();
+        SoundClipCache::Prerender(recipes, rate, folder.string());
+        SoundClipCache::WaitAll();
+    }
+    if (SoundClipCache::RenderedCount() != rendered) state.SkipWithError("a warm start synthesised a clip");
+    state.counters["clips"] = static_cast<double>(recipes.size());
+    SoundClipCache::Clear();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SoundCacheWarmStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

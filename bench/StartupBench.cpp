@@ -27,6 +27,26 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The whole game as `brindlecove --backend null --frames 1` runs it, on a
+// first-run data folder: the engine, the persistent managers, the title's
+// first frame and the shut-down that saves. Only the process start is missing.
+void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "brindlecove-bench-headless";
+    for (auto _ : state) {
+        std::filesystem::create_directories(dir);
+        brindlecove::GameOptions o;
+        o.backend = "null";
+        o.scene = brindlecove::kMainMenuScene;
+        o.frames = 1;
+        o.dataDir = dir.string();
+        benchmark::DoNotOptimize(brindlecove::RunGame(o));
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HeadlessStartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
 // The whole game as the executable runs it with the window backend, from
 // opening the window to the title screen's first presented frame, then the
 // shut-down that saves. Run alone in a fresh process (e.g. under

@@ -17,11 +17,18 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "presentation/SoundClipCache.h"
+#include "presentation/SoundSynth.h"
 
 namespace {
 constexpr const char* kFile = "Sounds.json";
 
 engine::AudioDevice& Device() { return engine::Engine::Current().Audio(); }
+
+// Rendered clips kept between starts; none without a cache folder.
+std::string DiskCacheFolder() {
+    const std::string& cache = engine::Engine::Current().CacheDir();
+    return cache.empty() ? std::string() : cache + "/sounds";
+}
 
 using engine::Clamp01;
 }  // namespace
@@ -58,7 +65,7 @@ void SoundManager::Awake() {
     musicFade_ = 1.0f;
     BuildLookup();
     LoadSettings();
-    if (Device().Audible()) SoundClipCache::Prerender(recipes_, sampleRate_);
+    if (Device().Audible()) SoundClipCache::Prerender(recipes_, sampleRate_, DiskCacheFolder());
 }
 
 void SoundManager::LoadConfiguration() {
@@ -112,13 +119,17 @@ bool SoundManager::HasClipRecipe(const std::string& clip) const { return recipes
 
 // A clip reaches the device when first played. With a real device every
 // recipe was queued for the worker threads at start-up, so this rarely waits;
-// headless, a run that never visits a zone never pays for its ambience.
+// a device that only records what plays gets the clip's length and no samples.
 bool SoundManager::EnsureClip(const std::string& clip) {
     auto& device = Device();
     if (device.HasClip(clip)) return true;
     auto it = recipes_.find(clip);
     if (it == recipes_.end()) return false;
-    const std::vector<float>& samples = SoundClipCache::Get(clip, it->second, sampleRate_);
+    if (!device.Audible()) {
+        double seconds = SoundSynth::LengthSeconds(it->second, sampleRate_);
+        return seconds > 0.0 && device.RegisterClipLength(clip, static_cast<float>(seconds));
+    }
+    const std::vector<float>& samples = SoundClipCache::Get(clip, it->second, sampleRate_, DiskCacheFolder());
     return !samples.empty() && device.RegisterClip(clip, samples, sampleRate_);
 }
 

@@ -447,6 +447,25 @@ void Lowpass(std::vector<float>& buf, int rate, double cutoff) {
 
 }  // namespace
 
+namespace {
+constexpr double kMaxDuration = 120.0;
+
+bool UsableDuration(double duration) { return duration > 0.0 && duration <= kMaxDuration; }
+
+std::size_t LengthInSamples(double duration, int sampleRate) {
+    return static_cast<std::size_t>(std::ceil(duration * sampleRate));
+}
+}  // namespace
+
+double SoundSynth::LengthSeconds(const nlohmann::json& recipe, int sampleRate) {
+    if (!recipe.is_object() || sampleRate <= 0) return 0.0;
+    auto it = recipe.find("duration");
+    if (it == recipe.end() || !it->is_number()) return 0.0;
+    double duration = it->get<double>();
+    if (!UsableDuration(duration)) return 0.0;
+    return static_cast<double>(LengthInSamples(duration, sampleRate)) / sampleRate;
+}
+
 std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRate, std::string_view clipName,
                                       std::string_view file) {
     if (!recipe.is_object()) {
@@ -459,7 +478,7 @@ std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRa
     double crossfade = std::max(0.0, r.Double("loopCrossfade", 0.0));
     double gain = r.Double("gain", 1.0);
     auto seed = static_cast<std::uint64_t>(r.Int("seed", 1));
-    if (!(duration > 0.0) || duration > 120.0) {
+    if (!UsableDuration(duration)) {
         r.Error("duration", "must be between 0 and 120 seconds");
         return {};
     }
@@ -479,7 +498,7 @@ std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRa
 
     // Loops fold the rendered tail into the head with an equal-power blend, so
     // the end runs into the start without a seam.
-    auto length = static_cast<std::size_t>(std::ceil(duration * sampleRate));
+    std::size_t length = LengthInSamples(duration, sampleRate);
     if (crossfade > 0.0) {
         std::size_t fade = std::min(total - length, length);
         for (std::size_t i = 0; i < fade; ++i) {

@@ -33,4 +33,7 @@ public:
     // field) when the recipe is unusable. `file` names the content file in errors.
     static std::vector<float> Render(const nlohmann::json& recipe, int sampleRate, std::string_view clipName,
                                      std::string_view file);
+    // How long Render's clip lasts, in seconds, without rendering it: the
+    // recipe's duration in whole samples; 0 when the duration is unusable.
+    static double LengthSeconds(const nlohmann::json& recipe, int sampleRate);
 };

@@ -4,11 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#if __has_include(<execinfo.h>)
-#include <execinfo.h>
-#define BRINDLECOVE_HAS_BACKTRACE 1
-#endif
-
 #include "engine/app/Engine.h"
 #include "engine/locale/Locale.h"
 #include "engine/log/Log.h"
@@ -22,22 +17,6 @@
 #include "ui/PauseMenuManager.h"
 
 namespace {
-
-// Who asked for a scene change, for the log line of every transition.
-std::string CallStack() {
-#ifdef BRINDLECOVE_HAS_BACKTRACE
-    void* frames[24];
-    int count = backtrace(frames, 24);
-    char** symbols = backtrace_symbols(frames, count);
-    if (!symbols) return "  (no call stack)";
-    std::string text;
-    for (int i = 1; i < count; ++i) text += std::string("  ") + symbols[i] + (i + 1 < count ? "\n" : "");
-    free(symbols);
-    return text;
-#else
-    return "  (no call stack)";
-#endif
-}
 
 bool Approximately(float a, float b) {
     float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
@@ -112,7 +91,8 @@ void SceneTransitionManager::Update() {
 
 void SceneTransitionManager::TransitionToScene(const std::string& sceneName) {
     if (IsTransitioning) return;
-    engine::Log::Info("[SceneTransition] TransitionToScene('" + sceneName + "') called from:\n" + CallStack());
+    // A scene change is routine: one line, no call stack (a stack belongs to errors).
+    engine::Log::Info("[SceneTransition] TransitionToScene('" + sceneName + "') called");
     StartRoutine(TransitionSequence(sceneName));
 }
 

@@ -35,6 +35,13 @@ std::string ResolveDataDir(const std::string& requested) {
     return "brindlecove-data";
 }
 
+std::string ResolveCacheDir(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    if (auto xdg = Env("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/brindlecove";
+    if (auto home = Env("HOME"); !home.empty()) return home + "/.cache/brindlecove";
+    return {};
+}
+
 std::string ResolveContentDir(const std::string& requested) {
     if (!requested.empty()) return requested;
     if (auto env = Env("BRINDLECOVE_CONTENT_DIR"); !env.empty()) return env;
@@ -47,6 +54,7 @@ Engine::Engine(EngineOptions options) {
     current_ = this;
     dataDir_ = ResolveDataDir(options.dataDir);
     contentDir_ = ResolveContentDir(options.contentDir);
+    cacheDir_ = ResolveCacheDir(options.cacheDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::Error("[Engine] cannot create the data folder " + dataDir_ + ": " + ec.message());

@@ -32,6 +32,7 @@ class Application;
 struct EngineOptions {
     std::string dataDir;           // empty: the default per-user data folder
     std::string contentDir;        // empty: BRINDLECOVE_CONTENT_DIR or the source tree's content/
+    std::string cacheDir;          // empty: the per-user cache folder ($XDG_CACHE_HOME/brindlecove)
     double fixedStep = 1.0 / 60.0; // used when no clock is given
     std::unique_ptr<Clock> clock;  // null: a fixed-step clock (headless)
     std::unique_ptr<AudioDevice> audio;  // null: the recording null device
@@ -85,6 +86,9 @@ public:
 
     const std::string& DataDir() const { return dataDir_; }
     const std::string& ContentDir() const { return contentDir_; }
+    // Where the game keeps what it can make again (rendered sounds); empty
+    // when the user has no home folder. Not created until something is written.
+    const std::string& CacheDir() const { return cacheDir_; }
 
 private:
     static Engine* current_;
@@ -92,6 +96,7 @@ private:
     TimeState time_;
     std::string dataDir_;
     std::string contentDir_;
+    std::string cacheDir_;
     bool ownsLogFile_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;

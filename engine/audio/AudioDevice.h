@@ -38,6 +38,10 @@ public:
     // Replaces a clip of the same name. Empty samples or a sample rate <= 0
     // are refused (logged) and return false.
     virtual bool RegisterClip(std::string name, std::vector<float> monoSamples, int sampleRate) = 0;
+    // A clip known only by its length, for a device that is not Audible: it
+    // plays, fades and ends like any other, without samples ever being made.
+    // A length <= 0 (or not finite) is refused (logged) and returns false.
+    virtual bool RegisterClipLength(std::string name, float seconds) = 0;
     virtual bool HasClip(std::string_view name) const = 0;
     virtual float ClipLengthSeconds(std::string_view name) const = 0;  // 0 when unknown
 

@@ -45,13 +45,35 @@ bool AudioDeviceBase::RegisterClip(std::string name, std::vector<float> monoSamp
                    " samples at " + std::to_string(sampleRate) + " Hz; not registered.");
         return false;
     }
-    warnedMissing_.erase(name);
-    AudioClip& clip = clips_[name];
+    AudioClip clip;
+    clip.seconds = static_cast<float>(static_cast<double>(monoSamples.size()) / sampleRate);
     clip.samples = std::move(monoSamples);
     clip.sampleRate = sampleRate;
-    if (music_.clip == name) music_.length = clip.LengthSeconds();
-    OnClipRegistered(name, clip);
+    StoreClip(std::move(name), std::move(clip));
     return true;
+}
+
+bool AudioDeviceBase::RegisterClipLength(std::string name, float seconds) {
+    if (name.empty()) {
+        Log::Error("[Audio] A clip without a name was not registered.");
+        return false;
+    }
+    if (!std::isfinite(seconds) || seconds <= 0.0f) {
+        Log::Error("[Audio] Clip '" + name + "' would last " + std::to_string(seconds) + " s; not registered.");
+        return false;
+    }
+    AudioClip clip;
+    clip.seconds = seconds;
+    StoreClip(std::move(name), std::move(clip));
+    return true;
+}
+
+void AudioDeviceBase::StoreClip(std::string name, AudioClip clip) {
+    warnedMissing_.erase(name);
+    AudioClip& stored = clips_[name];
+    stored = std::move(clip);
+    if (music_.clip == name) music_.length = stored.LengthSeconds();
+    OnClipRegistered(name, stored);
 }
 
 const AudioClip* AudioDeviceBase::FindClip(std::string_view name) const {

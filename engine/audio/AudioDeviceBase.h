@@ -18,16 +18,16 @@
 namespace engine {
 
 struct AudioClip {
-    std::vector<float> samples;  // mono, -1..1
+    std::vector<float> samples;  // mono, -1..1; empty for a clip known only by its length
     int sampleRate = 0;
-    float LengthSeconds() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
-    }
+    float seconds = 0.0f;
+    float LengthSeconds() const { return seconds; }
 };
 
 class AudioDeviceBase : public AudioDevice {
 public:
     bool RegisterClip(std::string name, std::vector<float> monoSamples, int sampleRate) override;
+    bool RegisterClipLength(std::string name, float seconds) override;
     bool HasClip(std::string_view name) const override { return FindClip(name) != nullptr; }
     float ClipLengthSeconds(std::string_view name) const override;
 
@@ -102,6 +102,7 @@ private:
 
     // Finds the clip or warns once for this name.
     const AudioClip* ClipOrWarn(std::string_view name);
+    void StoreClip(std::string name, AudioClip clip);
     void StartMusic(const std::string& clip, float fadeSeconds, bool loop);
     void EndMusic();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,21 @@ namespace engine {
 namespace {
 int ToMixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own errors to stderr while SDL probes it: a machine without
+// a sound card gets eight lines of them before we learn that sound is off,
+// which we then say once ourselves (SDL's error carries ALSA's reason). SDL
+// loads the library at run time; loading it first and never closing it keeps
+// one copy in the process, so the quiet handler is the one SDL's copy uses.
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&IgnoreAlsaMessage);
+}
+
 std::unique_ptr<AudioDevice> Silent(const std::string& why) {
     Log::Warning("[Audio] no sound device (" + why + "): the game plays silently");
     return std::make_unique<NullAudioDevice>();
@@ -25,6 +41,7 @@ std::unique_ptr<AudioDevice> Silent(const std::string& why) {
 std::unique_ptr<AudioDevice> SdlMixerAudioDevice::Create() {
     if (const char* sw = std::getenv("BRINDLECOVE_AUDIO"); sw && std::strcmp(sw, "null") == 0)
         return Silent("BRINDLECOVE_AUDIO=null");
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
@@ -32,9 +49,9 @@ std::unique_ptr<AudioDevice> SdlMixerAudioDevice::Create() {
         return Silent(std::string("audio driver '") + (driver ? driver : "none") + "'");
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Silent(why);
+        // SDL's audio stays initialised: quitting it stops its device watcher,
+        // which sleeps in tenths of a second, and the start would wait for it.
+        return Silent(Mix_GetError());
     }
     int freq = 44100, channels = 2;
     Uint16 format = 0;

@@ -343,10 +343,22 @@ std::string PreferencesStore::Serialize() const {
 }
 
 bool PreferencesStore::Save() {
+    if (batches_ > 0) {
+        saveDue_ = true;
+        return true;
+    }
     bool saved = WriteAtomically(Serialize());
     lastSaveFailed_ = !saved;
     if (!saved) ++failedSaves_;
     return saved;
+}
+
+PreferencesStore::SaveBatch::SaveBatch(PreferencesStore& store) : store_(store) { ++store_.batches_; }
+
+PreferencesStore::SaveBatch::~SaveBatch() {
+    if (--store_.batches_ > 0 || !store_.saveDue_) return;
+    store_.saveDue_ = false;
+    store_.Save();
 }
 
 bool PreferencesStore::WriteAtomically(const std::string& text) {

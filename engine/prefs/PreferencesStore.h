@@ -68,7 +68,8 @@ public:
     void DeleteAll();
 
     // Writes the file; false (with an error naming the path) when it could not,
-    // the values in memory stay as they are.
+    // the values in memory stay as they are. Inside a SaveBatch it only notes
+    // that a write is due and returns true.
     bool Save();
     // The outcome of the most recent Save, and how many failed since the store opened.
     bool LastSaveFailed() const { return lastSaveFailed_; }
@@ -95,6 +96,21 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // While one is alive, the store's Saves are gathered into one write when
+    // the last batch ends (if any Save was asked for). The start-up runs in one:
+    // every manager saves as it loads, and the player's disk sees one write,
+    // with everything they wrote, instead of one with an fsync per manager.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(PreferencesStore& store);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        PreferencesStore& store_;
+    };
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -111,6 +127,8 @@ private:
     std::string keptAside_;
     // Keys already reported by ReportUnusable; writing a key forgets it.
     std::set<std::string, std::less<>> reported_;
+    int batches_ = 0;
+    bool saveDue_ = false;
 
     void Load();
     std::string Serialize() const;

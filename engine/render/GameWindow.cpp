@@ -3,11 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
+#include "engine/render/NativeWindowSize.h"
 #include "engine/ui/Cursor.h"
 
 namespace engine {
@@ -45,6 +51,26 @@ Key FromScancode(SDL_Scancode sc) {
         case SDL_SCANCODE_RALT: return Key::RightAlt;
         default: return Key::Unknown;
     }
+}
+
+// The size watch, in milliseconds: how long after a change the window keeps
+// looking, how long a window manager may take before its answer counts, how
+// long the real size must hold still, and the routine check's interval.
+constexpr std::uint64_t kWatchMs = 2000;
+constexpr std::uint64_t kGraceMs = 250;
+constexpr std::uint64_t kStableMs = 100;
+constexpr std::uint64_t kRoutineCheckMs = 2000;
+
+// Frames timed before deciding whether presenting waits for vertical sync.
+constexpr int kVSyncSamples = 30;
+
+double Seconds(std::uint64_t counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool VSyncFlag(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 std::uint32_t WindowFlags(FullScreenMode mode) {
@@ -88,6 +114,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, "window");
+    w->vsyncGranted_ = w->vsync_ && VSyncFlag(w->sdlRenderer_);
+    w->vsyncWaits_ = w->vsyncGranted_;  // until seen otherwise
+    w->WatchSize();
     GameWindow* raw = w.get();
     w->displayChanged_ = Display::Changed().Add([raw] { raw->ApplyVSync(); });
     SDL_StartTextInput();
@@ -107,6 +136,10 @@ void GameWindow::ApplyVSync() {
     if (SDL_RenderSetVSync(sdlRenderer_, want ? 1 : 0) != 0)
         Log::Warning(std::string("[Window] cannot change vertical sync: ") + SDL_GetError());
     vsync_ = want;
+    vsyncGranted_ = want && VSyncFlag(sdlRenderer_);
+    vsyncWaits_ = vsyncGranted_;
+    vsyncSamples_ = 0;
+    vsyncSampleTime_ = 0.0;
 }
 
 Vec2 GameWindow::ToPixels(int x, int y) const {
@@ -159,6 +192,9 @@ void GameWindow::PumpEvents(InputState& input, Application& app) {
             }
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                    // SDL reports the size it asked for as readily as the one it got.
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: WatchSize(); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         input.OnFocusLost();
                         app.SetFocus(false);
@@ -172,20 +208,90 @@ void GameWindow::PumpEvents(InputState& input, Application& app) {
             default: break;
         }
     }
+    KeepSizeInStep();
+}
+
+void GameWindow::WatchSize() {
+    watchFrom_ = SDL_GetTicks64();
+    stableSince_ = watchFrom_;
+}
+
+void GameWindow::KeepSizeInStep() {
+    std::uint64_t now = SDL_GetTicks64();
+    if (now - watchFrom_ >= kWatchMs && now < nextCheck_) return;
+    nextCheck_ = now + kRoutineCheckMs;
+    WindowPoints real = NativeWindowSize(window_);
+    if (real.width != realWidth_ || real.height != realHeight_) {
+        realWidth_ = real.width;
+        realHeight_ = real.height;
+        stableSince_ = now;
+        return;
+    }
+    if (now - watchFrom_ < kGraceMs || now - stableSince_ < kStableMs) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (real.width <= 0 || real.height <= 0 || (w == real.width && h == real.height)) return;
+    Log::Warning(fmt::format("[Window] The window is {}x{}, not the {}x{} asked for (the window manager did not "
+                             "grant it); drawing at {}x{}.",
+                             real.width, real.height, w, h, real.width, real.height));
+    // A full screen that was never granted becomes the window it really is.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window_, 0);
+        mode_ = FullScreenMode::Windowed;
+    }
+    SDL_SetWindowSize(window_, real.width, real.height);
+    WatchSize();
 }
 
 std::uint64_t GameWindow::Counter() { return SDL_GetPerformanceCounter(); }
 
+double GameWindow::RefreshPeriod() const {
+    SDL_DisplayMode m{};
+    int rate = SDL_GetWindowDisplayMode(window_, &m) == 0 ? m.refresh_rate : 0;
+    if (rate <= 0 && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &m) == 0)
+        rate = m.refresh_rate;
+    return 1.0 / (rate > 0 ? rate : 60);
+}
+
+bool GameWindow::PacesBySleeping() const {
+    return Display::TargetFrameRate() > 0 || (vsync_ && !vsyncWaits_);
+}
+
+// While vertical sync is trusted, frame starts come a refresh apart. Much
+// faster than that means presenting does not wait, and the sleep takes over.
+void GameWindow::NoteFrameStart(std::uint64_t frameStart) {
+    std::uint64_t last = std::exchange(lastFrameStart_, frameStart);
+    if (!vsync_ || !vsyncWaits_ || Display::TargetFrameRate() > 0 || last == 0 || frameStart <= last) return;
+    vsyncSampleTime_ += Seconds(frameStart - last);
+    if (++vsyncSamples_ < kVSyncSamples) return;
+    double average = vsyncSampleTime_ / vsyncSamples_;
+    vsyncSamples_ = 0;
+    vsyncSampleTime_ = 0.0;
+    if (average >= 0.5 * RefreshPeriod()) return;
+    vsyncWaits_ = false;
+    Log::Info(fmt::format("[Window] The display does not wait for vertical sync; frames are paced to {:.0f} per "
+                          "second by sleeping.",
+                          1.0 / RefreshPeriod()));
+}
+
 void GameWindow::Pace(std::uint64_t frameStart) {
+    NoteFrameStart(frameStart);
     int target = Display::TargetFrameRate();
-    if (target <= 0) return;
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double budget = 1.0 / target;
-    double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
-    // Sleep most of the remainder, then spin the last millisecond for an even cadence.
-    if (budget - spent > 0.002) SDL_Delay(static_cast<std::uint32_t>((budget - spent - 0.001) * 1000.0));
-    while ((SDL_GetPerformanceCounter() - frameStart) / freq < budget) {
+    double period = target > 0 ? 1.0 / target : (vsync_ && !vsyncWaits_ ? RefreshPeriod() : 0.0);
+    if (period <= 0.0) {
+        deadline_ = 0.0;
+        return;
     }
+    // Frames end a period apart on average; a frame that ran late starts the
+    // count again instead of hurrying the ones after it.
+    double start = Seconds(frameStart);
+    if (deadline_ <= 0.0 || start > deadline_ + period) deadline_ = start;
+    deadline_ += period;
+    double now = Seconds(SDL_GetPerformanceCounter());
+    if (deadline_ > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(deadline_ - now));
+    else if (now - deadline_ > period)
+        deadline_ = now;
 }
 
 Resolution GameWindow::CurrentResolution() const {
@@ -225,6 +331,7 @@ void GameWindow::SetResolution(int width, int height, FullScreenMode mode) {
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     mode_ = mode;
+    WatchSize();
 }
 
 }  // namespace engine

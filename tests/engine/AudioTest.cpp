@@ -31,6 +31,23 @@ protected:
     NullAudioDevice audio;
 };
 
+TEST_F(AudioTest, AClipKnownOnlyByItsLengthPlaysAndEndsOnTime) {
+    ASSERT_TRUE(audio.RegisterClipLength("Short", 0.5f));
+    EXPECT_FLOAT_EQ(audio.ClipLengthSeconds("Short"), 0.5f);
+    audio.PlayMusic("Short", 0.0f, /*loop=*/false);
+    Run(0.4f);
+    EXPECT_EQ(audio.CurrentMusic(), "Short");
+    Run(0.2f);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(audio.Count(PlayKind::MusicStart, "Short"), 1u);
+
+    LogCapture log;
+    for (float bad : {0.0f, -1.0f, NAN, INFINITY}) EXPECT_FALSE(audio.RegisterClipLength("Bad", bad)) << bad;
+    EXPECT_FALSE(audio.RegisterClipLength("", 1.0f));
+    EXPECT_FALSE(audio.HasClip("Bad"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+}
+
 TEST_F(AudioTest, ClipsRegisterAndReportTheirLength) {
     EXPECT_TRUE(audio.HasClip("Theme"));
     EXPECT_FALSE(audio.HasClip("theme"));

@@ -443,6 +443,33 @@ TEST_F(PrefsTest, FailedSaveLogsThePathReturnsFalseAndKeepsTheValues) {
     }
 }
 
+TEST_F(PrefsTest, SavesInsideABatchBecomeOneWriteWhenTheLastBatchEnds) {
+    PreferencesStore store(path_);
+    {
+        PreferencesStore::SaveBatch outer(store);
+        store.SetInt("a", 1);
+        EXPECT_TRUE(store.Save());
+        {
+            PreferencesStore::SaveBatch inner(store);
+            store.SetInt("b", 2);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_FALSE(fs::exists(path_));  // the outer batch still holds it
+        store.SetInt("c", 3);
+    }
+    PreferencesStore reread(path_);
+    EXPECT_EQ(reread.GetInt("a"), 1);
+    EXPECT_EQ(reread.GetInt("b"), 2);
+    EXPECT_EQ(reread.GetInt("c"), 3);  // written after the last Save, before the batch ended
+
+    // A batch without a Save writes nothing; after it, Save writes at once again.
+    fs::remove(path_);
+    { PreferencesStore::SaveBatch idle(store); }
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(fs::exists(path_));
+}
+
 TEST_F(PrefsTest, SaveLeavesOnlyTheTargetFileAndCreatesItsFolder) {
     const fs::path nested = dir_ / "a" / "b" / "prefs.json";
     for (bool sync : {true, false}) {

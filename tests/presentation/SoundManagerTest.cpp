@@ -54,6 +54,27 @@ TEST_F(SoundManagerTest, CreatedOnFirstUseIsPersistentConfiguredAndSingle) {
     EXPECT_EQ(SoundManager::Instance(), sound);
 }
 
+// Headless, nothing is ever heard: the recording device learns each clip's
+// length from its recipe, so plays, music and busy effect sources keep their
+// timing, and no sample is synthesised.
+TEST_F(SoundManagerTest, TheRecordingDeviceGetsRecipeLengthsAndNoSamples) {
+    SoundManager* sound = SoundManager::Instance();
+    SoundManager::PlaySound("Click");  // "click_soft", 0.06 s
+    Step();                           // the first frame starts the music
+    const engine::AudioClip* click = Device().FindClip("click_soft");
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->samples.empty());
+    EXPECT_NEAR(click->LengthSeconds(), 0.06f, 1.0f / 22050.0f);
+    EXPECT_TRUE(sound->EffectPool()[0].IsPlaying());
+    StepSeconds(0.1);
+    EXPECT_FALSE(sound->EffectPool()[0].IsPlaying());
+
+    const engine::AudioClip* track = Device().FindClip(sound->CurrentMusicClip());
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->samples.empty());
+    EXPECT_GT(track->LengthSeconds(), 20.0f);
+}
+
 TEST_F(SoundManagerTest, IdsWithoutEntriesPlayNothingAndSayNothing) {
     SoundManager::Instance();
     log.Clear();

@@ -3,8 +3,15 @@
 // clipping, the PNG screenshot, and the sound device's silent fallback.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <stb/stb_image.h>
@@ -238,6 +245,49 @@ TEST(OffscreenBandsTest, ThreadsDrawTheSameImageAsOneThread) {
         return px;
     };
     EXPECT_TRUE(draw("4") == draw("1"));
+}
+
+// An ALSA device that does not exist fails the way a machine without a sound
+// card does; ALSA's own complaints must not reach stderr, only our one line.
+TEST(OffscreenAudioTest, AFailingAlsaProbeSaysNothingOnStderrAndWarnsOnce) {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) GTEST_SKIP() << "no ALSA library on this machine";
+    struct Env {
+        const char* name;
+        const char* value;
+        std::string saved;
+        bool had;
+    } env[] = {{"SDL_AUDIODRIVER", "alsa", {}, false}, {"AUDIODEV", "brindlecove_no_such_device", {}, false}};
+    for (Env& e : env) {
+        const char* old = std::getenv(e.name);
+        e.had = old != nullptr;
+        e.saved = old ? old : "";
+        setenv(e.name, e.value, 1);
+    }
+    std::string errPath = ::testing::TempDir() + "/alsa-probe-stderr.txt";
+    std::fflush(stderr);
+    int savedErr = dup(2);
+    int file = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    close(file);
+    LogCapture cap;
+    std::unique_ptr<AudioDevice> device = SdlMixerAudioDevice::Create();
+    std::fflush(stderr);
+    dup2(savedErr, 2);
+    close(savedErr);
+    for (Env& e : env) {
+        if (e.had)
+            setenv(e.name, e.saved.c_str(), 1);
+        else
+            unsetenv(e.name);
+    }
+    std::ifstream in(errPath);
+    std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed, "");
+    if (dynamic_cast<NullAudioDevice*>(device.get()) == nullptr) GTEST_SKIP() << "a device opened after all";
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "plays silently"));
 }
 
 TEST(OffscreenAudioTest, NoSoundDeviceFallsBackToTheNullDeviceWithOneWarning) {

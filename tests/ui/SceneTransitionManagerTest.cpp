@@ -88,6 +88,20 @@ TEST_F(SceneTransitionManagerTest, ASecondRequestWhileOneRunsIsDropped) {
     EXPECT_EQ(E().Scenes().ActiveSceneName(), "FishingScene");
 }
 
+TEST_F(SceneTransitionManagerTest, AChangeIsOneInfoLineWithoutACallStack) {
+    LoadScene("MainMenu");
+    Settle();
+    log.Clear();
+    curtain->TransitionToScene("MenuScene");
+    Settle();
+    std::vector<engine::LogLine> lines;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.text.starts_with("[SceneTransition] ")) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(lines[0].text, "[SceneTransition] TransitionToScene('MenuScene') called");
+}
+
 TEST_F(SceneTransitionManagerTest, TheCurtainCoversTheScreenWhileTheSceneLoads) {
     LoadScene("MainMenu");
     Settle();
