@@ -56,7 +56,7 @@ engine::Label* Ink(const std::string& name, GameObject* parent, const std::strin
 }
 
 // Width of one character of the fixed-width face at `fontSize`.
-float Column(float fontSize) { return engine::GlyphAtlas::Shared().Advance(U'0', engine::FontFace::Mono) * fontSize; }
+float Column(float fontSize) { return engine::GlyphAtlas::Instance().Advance(U'0', engine::FontFace::Mono) * fontSize; }
 
 engine::VerticalLayout* Stack(GameObject* go, float spacing) {
     auto* layout = go->AddComponent<engine::VerticalLayout>();

@@ -616,7 +616,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     camera->backgroundColor = palette.land;
     auto* cameraController = cameraObject->AddComponent<CameraController>();
     cameraController->cam = engine::Ref<engine::Camera>(camera);
-    cameraController->postProcessVolume = &engine::ScreenOverlays::Current();
+    cameraController->postProcessVolume = &engine::ScreenOverlays::Instance();
     cameraController->pixelsPerUnit = 1080.0f / (2.0f * kCameraSize);
     cameraController->zoomInSize = 3.4f;
 

@@ -93,7 +93,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     std::signal(SIGHUP, OnStopSignal);
 
     engine::Application& app = engine.App();
-    const bool draws = engine::Renderer::Current().DrawsPixels();
+    const bool draws = engine::Renderer::Instance().DrawsPixels();
     long long frame = 0;
     auto finished = [&] {
         if (options.frames >= 0 && frame >= options.frames) return true;
@@ -109,9 +109,9 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         if (frame == 2) startupSaves.reset();
         if (draws) {
             bool last = finished() || app.QuitRequested() || gStopSignal;
-            engine::RenderSystem::Get().RenderFrame(false);
-            if (last && !options.screenshot.empty()) engine::Renderer::Current().SaveScreenshot(options.screenshot);
-            engine::Renderer::Current().Present();
+            engine::RenderSystem::Instance().RenderFrame(false);
+            if (last && !options.screenshot.empty()) engine::Renderer::Instance().SaveScreenshot(options.screenshot);
+            engine::Renderer::Instance().Present();
         }
         if (window) window->Pace(frameStart);
     }

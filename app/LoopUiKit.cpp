@@ -29,7 +29,7 @@ std::string Text(std::string_view key, std::string_view fallback) {
 }
 
 GameObject* Create(const std::string& name, GameObject* parent) {
-    return engine::World::Current().CreateObject(name, parent);
+    return engine::World::Instance().CreateObject(name, parent);
 }
 
 GameObject* CanvasRoot(const std::string& name, int order) {

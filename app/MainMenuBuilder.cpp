@@ -276,7 +276,7 @@ void BuildTitleScreen() {
     engine::Button* credits = make("Credits", "#ui.menu.credits", "Credits", -98, kSlate, false);
     engine::Button* exit = make("Exit", "#ui.menu.exit", "Exit", -196, kRust, false);
 
-    engine::Label* version = Label("Version", ui, {-24, 24}, {500, 40}, "v" + engine::Application::Current().Version(),
+    engine::Label* version = Label("Version", ui, {-24, 24}, {500, 40}, "v" + engine::Application::Instance().Version(),
                                    24, Color::FromHex(0x1d3a55).WithAlpha(0.8f), engine::TextAnchor::LowerRight);
     Anchor(version->rectTransform(), {1.0f, 0.0f}, {1.0f, 0.0f});
 

@@ -64,7 +64,7 @@ public:
         PauseMenuManager* pause = PauseMenuManager::Instance();
         SceneTransitionManager* curtain = SceneTransitionManager::Instance();
         bool show = pause && !pause->isPaused &&
-                    engine::Engine::Current().Scenes().ActiveSceneName() != pause->mainMenuSceneName &&
+                    engine::Engine::Instance().Scenes().ActiveSceneName() != pause->mainMenuSceneName &&
                     !(curtain && curtain->IsTransitioning) && !EndOfDayPanel::IsVisible;
         if (go->ActiveSelf() != show) go->SetActive(show);
     }
@@ -101,7 +101,7 @@ public:
     void LateUpdate() override {
         GameObject* go = notice.Get();
         if (!go) return;
-        const engine::PreferencesStore& store = engine::Engine::Current().Prefs();
+        const engine::PreferencesStore& store = engine::Engine::Instance().Prefs();
         bool failing = store.LastSaveFailed();
         if (go->ActiveSelf() == failing) return;
         if (failing)
@@ -141,7 +141,7 @@ void BuildSaveProblemNotice() {
     watcher->notice = engine::Ref<GameObject>(c);
     watcher->where = engine::Ref<engine::Label>(where);
     c->SetActive(false);
-    engine::World::Current().DontDestroyOnLoad(root);
+    engine::World::Instance().DontDestroyOnLoad(root);
 }
 
 void BuildCurtain() {
@@ -261,7 +261,7 @@ SettingsMenu* BuildSettings() {
         else if (ref)
             ref->CloseSettings();
     }).Release();
-    engine::World::Current().DontDestroyOnLoad(root);
+    engine::World::Instance().DontDestroyOnLoad(root);
     root->SetActive(true);
     return menu;
 }
@@ -329,7 +329,7 @@ void BuildCursor() {
 WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName) {
     GameObject* root = CanvasRoot(objectName, kWelcomeBackCanvasOrder);
     // Kept across scene loads: a reward shown over the title is still there in the hub.
-    engine::World::Current().DontDestroyOnLoad(root);
+    engine::World::Instance().DontDestroyOnLoad(root);
     Modal modal = ModalScreen("Screen", root, Color(0.02f, 0.04f, 0.08f, 0.6f), {860, 600}, kGold.WithAlpha(0.6f), 28);
     GameObject* p = modal.card->gameObject();
     modal.card->panel.topTint = Color(1.12f, 1.12f, 1.15f, 1.0f);
@@ -371,7 +371,7 @@ void ApplyStartupSettings() {
 
 void EnsurePersistentInterface() {
     BuildCurtain();
-    if (!engine::World::Current().FindObjectOfType<SaveProblemNotice>(true)) BuildSaveProblemNotice();
+    if (!engine::World::Instance().FindObjectOfType<SaveProblemNotice>(true)) BuildSaveProblemNotice();
     if (!PauseMenuManager::Instance()) BuildPauseMenu(BuildSettings());
     BuildCursor();
     if (!Brindlecove::Save::SteamCloudSaveService::Instance())

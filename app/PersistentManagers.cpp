@@ -17,7 +17,7 @@ namespace {
 template <class T>
 void Ensure(const char* name) {
     if (T::Instance()) return;
-    engine::World::Current().CreateObject(name)->AddComponent<T>();
+    engine::World::Instance().CreateObject(name)->AddComponent<T>();
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ struct BusyWorld {
 
     void Build() {
         using namespace engine;
-        World& world = World::Current();
+        World& world = World::Instance();
         GameObject* cam = world.CreateObject("cam");
         cam->SetTag(Camera::kMainCameraTag);
         cam->AddComponent<Camera>()->orthographicSize = 5.4f;
 
-        auto& art = ProceduralArt::Get();
+        auto& art = ProceduralArt::Instance();
         auto* water = world.CreateObject("water")->AddComponent<Tilemap>();
         water->gameObject()->SetPosition({-10, -6});
         std::vector<Sprite> frames;
@@ -56,7 +56,7 @@ struct BusyWorld {
             s->sortingOrder = i % 5;
         }
         Sprite panel = art.Find("panel/paper");
-        panels = RenderSystem::Get().AddOverlayDrawer(0, [panel](Renderer& r) {
+        panels = RenderSystem::Instance().AddOverlayDrawer(0, [panel](Renderer& r) {
             for (int i = 0; i < 12; ++i) {
                 Rect d{60.0f + (i % 4) * 460.0f, 700.0f + (i / 4) * 120.0f, 300, 90};
                 r.DrawNineSlice(panel.texture, panel.source, panel.borders, d);

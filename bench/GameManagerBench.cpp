@@ -22,13 +22,13 @@ class FullGame {
 public:
     FullGame() : engine_("bench") {
         // The managers a running game has, so the save writes their keys and flushes as it would.
-        auto* managers = engine::World::Current().CreateObject("Managers");
+        auto* managers = engine::World::Instance().CreateObject("Managers");
         managers->AddComponent<SkillManager>();
         managers->AddComponent<AchievementManager>();
         managers->AddComponent<FishLogManager>();
         managers->AddComponent<PlayerStats>();
-        gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
-        catalogue_ = FishCatalogue::Shared();
+        gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
+        catalogue_ = FishCatalogue::Instance();
         int level = 2;
         for (ZoneData* zone : gm->allZones) {
             zone->isUnlocked = true;

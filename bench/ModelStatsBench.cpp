@@ -22,7 +22,7 @@ namespace {
 class FinishedGame {
 public:
     FinishedGame() : engine_("bench") {
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         auto* managers = world.CreateObject("Managers");
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
         skills = managers->AddComponent<SkillManager>();

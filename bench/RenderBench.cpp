@@ -23,12 +23,12 @@ void RunBusyWorld(benchmark::State& state, Renderer& renderer, bool render) {
     bench::BusyWorld screen;
     screen.Build();
     eng.StepFrames(2);
-    RenderSystem::Get().RenderFrame();  // textures painted and uploaded outside the timing
+    RenderSystem::Instance().RenderFrame();  // textures painted and uploaded outside the timing
     for (auto _ : state) {
         eng.Step();
-        if (render) RenderSystem::Get().RenderFrame();
+        if (render) RenderSystem::Instance().RenderFrame();
     }
-    state.counters["drawn"] = RenderSystem::Get().DrawnLastFrame();
+    state.counters["drawn"] = RenderSystem::Instance().DrawnLastFrame();
     state.counters["draw_calls"] = renderer.Stats().drawCalls;
     screen.panels.Reset();
     Renderer::Install(nullptr);

@@ -39,7 +39,7 @@ void Settle(Engine& eng) {
     double end = eng.TimeData().unscaledTime + kSettleSeconds;
     while (eng.TimeData().unscaledTime < end) {
         eng.Step();
-        RenderSystem::Get().RenderFrame(false);
+        RenderSystem::Instance().RenderFrame(false);
     }
 }
 
@@ -58,7 +58,7 @@ void RunScene(benchmark::State& state, const std::string& scene) {
         Settle(*eng);
         for (auto _ : state) {
             eng->Step();
-            RenderSystem::Get().RenderFrame();
+            RenderSystem::Instance().RenderFrame();
         }
         Report(state, screen.Get());
     }
@@ -81,7 +81,7 @@ void BM_OffscreenFishingDayFrame(benchmark::State& state) {
         for (auto _ : state) {
             if (run.day->dayEnded) run.day->StartNewDay();
             run.BotFrame(cast);
-            RenderSystem::Get().RenderFrame();
+            RenderSystem::Instance().RenderFrame();
         }
         Report(state, screen.Get());
     }

@@ -24,15 +24,15 @@ void BM_OffscreenFullScreen1080p(benchmark::State& state) {
     bench::BusyMenu menu;
     menu.Build();
     eng.StepFrames(3);
-    RenderSystem::Get().RenderFrame();  // textures painted and uploaded outside the timing
+    RenderSystem::Instance().RenderFrame();  // textures painted and uploaded outside the timing
     std::uint64_t shapesBefore = menu.Shapes();
     for (auto _ : state) {
         eng.Step();
-        RenderSystem::Get().RenderFrame();
+        RenderSystem::Instance().RenderFrame();
     }
     std::size_t glyphs = 0;
     for (Label* l : menu.labels) glyphs += l->Layout().glyphs.size();
-    state.counters["sprites"] = RenderSystem::Get().DrawnLastFrame();
+    state.counters["sprites"] = RenderSystem::Instance().DrawnLastFrame();
     state.counters["widgets"] = UIRenderer::LastFrame().widgets;
     state.counters["glyphs"] = static_cast<double>(glyphs);
     state.counters["reshapes"] =

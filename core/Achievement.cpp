@@ -67,11 +67,11 @@ std::string FormatTemplate(const std::string& key, const std::string& fallback,
     std::string entry = Entry(key);
     const std::string& pattern = Usable(entry, "#") ? entry : fallback;
     if (!IsWellFormedTemplate(pattern, args.size())) return fallback;
-    return engine::FormatArgs(engine::Culture::Current(), pattern, args);
+    return engine::FormatArgs(engine::Culture::Instance(), pattern, args);
 }
 
 std::string Fill(std::string_view pattern, std::span<const engine::FormatArg> args) {
-    return engine::FormatArgs(engine::Culture::Current(), pattern, args);
+    return engine::FormatArgs(engine::Culture::Instance(), pattern, args);
 }
 
 std::string TitleCase(std::string text) {

@@ -76,7 +76,7 @@ void AchievementManager::Awake() {
 // --- records ---------------------------------------------------------------
 
 void AchievementManager::LoadAchievements() {
-    std::optional<nlohmann::json> records = engine::Engine::Current().Content().Load("Achievements");
+    std::optional<nlohmann::json> records = engine::Engine::Instance().Content().Load("Achievements");
     if (!records) {
         allAchievements.clear();
         engine::Log::Info("[AchievementManager] Loaded 0 achievements.");

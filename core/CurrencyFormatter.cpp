@@ -18,7 +18,7 @@ std::string Format(double number, PickPattern pickPattern) {
         x /= 1000.0;
         ++index;
     }
-    const engine::Culture& culture = engine::Culture::Current();
+    const engine::Culture& culture = engine::Culture::Instance();
     std::string text = engine::FormatNumber(x, pickPattern(x, index), culture);
     // 999.7 shows as "1000" before the suffix moves on; carry it to "1.0K".
     // The carried text is formatted in the culture too, so it matches its neighbours.

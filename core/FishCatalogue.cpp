@@ -56,13 +56,13 @@ engine::Color ReadColor(engine::RecordReader& r, std::string_view field, engine:
 
 }  // namespace
 
-std::shared_ptr<FishCatalogue> FishCatalogue::Shared() {
+std::shared_ptr<FishCatalogue> FishCatalogue::Instance() {
     // Tied to the content store it came from, so a relaunch of the engine in
     // the same process never sees the previous run's progress.
     static std::weak_ptr<FishCatalogue> shared;
     static const engine::ContentStore* source = nullptr;
     if (!engine::Engine::HasCurrent()) return std::make_shared<FishCatalogue>();
-    engine::ContentStore& content = engine::Engine::Current().Content();
+    engine::ContentStore& content = engine::Engine::Instance().Content();
     if (auto existing = shared.lock(); existing && source == &content) return existing;
     std::shared_ptr<FishCatalogue> loaded = Load(content);
     shared = loaded;

@@ -26,7 +26,7 @@ class FishCatalogue {
 public:
     // The running pack's catalogue; loaded on first use, or again after every
     // holder let it go.
-    static std::shared_ptr<FishCatalogue> Shared();
+    static std::shared_ptr<FishCatalogue> Instance();
 
     // Reads "Fish" and "Zones" from the content store.
     static std::unique_ptr<FishCatalogue> Load(engine::ContentStore& content);

@@ -56,7 +56,7 @@ float ApplyXpStats(float x) {
 void FishLogManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     if (allFish.empty()) {
-        catalogue_ = FishCatalogue::Shared();
+        catalogue_ = FishCatalogue::Instance();
         if (catalogue_) allFish = catalogue_->AllFish();
     }
     LoadLog();

@@ -61,7 +61,7 @@ GameManager::~GameManager() = default;
 void GameManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     if (allZones.empty()) {
-        catalogue_ = FishCatalogue::Shared();
+        catalogue_ = FishCatalogue::Instance();
         allZones = catalogue_->AllZones();
     }
     LoadGameData();
@@ -206,7 +206,7 @@ void GameManager::SelectZone(ZoneData* zone) {
     currentZone = zone;
     if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->LogZoneEntered(zone->zoneName, totalMoney);
     SaveGameData();
-    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    engine::SceneManager& scenes = engine::Engine::Instance().Scenes();
     if (!scenes.HasScene(kFishingScene)) engine::Log::Warning("[GameManager] no scene named FishingScene is registered.");
     else if (SceneTransitionManager* curtain = SceneTransitionManager::Instance()) curtain->TransitionToScene(kFishingScene);
     else scenes.LoadScene(kFishingScene);

@@ -41,7 +41,7 @@ void GoToScene(const std::string& name) {
     if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
         curtain->TransitionToScene(name);
     else
-        engine::Engine::Current().Scenes().LoadScene(name);
+        engine::Engine::Instance().Scenes().LoadScene(name);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void PlayerManager::StartNewDay() {
 
 void PlayerManager::ReplayDay() {
     dayEnded = false;
-    GoToScene(engine::Engine::Current().Scenes().ActiveSceneName());
+    GoToScene(engine::Engine::Instance().Scenes().ActiveSceneName());
 }
 
 void PlayerManager::ReturnToMenu() {

@@ -47,7 +47,7 @@ void SkillManager::OnApplicationQuit() {
 }
 
 void SkillManager::LoadSkillCatalogue() {
-    std::optional<nlohmann::json> records = engine::Engine::Current().Content().Load("Skills");
+    std::optional<nlohmann::json> records = engine::Engine::Instance().Content().Load("Skills");
     if (!records) {
         allSkills.clear();
         return;

@@ -2,4 +2,4 @@
 
 #include "engine/render/ProceduralArt.h"
 
-engine::Sprite FindArt(std::string_view id) { return engine::ProceduralArt::Get().Find(id); }
+engine::Sprite FindArt(std::string_view id) { return engine::ProceduralArt::Instance().Find(id); }

@@ -41,7 +41,7 @@ std::vector<std::pair<Fish*, float>> FishTrackerHUD::CalculateOdds(engine::Vec2 
     GameManager* game = GameManager::Instance();
     if (!game || !game->currentZone) return odds;
     std::vector<FishHabitat*> habitats;
-    if (useHabitats) engine::World::Current().FindObjectsOfType<FishHabitat>(habitats);
+    if (useHabitats) engine::World::Instance().FindObjectsOfType<FishHabitat>(habitats);
     CatchRollContext context;
     context.zone = game->currentZone;
     context.castPosition = castPos;

@@ -17,7 +17,7 @@ Stream& Current() {
 engine::RandomSource& Source() {
     Stream& s = Current();
     // A stream seeded under an engine that has since shut down is not this run's.
-    if (s.source && engine::Engine::HasCurrent() && s.owner == &engine::Engine::Current()) return *s.source;
+    if (s.source && engine::Engine::HasCurrent() && s.owner == &engine::Engine::Instance()) return *s.source;
     return engine::Random::Source();
 }
 }  // namespace
@@ -28,7 +28,7 @@ int FishingRandom::Range(int min, int max) { return Source().Range(min, max); }
 
 void FishingRandom::Reseed(std::uint32_t seed) {
     Stream& s = Current();
-    s.owner = engine::Engine::HasCurrent() ? &engine::Engine::Current() : nullptr;
+    s.owner = engine::Engine::HasCurrent() ? &engine::Engine::Instance() : nullptr;
     s.source.emplace(seed);
 }
 

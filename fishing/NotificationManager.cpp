@@ -16,7 +16,7 @@ void NotificationManager::ShowNotification(const std::string& text, engine::Vec2
 bool NotificationManager::IsProcessing() const {
     // A queue routine stopped from outside (the object switched off, its
     // routines stopped) never clears the flag itself.
-    return isProcessing_ && engine::Engine::Current().Routines().IsRunning(processing_);
+    return isProcessing_ && engine::Engine::Instance().Routines().IsRunning(processing_);
 }
 
 engine::Routine NotificationManager::ProcessQueue() {

@@ -36,7 +36,7 @@ std::string Read(const fs::path& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    fuzz::Host& host = fuzz::Host::Get();
+    fuzz::Host& host = fuzz::Host::Instance();
     const std::size_t which = data[0] % kFiles.size();
     const fs::path file = host.Pack() / kFiles[which];
     static std::array<std::string, kFiles.size()> shipped;

@@ -23,7 +23,7 @@ namespace fuzz {
 
 class Host {
 public:
-    static Host& Get() {
+    static Host& Instance() {
         static Host host;
         return host;
     }
@@ -51,7 +51,7 @@ private:
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         engine_->Prefs().SetSyncOnSave(false);
         brindlecove::EnsurePersistentManagers();
-        engine::World::Current().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
+        engine::World::Instance().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
         engine_->StepFrames(2);
         std::atexit([] { Get().Clean(); });
     }

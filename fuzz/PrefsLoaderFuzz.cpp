@@ -58,7 +58,7 @@ void RemoveAsideCopies(const fs::path& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Host& host = fuzz::Host::Get();
+    fuzz::Host& host = fuzz::Host::Instance();
     const fs::path dir = host.Scratch() / "prefs";
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.json", copy = dir / "copy.json";

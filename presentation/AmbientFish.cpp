@@ -11,7 +11,7 @@ void AmbientFish::Setup(float speed, int direction) {
     direction_ = direction;
 }
 
-void AmbientFish::Awake() { phase_ = engine::Engine::Current().Random().Range(0.0f, 10.0f); }
+void AmbientFish::Awake() { phase_ = engine::Engine::Instance().Random().Range(0.0f, 10.0f); }
 
 void AmbientFish::Update() {
     float dt = engine::Time::DeltaTime();

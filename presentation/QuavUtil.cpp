@@ -13,6 +13,6 @@ bool QuavUtil::IsPointerOverUI() { return engine::EventSystem::IsPointerOverUI()
 
 void QuavUtil::Log(std::string_view message) { engine::Log::Info(message); }
 
-void DontDestroy::Start() { engine::World::Current().DontDestroyOnLoad(gameObject()); }
+void DontDestroy::Start() { engine::World::Instance().DontDestroyOnLoad(gameObject()); }
 
 }  // namespace Quav

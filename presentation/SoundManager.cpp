@@ -22,11 +22,11 @@
 namespace {
 constexpr const char* kFile = "Sounds.json";
 
-engine::AudioDevice& Device() { return engine::Engine::Current().Audio(); }
+engine::AudioDevice& Device() { return engine::Engine::Instance().Audio(); }
 
 // Rendered clips kept between starts; none without a cache folder.
 std::string DiskCacheFolder() {
-    const std::string& cache = engine::Engine::Current().CacheDir();
+    const std::string& cache = engine::Engine::Instance().CacheDir();
     return cache.empty() ? std::string() : cache + "/sounds";
 }
 
@@ -69,7 +69,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::LoadConfiguration() {
-    auto& content = engine::Engine::Current().Content();
+    auto& content = engine::Engine::Instance().Content();
     if (!content.Exists(ContentPath)) {
         engine::Log::Warning("[SoundManager] No content 'Sounds': the game plays no sound.");
         return;
@@ -255,7 +255,7 @@ void SoundManager::PlayBiomassPickup() {
 
 void SoundManager::SkipToNextSong() {
     if (musicPlaylist.empty()) return;
-    auto& random = engine::Engine::Current().Random();
+    auto& random = engine::Engine::Instance().Random();
     int count = static_cast<int>(musicPlaylist.size());
     int pick = random.Range(0, count);
     if (count > 1 && musicPlaylist[static_cast<std::size_t>(pick)] == currentMusicClip_) pick = random.Range(0, count);

@@ -11,7 +11,7 @@ void VFXPooler::AddPool(const VFXData& data) {
     auto& queue = pools_[data.id];
     for (int i = 0; i < data.initialPoolSize; ++i) {
         engine::GameObject* go = data.prefab ? engine::Instantiate(data.prefab, gameObject())
-                                             : engine::World::Current().CreateObject(data.id, gameObject());
+                                             : engine::World::Instance().CreateObject(data.id, gameObject());
         if (!go) continue;
         go->SetActive(false);
         queue.emplace_back(go);

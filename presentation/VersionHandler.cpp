@@ -16,7 +16,7 @@ std::string VersionHandler::FormatLine(const BuildVersionData& data) {
 }
 
 void VersionHandler::Start() {
-    auto& content = engine::Engine::Current().Content();
+    auto& content = engine::Engine::Instance().Content();
     std::optional<std::string> text;
     if (content.Exists(ResourcePath)) text = content.ReadText(ResourcePath);
     if (!text) {

@@ -17,12 +17,12 @@ std::string MoneyText(double amount) { return CurrencyFormatter::FormatMoneyPrec
 
 // The template is a content record naming the popup object and its two views.
 AdRewardPopup* Instantiate() {
-    auto& content = engine::Engine::Current().Content();
+    auto& content = engine::Engine::Instance().Content();
     if (!content.Exists(AdRewardPopup::TemplatePath)) return nullptr;
     auto record = content.Load(AdRewardPopup::TemplatePath);
     if (!record || !record->is_object()) return nullptr;
     engine::RecordReader r(*record, "UI/AdRewardPopup.json", "popup template");
-    auto& world = engine::World::Current();
+    auto& world = engine::World::Instance();
     engine::GameObject* root = world.CreateObject(r.String("objectName", "AdRewardPopup"));
     root->SetActive(false);
     auto* popup = root->AddComponent<AdRewardPopup>();

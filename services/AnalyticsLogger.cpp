@@ -55,7 +55,7 @@ std::string LocalStamp() {
 
 void AnalyticsLogger::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
-    filePath = (std::filesystem::path(engine::Engine::Current().DataDir()) / ("money_log_" + LocalStamp() + ".csv"))
+    filePath = (std::filesystem::path(engine::Engine::Instance().DataDir()) / ("money_log_" + LocalStamp() + ".csv"))
                    .string();
     engine::Log::Info("Starting new analytics log file: " + filePath);
     StartRoutine(LogInitialMoneyAfterFrame());

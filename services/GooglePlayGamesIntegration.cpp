@@ -19,7 +19,7 @@ void GooglePlayGamesIntegration::Initialize() {
         return;
     }
     engine::Log::Info(fmt::format("[GPG] Platform is {}, not Android. Skipping initialization",
-                                  engine::Application::Current().Platform()));
+                                  engine::Application::Instance().Platform()));
 }
 
 bool GooglePlayGamesIntegration::UnlockAchievement(int achievementIndex) {

@@ -36,7 +36,7 @@ std::string MobileAchievementReporter::GetReportedKey(const std::string& inGameA
 
 void MobileAchievementReporter::ReportAchievementCompleted(const Achievement* achievement) {
     if (!achievement || achievement->ID.empty()) return;
-    auto& content = engine::Engine::Current().Content();
+    auto& content = engine::Engine::Instance().Content();
     std::optional<nlohmann::json> record;
     if (content.Exists(MappingsPath)) record = content.Load(MappingsPath);
     if (!record) {

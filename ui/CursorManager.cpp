@@ -11,7 +11,7 @@ void CursorManager::Awake() {
 }
 
 void CursorManager::Update() {
-    const engine::InputState& input = engine::Engine::Current().Input();
+    const engine::InputState& input = engine::Engine::Instance().Input();
     if (!pointerSeen_ && (input.PointerDelta().x != 0.0f || input.PointerDelta().y != 0.0f)) {
         pointerSeen_ = true;
         engine::Cursor::SetVisible(true);

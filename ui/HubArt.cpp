@@ -432,7 +432,7 @@ struct CacheEntry {
 
 engine::Sprite Cached(const std::string& key, int size, const std::function<engine::PixelImage()>& paint) {
     static std::map<std::string, CacheEntry, std::less<>> cache;
-    engine::Renderer& r = engine::Renderer::Current();
+    engine::Renderer& r = engine::Renderer::Instance();
     auto it = cache.find(key);
     if (it != cache.end() && it->second.serial == r.Serial() && r.HasTexture(it->second.sprite.texture))
         return it->second.sprite;

@@ -76,7 +76,7 @@ void MainMenuManager::Start() {
 void MainMenuManager::OnDestroy() { cloudState_.Reset(); }
 
 void MainMenuManager::Update() {
-    if (!engine::Engine::Current().Input().WasPressedThisFrame(engine::Key::Escape)) return;
+    if (!engine::Engine::Instance().Input().WasPressedThisFrame(engine::Key::Escape)) return;
     engine::GameObject* credits = creditsPanel.Get();
     SettingsMenu* settings = settingsPanel.Get();
     if (credits && credits->ActiveSelf())
@@ -99,7 +99,7 @@ void MainMenuManager::GoToGameScene() {
     if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
         curtain->TransitionToScene(gameSceneName);
     else
-        engine::Engine::Current().Scenes().LoadScene(gameSceneName);
+        engine::Engine::Instance().Scenes().LoadScene(gameSceneName);
 }
 
 void MainMenuManager::OnContinueClicked() {
@@ -316,5 +316,5 @@ void MainMenuManager::OnSettingsButtonClicked() {
 void MainMenuManager::OnExitButtonClicked() {
     SoundManager::PlaySound("WoodUI_Change");
     engine::Log::Info("Exiting Game...");
-    engine::Application::Current().Quit();
+    engine::Application::Instance().Quit();
 }

@@ -27,7 +27,7 @@ bool MenuUIManager::CanAffordAnyLockedZone() {
 }
 
 void MenuUIManager::RefreshZoneScreens() {
-    if (auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>()) grid->RefreshUI();
+    if (auto* grid = engine::World::Instance().FindObjectOfType<ZoneSelectionPanel>()) grid->RefreshUI();
     if (ZoneMapController* map = ZoneMapController::Instance()) map->RefreshUI();
     if (MenuUIManager* hub = Instance()) hub->UpdateZoneNotification();
 }

@@ -22,7 +22,7 @@
 namespace {
 constexpr const char* kFishingScene = "FishingScene";
 
-const std::string& ActiveScene() { return engine::Engine::Current().Scenes().ActiveSceneName(); }
+const std::string& ActiveScene() { return engine::Engine::Instance().Scenes().ActiveSceneName(); }
 }  // namespace
 
 // ---------------------------------------------------------------- frame rate
@@ -56,7 +56,7 @@ void PauseMenuManager::Awake() {
 
 void PauseMenuManager::EnsureRoot() {
     if (!pauseMenuRoot) {
-        engine::GameObject* root = engine::World::Current().CreateObject("PauseMenuRoot", gameObject());
+        engine::GameObject* root = engine::World::Instance().CreateObject("PauseMenuRoot", gameObject());
         pauseMenuRoot = engine::Ref<engine::GameObject>(root);
     }
     if (!pauseCanvasGroup)
@@ -74,7 +74,7 @@ void PauseMenuManager::Start() {
 
 void PauseMenuManager::OnEnable() {
     if (!IsRegisteredInstance()) return;
-    sceneLoaded_ = engine::Engine::Current().Scenes().sceneLoaded.Add(Handle(), [this](engine::Scene&) {
+    sceneLoaded_ = engine::Engine::Instance().Scenes().sceneLoaded.Add(Handle(), [this](engine::Scene&) {
         ResumeGame();
         // A new scene never starts frozen by a pause left over from the last one.
         if (engine::Time::TimeScale() == 0.0f) engine::Time::SetTimeScale(1.0f);
@@ -86,7 +86,7 @@ void PauseMenuManager::OnDisable() { sceneLoaded_.Reset(); }
 void PauseMenuManager::Update() {
     if (ActiveScene() == mainMenuSceneName) return;
     if (SceneTransitionManager* curtain = SceneTransitionManager::Instance(); curtain && curtain->IsTransitioning) return;
-    if (!engine::Engine::Current().Input().WasPressedThisFrame(engine::Key::Escape)) return;
+    if (!engine::Engine::Instance().Input().WasPressedThisFrame(engine::Key::Escape)) return;
     SettingsMenu* settings = settingsMenu.Get();
     if (settings && settings->IsVisible())
         CloseSettings();
@@ -183,5 +183,5 @@ void PauseMenuManager::ReturnToMainMenu() {
     if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
         curtain->TransitionToScene(mainMenuSceneName);
     else
-        engine::Engine::Current().Scenes().LoadScene(mainMenuSceneName);
+        engine::Engine::Instance().Scenes().LoadScene(mainMenuSceneName);
 }

@@ -115,7 +115,7 @@ engine::Routine SceneTransitionManager::TransitionSequence(std::string sceneName
         co_await engine::WaitWhile([fade] { return fade.IsActive(); });
     }
 
-    std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName);
+    std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Instance().Scenes().LoadSceneAsync(sceneName);
     if (!load->Failed()) {
         load->SetAllowSceneActivation(false);
         while (load->Progress() < 0.9f) co_await engine::NextFrame();

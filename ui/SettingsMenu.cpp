@@ -39,7 +39,7 @@ std::string WindowModeText(std::string_view key, std::string_view english) {
     return text.empty() || text.starts_with("#ui") ? std::string(english) : text;
 }
 
-bool InTitleScene(const std::string& title) { return engine::Engine::Current().Scenes().ActiveSceneName() == title; }
+bool InTitleScene(const std::string& title) { return engine::Engine::Instance().Scenes().ActiveSceneName() == title; }
 
 int CurrentLocaleIndex() {
     const auto& locales = engine::Locale::AvailableLocales();

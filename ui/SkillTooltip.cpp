@@ -268,7 +268,7 @@ void SkillTooltip::KeepOnScreen() {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    engine::TextureSize screen = engine::Renderer::Current().OutputSize();
+    engine::TextureSize screen = engine::Renderer::Instance().OutputSize();
     engine::Vec2 shift{};
     if (maxX > static_cast<float>(screen.width)) shift.x = static_cast<float>(screen.width) - maxX;
     if (minX < 0.0f) shift.x = -minX;  // the left edge wins over the right

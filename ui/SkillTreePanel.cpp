@@ -205,7 +205,7 @@ void SkillTreePanel::RefreshDependentScreens(const SkillNodeUI& node) {
     T kind = node.skillData->bonusType;
     if (kind == T::mult_all_costs || kind == T::mult_pond_unlock_cost) {
         // Zone prices moved: the grid, the map's card and the zones badge follow at once.
-        if (auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>(); grid && grid->IsActiveAndEnabled())
+        if (auto* grid = engine::World::Instance().FindObjectOfType<ZoneSelectionPanel>(); grid && grid->IsActiveAndEnabled())
             grid->RefreshUI();
         if (ZoneMapController* map = ZoneMapController::Instance()) map->RefreshUI();
         if (MenuUIManager* hub = MenuUIManager::Instance()) hub->UpdateZoneNotification();

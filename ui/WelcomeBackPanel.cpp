@@ -15,7 +15,7 @@
 #include "services/AdsManager.h"
 
 WelcomeBackPanel* WelcomeBackPanel::Instantiate() {
-    auto& content = engine::Engine::Current().Content();
+    auto& content = engine::Engine::Instance().Content();
     if (!content.Exists(TemplatePath)) return nullptr;
     auto record = content.Load(TemplatePath);
     if (!record || !record->is_object()) return nullptr;
@@ -25,7 +25,7 @@ WelcomeBackPanel* WelcomeBackPanel::Instantiate() {
     if (templateLook) {
         panel = templateLook(name);
     } else {
-        engine::GameObject* go = engine::World::Current().CreateObject(name);
+        engine::GameObject* go = engine::World::Instance().CreateObject(name);
         go->SetActive(false);
         panel = go->AddComponent<WelcomeBackPanel>();
     }

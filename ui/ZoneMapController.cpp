@@ -197,7 +197,7 @@ void ZoneMapController::CenterMapOnNode(int index, bool instant) {
         engine::Canvas* canvas = container->GetCanvas();
         engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
         width = root && root->Rect() ? root->Rect()->Width()
-                                     : static_cast<float>(engine::Renderer::Current().OutputSize().width);
+                                     : static_cast<float>(engine::Renderer::Instance().OutputSize().width);
     }
     // The selected node goes to the middle, but within a measured view the row
     // never scrolls past its ends: the first zones start the strip at its left

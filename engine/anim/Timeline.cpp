@@ -111,7 +111,7 @@ GameObject* TimelinePlayer::Resolve(const std::string& binding) {
         if (GameObject* go = it->second.Get()) return go;
     }
     GameObject* found = gameObject() ? gameObject()->FindChild(binding) : nullptr;
-    if (!found) found = World::Current().Find(binding);
+    if (!found) found = World::Instance().Find(binding);
     if (found) bindings_[binding] = Ref<GameObject>(found);
     return found;
 }

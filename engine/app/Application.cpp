@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace engine {
 
-Application& Application::Current() { return Engine::Current().App(); }
+Application& Application::Instance() { return Engine::Instance().App(); }
 
 std::string Application::Version() const { return BRINDLECOVE_VERSION; }
 
@@ -36,7 +36,7 @@ void Application::SetFocus(bool focused) {
 void Application::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    Engine::Current().GetWorld().BroadcastApplicationPause(paused);
+    Engine::Instance().GetWorld().BroadcastApplicationPause(paused);
     pauseChanged.Invoke(paused);
 }
 
@@ -45,7 +45,7 @@ void Application::Quit() { quitRequested_ = true; }
 void Application::NotifyQuit() {
     if (quitting_) return;
     quitting_ = true;
-    Engine::Current().GetWorld().BroadcastApplicationQuit();
+    Engine::Instance().GetWorld().BroadcastApplicationQuit();
     quitting.Invoke();
 }
 

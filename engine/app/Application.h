@@ -8,7 +8,7 @@ namespace engine {
 
 class Application {
 public:
-    static Application& Current();
+    static Application& Instance();
 
     std::string Version() const;          // the build's version text
     std::string Platform() const;         // "Linux", "Windows", ...

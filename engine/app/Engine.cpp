@@ -90,7 +90,7 @@ Engine::~Engine() {
     if (ownsLogFile_) Log::SetFile("");
 }
 
-Engine& Engine::Current() { return *current_; }
+Engine& Engine::Instance() { return *current_; }
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
 FixedStepClock* Engine::GetFixedStepClock() { return dynamic_cast<FixedStepClock*>(clock_.get()); }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine context: one per running game (and one per test). It owns every
 // host service and runs the frame loop. Static facades (Time, Tweens, Input,
-// Prefs, ...) reach the current context through Engine::Current().
+// Prefs, ...) reach the current context through Engine::Instance().
 //
 // Frame order: input -> pending Start calls -> the pointer phase (widget and
 // world pointer events) -> routines -> tweens -> delayed
@@ -53,7 +53,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
+    static Engine& Instance();
     static bool HasCurrent();
 
     // Runs one frame: advances the clock (fixed-step clocks), updates time and

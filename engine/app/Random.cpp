@@ -96,6 +96,6 @@ Vec2 RandomSource::OnUnitCircle() {
     }
 }
 
-RandomSource& Random::Source() { return Engine::Current().Random(); }
+RandomSource& Random::Source() { return Engine::Instance().Random(); }
 
 }  // namespace engine

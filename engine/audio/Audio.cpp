@@ -4,6 +4,6 @@
 
 namespace engine {
 
-AudioDevice& Audio::Device() { return Engine::Current().Audio(); }
+AudioDevice& Audio::Device() { return Engine::Instance().Audio(); }
 
 }  // namespace engine

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-InputState& Input::State() { return Engine::Current().Input(); }
+InputState& Input::State() { return Engine::Instance().Input(); }
 
 }  // namespace engine

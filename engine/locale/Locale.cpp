@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Localization& Locale::Instance() { return Engine::Current().Locale(); }
+Localization& Locale::Instance() { return Engine::Instance().Locale(); }
 
 bool Locale::IsInitialized() { return Instance().IsInitialized(); }
 const std::vector<LocaleInfo>& Locale::AvailableLocales() { return Instance().AvailableLocales(); }

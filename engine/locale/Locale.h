@@ -1,7 +1,7 @@
 #pragma once
 // Static access to the running engine's localization, for game code:
 // Locale::GetString("Skills", "rod_1_name"). Every call forwards to
-// Engine::Current().Locale(); see Localization for the fallback rules.
+// Engine::Instance().Locale(); see Localization for the fallback rules.
 #include <string>
 #include <string_view>
 #include <vector>

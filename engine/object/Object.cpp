@@ -84,15 +84,15 @@ Object::~Object() { ObjectRegistry::Release(handle_); }
 void Object::Destroy(Object* object, float delay) {
     if (!object || object->destroyed_) return;
     if (delay > 0.0f)
-        World::Current().ScheduleDestroy(object, delay);
+        World::Instance().ScheduleDestroy(object, delay);
     else
-        World::Current().MarkDestroyed(object);
+        World::Instance().MarkDestroyed(object);
 }
 
 // Behaviour ---------------------------------------------------------------
 
 Behaviour::~Behaviour() {
-    if (updateIndex_ >= 0 && Engine::HasCurrent()) Engine::Current().GetWorld().UnregisterUpdate(this);
+    if (updateIndex_ >= 0 && Engine::HasCurrent()) Engine::Instance().GetWorld().UnregisterUpdate(this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -103,7 +103,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (destroyed_ || !gameObject_ || !gameObject_->ActiveInHierarchy() || !awoken_) return;
-    World& world = World::Current();
+    World& world = World::Instance();
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
         world.RegisterUpdate(this);
@@ -118,15 +118,15 @@ void Behaviour::SetEnabled(bool enabled) {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject_ || !gameObject_->ActiveInHierarchy()) return {};
-    return Engine::Current().Routines().Start(std::move(routine), this);
+    return Engine::Instance().Routines().Start(std::move(routine), this);
 }
 
 void Behaviour::StopRoutine(RoutineHandle& handle) {
-    if (handle) Engine::Current().Routines().Stop(handle);
+    if (handle) Engine::Instance().Routines().Stop(handle);
     handle = {};
 }
 
-void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+void Behaviour::StopAllRoutines() { Engine::Instance().Routines().StopAll(this); }
 
 // GameObject --------------------------------------------------------------
 
@@ -153,7 +153,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActivation(bool becameActive) {
-    World& world = World::Current();
+    World& world = World::Instance();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Behaviour* b = components_[i].get();
         if (b->destroyed_) continue;
@@ -192,7 +192,7 @@ void GameObject::AttachComponent(std::unique_ptr<Behaviour> component) {
     b->awoken_ = true;
     b->Awake();
     if (b->enabled_ && !b->destroyed_ && !b->enableCalled_ && ActiveInHierarchy()) {
-        World& world = World::Current();
+        World& world = World::Instance();
         b->enableCalled_ = true;
         world.RegisterUpdate(b);
         world.QueueStart(b);
@@ -207,7 +207,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     Vec2 worldPos = Position();
     float worldRot = Rotation();
     bool was = ActiveInHierarchy();
-    World& world = World::Current();
+    World& world = World::Instance();
     std::unique_ptr<GameObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;

@@ -26,12 +26,12 @@ public:
     // The instance, created on a new persistent object when none exists.
     static T* GetOrCreate(const std::string& objectName = {}) {
         if (T* t = instance_.Get()) return t;
-        if (T* found = World::Current().FindObjectOfType<T>(true); found && found->IsAlive()) {
+        if (T* found = World::Instance().FindObjectOfType<T>(true); found && found->IsAlive()) {
             instance_ = Ref<T>(found);
             return found;
         }
-        GameObject* go = World::Current().CreateObject(objectName.empty() ? DefaultName() : objectName);
-        World::Current().DontDestroyOnLoad(go);
+        GameObject* go = World::Instance().CreateObject(objectName.empty() ? DefaultName() : objectName);
+        World::Instance().DontDestroyOnLoad(go);
         T* t = go->AddComponent<T>();
         if (!instance_.IsAlive()) instance_ = Ref<T>(t);
         return instance_.Get();
@@ -46,7 +46,7 @@ protected:
             return false;
         }
         instance_ = Ref<T>(self);
-        if (persistent) World::Current().DontDestroyOnLoad(gameObject());
+        if (persistent) World::Instance().DontDestroyOnLoad(gameObject());
         return true;
     }
     bool IsRegisteredInstance() const { return instance_.Get() == static_cast<const T*>(this); }

@@ -13,7 +13,7 @@ World::World()
 
 World::~World() { DestroyAll(); }
 
-World& World::Current() { return Engine::Current().GetWorld(); }
+World& World::Instance() { return Engine::Instance().GetWorld(); }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto go = std::make_unique<GameObject>(std::move(name));

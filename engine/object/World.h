@@ -34,7 +34,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
+    static World& Instance();
 
     // A new object in the active scene, or under `parent` when given.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);

@@ -40,7 +40,7 @@ void Send(Collider2D* c, const WorldPointerEvent& ev, Fn fn, bool activeOnly = t
 
 void Dispatch() {
     PointerState& s = State();
-    InputState& input = Engine::Current().Input();
+    InputState& input = Engine::Instance().Input();
     Vec2 screen = input.PointerPosition();
     Camera* cam = Camera::Main();
     Collider2D* hit = nullptr;
@@ -96,7 +96,7 @@ void WorldPointer::EnsureAttached() {
     // A new engine: forget what the last one had under the pointer.
     s.hovered = {};
     for (auto& p : s.pressed) p = {};
-    s.phase = Engine::Current().PointerPhase().Add(Dispatch);
+    s.phase = Engine::Instance().PointerPhase().Add(Dispatch);
 }
 
 Collider2D* WorldPointer::Hovered() { return State().hovered.Get(); }

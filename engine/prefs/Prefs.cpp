@@ -4,7 +4,7 @@
 
 namespace engine {
 
-PreferencesStore& Prefs::Instance() { return Engine::Current().Prefs(); }
+PreferencesStore& Prefs::Instance() { return Engine::Instance().Prefs(); }
 
 void Prefs::SetInt(std::string_view key, int value) { Instance().SetInt(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Instance().SetFloat(key, value); }

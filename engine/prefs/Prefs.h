@@ -1,7 +1,7 @@
 #pragma once
 // Static access to the running engine's preferences store, for game code:
 // Prefs::SetInt("SoundVolume", 3); Prefs::Save();
-// Every call forwards to Engine::Current().Prefs(); see PreferencesStore for
+// Every call forwards to Engine::Instance().Prefs(); see PreferencesStore for
 // the rules (defaults, file format, atomic saves).
 #include <string>
 #include <string_view>

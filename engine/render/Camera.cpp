@@ -24,7 +24,7 @@ CameraView CameraView::Snapped() const {
 Camera* Camera::Main() {
     if (!Engine::HasCurrent()) return nullptr;
     std::vector<Camera*> cameras;
-    World::Current().FindObjectsOfType<Camera>(cameras);
+    World::Instance().FindObjectsOfType<Camera>(cameras);
     Camera* first = nullptr;
     for (Camera* c : cameras) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -35,7 +35,7 @@ Camera* Camera::Main() {
 }
 
 TextureSize Camera::ScreenSize() const {
-    Renderer& r = Renderer::Current();
+    Renderer& r = Renderer::Instance();
     if (targetTexture != kNoTexture) {
         TextureSize s = r.GetTextureSize(targetTexture);
         if (s.width > 0) return s;

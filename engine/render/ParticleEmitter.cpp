@@ -85,7 +85,7 @@ Color ParticleEmitter::ColorAt(float t) const {
 
 void ParticleEmitter::Draw(Renderer& renderer, const CameraView& view) {
     if (particles_.empty()) return;
-    Sprite s = sprite.Valid() ? sprite : ProceduralArt::Get().Shape(ShapeKind::Soft);
+    Sprite s = sprite.Valid() ? sprite : ProceduralArt::Instance().Shape(ShapeKind::Soft);
     Vec2 offset = worldSpace ? Vec2{} : gameObject()->Position();
     float ppu = view.PixelsPerUnit();
     renderer.SetBlendMode(blend);

@@ -867,7 +867,7 @@ PixelImage ProceduralArt::RenderShape(ShapeKind kind) {
 
 // ---------------------------------------------------------------- cache
 
-ProceduralArt& ProceduralArt::Get() {
+ProceduralArt& ProceduralArt::Instance() {
     static ProceduralArt art;
     return art;
 }
@@ -882,7 +882,7 @@ void ProceduralArt::RegisterFish(std::string species, FishArt art) {
 void ProceduralArt::Clear() { cache_.clear(); }
 
 void ProceduralArt::Revalidate() {
-    std::uint64_t s = Renderer::Current().Serial();
+    std::uint64_t s = Renderer::Instance().Serial();
     if (s != serial_) {
         cache_.clear();
         serial_ = s;
@@ -893,7 +893,7 @@ Sprite ProceduralArt::Cache(const std::string& key, TextureSize size, const std:
                             float pixelsPerUnit, NineSliceBorders borders, NineSliceBorders padding) {
     Revalidate();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    Renderer& r = Renderer::Current();
+    Renderer& r = Renderer::Instance();
     Sprite s;
     s.pivot = pivot;
     s.pixelsPerUnit = pixelsPerUnit;

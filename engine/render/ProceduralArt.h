@@ -1,7 +1,7 @@
 #pragma once
 // The game's artwork, painted at run time from parameters: it ships no image
 // files. Every generator is a pure function of its parameters (equal
-// parameters give equal pixels); ProceduralArt::Get() turns them into cached
+// parameters give equal pixels); ProceduralArt::Instance() turns them into cached
 // sprites on the current renderer. On the null renderer no pixels are painted:
 // sprites get correctly sized, empty textures.
 //
@@ -102,7 +102,7 @@ public:
     static constexpr int kFishWidth = 256, kFishHeight = 160;
     static constexpr int kIconSize = 128;
 
-    static ProceduralArt& Get();
+    static ProceduralArt& Instance();
 
     // The sprite for an art id (see the top of this file); an unknown id logs a
     // warning once and gives a neutral placeholder, never nothing.

@@ -21,7 +21,7 @@ struct RenderSystem::OverlayState : detail::EventStateBase {
 
 RenderSystem::RenderSystem() : overlays_(std::make_shared<OverlayState>()) {}
 
-RenderSystem& RenderSystem::Get() {
+RenderSystem& RenderSystem::Instance() {
     static RenderSystem system;
     return system;
 }
@@ -82,14 +82,14 @@ void RenderSystem::DrawScreenCameras(Renderer& renderer, const std::vector<Camer
 }
 
 void RenderSystem::RenderFrame(bool present) {
-    Renderer& renderer = Renderer::Current();
+    Renderer& renderer = Renderer::Instance();
     if (!renderer.DrawsPixels()) return;
     drawnLastFrame_ = 0;
     std::vector<Camera*>& cameras = cameras_;
     cameras.clear();
     drawables_.clear();
     if (Engine::HasCurrent()) {
-        World& world = World::Current();
+        World& world = World::Instance();
         world.FindObjectsOfType<Camera>(cameras);
         std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
         std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -110,7 +110,7 @@ void RenderSystem::RenderFrame(bool present) {
             renderer.PopRenderTarget();
         }
 
-    const ScreenOverlays& fx = ScreenOverlays::Current();
+    const ScreenOverlays& fx = ScreenOverlays::Instance();
     TextureSize out = renderer.OutputSize();
     if (fx.ChromaticAberrationOn()) {
         if (aberrationSerial_ != renderer.Serial() || !(aberrationSize_ == out) ||

@@ -21,9 +21,9 @@ class Renderer;
 
 class RenderSystem {
 public:
-    static RenderSystem& Get();
+    static RenderSystem& Instance();
 
-    // A frame into Renderer::Current(). Without `present` the frame is left
+    // A frame into Renderer::Instance(). Without `present` the frame is left
     // unpresented, so a screenshot can still read it.
     void RenderFrame(bool present = true);
     // The world as `camera` sees it into the current target, without clearing

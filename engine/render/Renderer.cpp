@@ -18,7 +18,7 @@ NullRenderer& SharedNull() {
 
 Renderer::Renderer() : serial_(gNextSerial.fetch_add(1)) {}
 
-Renderer& Renderer::Current() { return gInstalled ? *gInstalled : SharedNull(); }
+Renderer& Renderer::Instance() { return gInstalled ? *gInstalled : SharedNull(); }
 
 void Renderer::Install(Renderer* renderer) { gInstalled = renderer; }
 

@@ -150,7 +150,7 @@ public:
     // The renderer frames are drawn with, installed by the app's backend. With
     // none installed a shared null renderer stands in, so code that creates
     // textures or measures the screen also runs in plain tests.
-    static Renderer& Current();
+    static Renderer& Instance();
     // nullptr: back to the shared null renderer. The caller keeps ownership.
     static void Install(Renderer* renderer);
     static bool HasInstalled();

@@ -22,8 +22,8 @@ Screen::Backend*& Active() {
 }
 }  // namespace
 
-int Screen::Width() { return Renderer::Current().OutputSize().width; }
-int Screen::Height() { return Renderer::Current().OutputSize().height; }
+int Screen::Width() { return Renderer::Instance().OutputSize().width; }
+int Screen::Height() { return Renderer::Instance().OutputSize().height; }
 
 Resolution Screen::CurrentResolution() { return Active() ? Active()->CurrentResolution() : Headless().display; }
 

@@ -7,12 +7,12 @@
 
 namespace engine {
 
-ScreenOverlays& ScreenOverlays::Current() {
+ScreenOverlays& ScreenOverlays::Instance() {
     static ScreenOverlays overlays;
     return overlays;
 }
 
-void ScreenOverlays::Reset() { Current() = ScreenOverlays{}; }
+void ScreenOverlays::Reset() { Instance() = ScreenOverlays{}; }
 
 void ScreenOverlays::DrawVignette(Renderer& renderer) const {
     if (!VignetteOn() || !renderer.DrawsPixels()) return;

@@ -19,7 +19,7 @@ struct ScreenOverlays {
     bool ChromaticAberrationOn() const { return chromaticAberration > 0.001f; }
 
     // The overlays of the running game.
-    static ScreenOverlays& Current();
+    static ScreenOverlays& Instance();
     // Every effect off (a new scene or test).
     static void Reset();
 

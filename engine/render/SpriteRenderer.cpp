@@ -25,9 +25,9 @@ void SpriteRenderer::SetArt(std::string_view artId) {
 
 void SpriteRenderer::RefreshArt() {
     if (artId_.empty()) return;
-    std::uint64_t serial = Renderer::Current().Serial();
+    std::uint64_t serial = Renderer::Instance().Serial();
     if (serial == artSerial_) return;
-    sprite = ProceduralArt::Get().Find(artId_);
+    sprite = ProceduralArt::Instance().Find(artId_);
     artSerial_ = serial;
 }
 
@@ -35,7 +35,7 @@ Vec2 SpriteRenderer::LocalSize() const {
     if (size.x != 0 || size.y != 0) return size;
     Rect src = sprite.source;
     if (src.w <= 0) {
-        TextureSize ts = Renderer::Current().GetTextureSize(sprite.texture);
+        TextureSize ts = Renderer::Instance().GetTextureSize(sprite.texture);
         src = {0, 0, float(ts.width), float(ts.height)};
     }
     float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;

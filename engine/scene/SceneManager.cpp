@@ -54,7 +54,7 @@ void SceneManager::Process() {
 }
 
 void SceneManager::Activate(AsyncOperation& op) {
-    World& world = Engine::Current().GetWorld();
+    World& world = Engine::Instance().GetWorld();
     std::string old = activeName_;
     Scene& scene = world.ReplaceActiveScene(op.scene_);
     activeName_ = op.scene_;

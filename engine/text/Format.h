@@ -57,7 +57,7 @@ std::string Format(const Culture& culture, std::string_view pattern, const Args&
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
-    return Format(Culture::Current(), pattern, args...);
+    return Format(Culture::Instance(), pattern, args...);
 }
 
 // UTF-16 code units of UTF-8 text: 1 per character of the basic plane, 2 for

@@ -48,7 +48,7 @@ bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || c
 
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Shared() {
+GlyphAtlas& GlyphAtlas::Instance() {
     static GlyphAtlas atlas;
     return atlas;
 }

@@ -47,7 +47,7 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static GlyphAtlas& Shared();
+    static GlyphAtlas& Instance();
 
     GlyphAtlas();
     // Looks for the font files only in `fontDirs` (tests of the stand-in font).

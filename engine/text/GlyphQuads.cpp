@@ -11,7 +11,7 @@ bool IsBlankGlyph(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n'
 bool AppendGlyphQuad(std::vector<Vertex>& out, const LaidGlyph& glyph, Rect box, float pixelScale, Color color,
                      const GlyphPose& pose) {
     if (IsBlankGlyph(glyph.cp) || glyph.size <= 0.0f) return false;
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     const AtlasGlyph* g = atlas.Glyph(glyph.cp, glyph.face, glyph.size * pixelScale);
     if (!g) return false;
     float k = glyph.size / static_cast<float>(g->rasterSize);

@@ -167,7 +167,7 @@ void Label::Draw(UIDrawContext& ctx) {
     Color base = DrawColor(ctx.alpha);
     if (base.a <= 0.0f) return;
     Renderer& renderer = ctx.renderer();
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
 
     auto* shadow = gameObject()->GetComponent<Shadow>();
     bool hasShadow = shadow && shadow->Enabled() && shadow->effectColor.a > 0.0f;

@@ -492,7 +492,7 @@ const Culture& Culture::Invariant() {
     return invariant;
 }
 
-const Culture& Culture::Current() { return CurrentStorage(); }
+const Culture& Culture::Instance() { return CurrentStorage(); }
 
 void Culture::SetCurrent(Culture culture) { CurrentStorage() = std::move(culture); }
 
@@ -513,17 +513,17 @@ std::optional<Culture> Culture::FromName(std::string_view name) {
     return std::nullopt;
 }
 
-CultureScope::CultureScope(Culture culture) : previous_(Culture::Current()) { Culture::SetCurrent(std::move(culture)); }
+CultureScope::CultureScope(Culture culture) : previous_(Culture::Instance()) { Culture::SetCurrent(std::move(culture)); }
 CultureScope::~CultureScope() { Culture::SetCurrent(std::move(previous_)); }
 
 std::string FormatNumber(double value, std::string_view format, const Culture& culture) {
     return FormatSource(DoubleSource(value, false), format, culture, 0);
 }
-std::string FormatNumber(double value, std::string_view format) { return FormatNumber(value, format, Culture::Current()); }
+std::string FormatNumber(double value, std::string_view format) { return FormatNumber(value, format, Culture::Instance()); }
 std::string FormatNumber(float value, std::string_view format, const Culture& culture) {
     return FormatSource(DoubleSource(static_cast<double>(value), true), format, culture, 0);
 }
-std::string FormatNumber(float value, std::string_view format) { return FormatNumber(value, format, Culture::Current()); }
+std::string FormatNumber(float value, std::string_view format) { return FormatNumber(value, format, Culture::Instance()); }
 
 std::string FormatInteger(std::int64_t value, std::string_view format, const Culture& culture) {
     Source s;
@@ -532,7 +532,7 @@ std::string FormatInteger(std::int64_t value, std::string_view format, const Cul
     return FormatSource(s, format, culture, static_cast<std::uint64_t>(value));
 }
 std::string FormatInteger(std::int64_t value, std::string_view format) {
-    return FormatInteger(value, format, Culture::Current());
+    return FormatInteger(value, format, Culture::Instance());
 }
 std::string FormatUnsigned(std::uint64_t value, std::string_view format, const Culture& culture) {
     Source s;

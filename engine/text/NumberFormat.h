@@ -26,7 +26,7 @@ struct Culture {
 
     static const Culture& Invariant();
     // The device culture used by money texts and log numbers; starts as English ("en-US").
-    static const Culture& Current();
+    static const Culture& Instance();
     static void SetCurrent(Culture culture);
     // A few common names ("en-US", "de-DE", "fr-FR", ...; a bare language such
     // as "de" works too). Unknown names give nullopt.

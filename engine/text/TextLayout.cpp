@@ -18,7 +18,7 @@ struct LineBuild {
 
 // Glyphs with advances and kerning, not yet placed.
 void Flatten(std::span<const StyledSpan> spans, float baseSize, std::vector<LaidGlyph>& out) {
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     static const TextStyle kPlain{};
     char32_t prev = 0;
     FontFace prevFace = FontFace::Regular;
@@ -90,7 +90,7 @@ TextLayoutResult LayoutText(std::span<const StyledSpan> spans, const TextLayoutS
     TextLayoutResult result;
     auto& glyphs = result.glyphs;
     Flatten(spans, s.fontSize, glyphs);
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     bool wrap = s.wrap && s.box.x > 0.0f;
     std::vector<LineBuild> breaks = BreakLines(glyphs, wrap ? s.box.x : 0.0f);
 

@@ -249,7 +249,7 @@ void TypewriterText::Draw(UIDrawContext& ctx) {
         AppendGlyphQuad(scratch_, g, box, ps, c, pose);
     }
     if (scratch_.empty()) return;
-    TextureId tex = GlyphAtlas::Shared().Texture(ctx.renderer());
+    TextureId tex = GlyphAtlas::Instance().Texture(ctx.renderer());
     if (tex == kNoTexture) return;
     UIGeometry::Transform(scratch_, 0, ctx.toScreen, 1.0f);
     auto& buf = ctx.batch.Begin(tex);

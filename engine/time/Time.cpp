@@ -29,7 +29,7 @@ void TimeState::BeginFrame(double clockNow) {
     ++frameCount;
 }
 
-TimeState& Time::State() { return Engine::Current().TimeData(); }
+TimeState& Time::State() { return Engine::Instance().TimeData(); }
 float Time::DeltaTime() { return State().deltaTime; }
 float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
 double Time::TimeSinceStart() { return State().time; }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-TweenManager& Tweens::Manager() { return Engine::Current().Tweens(); }
+TweenManager& Tweens::Manager() { return Engine::Instance().Tweens(); }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
     return Manager().To(std::move(getter), std::move(setter), endValue, duration);

@@ -1,6 +1,6 @@
 #pragma once
 // The game's way in: static shortcuts onto the current engine's TweenManager
-// (Engine::Current().Tweens()). Every creator returns a handle with the same
+// (Engine::Instance().Tweens()). Every creator returns a handle with the same
 // chainable setters; see Tween.h for the handles and TweenManager.h for what
 // each creator does.
 //

@@ -41,7 +41,7 @@ Canvas* Canvas::RootCanvas() {
 
 float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-    TextureSize screen = Renderer::Current().OutputSize();
+    TextureSize screen = Renderer::Instance().OutputSize();
     if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1.0f;
     float logW = std::log2(screen.width / referenceResolution.x);
@@ -51,7 +51,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Affine2 Canvas::OverlayWorldToScreen() {
-    float h = static_cast<float>(Renderer::Current().OutputSize().height);
+    float h = static_cast<float>(Renderer::Instance().OutputSize().height);
     return {1, 0, 0, -1, 0, h};
 }
 
@@ -71,7 +71,7 @@ void Canvas::FitToScreen() {
     if (renderMode != CanvasRenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
     RectTransform* rt = Rect();
     if (!rt) return;
-    TextureSize screen = Renderer::Current().OutputSize();
+    TextureSize screen = Renderer::Instance().OutputSize();
     float s = ScaleFactor();
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0.5f, 0.5f};

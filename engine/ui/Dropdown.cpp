@@ -77,7 +77,7 @@ void Dropdown::Show() {
     Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
     RectTransform* self = gameObject()->GetComponent<RectTransform>();
     if (!root || !self) return;
-    World& world = World::Current();
+    World& world = World::Instance();
     GameObject* rootGo = root->gameObject();
 
     // A screen-wide catcher under the list: a click beside the list closes it.

@@ -29,14 +29,14 @@ bool TakesPointer(const WidgetEntry& w, Vec2 screen) {
 
 void EventSystem::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
-    overlay_ = RenderSystem::Get().AddOverlayDrawer(UIRenderer::kOverlayOrder, [](Renderer& r) { UIRenderer::DrawAll(r); });
+    overlay_ = RenderSystem::Instance().AddOverlayDrawer(UIRenderer::kOverlayOrder, [](Renderer& r) { UIRenderer::DrawAll(r); });
     // World picks stop at widgets that block the pointer.
     WorldPointer::SetBlockedQuery([] { return EventSystem::IsPointerOverUI(); });
 }
 
 void EventSystem::OnEnable() {
     if (!IsRegisteredInstance()) return;
-    phase_ = Engine::Current().PointerPhase().Add(Handle(), [this] { Process(); });
+    phase_ = Engine::Instance().PointerPhase().Add(Handle(), [this] { Process(); });
 }
 
 void EventSystem::OnDisable() { phase_.Reset(); }
@@ -61,7 +61,7 @@ void EventSystem::EnsureSnapshot() {
 
 std::optional<UIRaycastHit> EventSystem::TopHit(Vec2 screen) {
     EnsureSnapshot();
-    TextureSize out = Renderer::Current().OutputSize();
+    TextureSize out = Renderer::Instance().OutputSize();
     if (screen.x < 0 || screen.y < 0 || screen.x > out.width || screen.y > out.height) return std::nullopt;
     for (auto c = snapshot_.rbegin(); c != snapshot_.rend(); ++c) {
         if (!c->handle.IsAlive() || !c->canvas->receivesPointer) continue;
@@ -90,7 +90,7 @@ PointerEventData& EventSystem::DataFor(int button) {
 }
 
 void EventSystem::Process() {
-    InputState& in = Engine::Current().Input();
+    InputState& in = Engine::Instance().Input();
     // A world pick earlier in this phase may have built this frame's snapshot already.
     EnsureSnapshot();
 
@@ -319,7 +319,7 @@ void EventSystem::HandlePinch(const std::vector<Touch>& touches) {
 }
 
 void EventSystem::HandleKeys() {
-    InputState& in = Engine::Current().Input();
+    InputState& in = Engine::Instance().Input();
     for (Key key : {Key::Escape, Key::Space}) {
         if (!in.WasPressedThisFrame(key)) continue;
         keyPressed.Invoke(key);

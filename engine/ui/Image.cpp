@@ -17,7 +17,7 @@ Rect SourceRect(const Sprite& s, Renderer& renderer) {
 }
 
 Vec2 SpritePixels(const Sprite& s) {
-    Rect src = SourceRect(s, Renderer::Current());
+    Rect src = SourceRect(s, Renderer::Instance());
     return {src.w, src.h};
 }
 

@@ -25,14 +25,14 @@ void Dress(Image* image, float cornerRadius, float borderAlpha, float tint, floa
 }  // namespace
 
 Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
-    GameObject* go = World::Current().CreateObject(name);
+    GameObject* go = World::Instance().CreateObject(name);
     auto* canvas = go->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
     return canvas;
 }
 
 RectTransform* CreateRect(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Vec2 anchor) {
-    GameObject* go = World::Current().CreateObject(name, parent);
+    GameObject* go = World::Instance().CreateObject(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = anchor;
     rt->sizeDelta = size;
@@ -70,7 +70,7 @@ Button* CreateButton(const std::string& name, GameObject* parent, Vec2 position,
     Dress(image, size.y * 0.3f, 0.22f, 1.18f, 0.35f, 5.0f, 8.0f);
     auto* button = image->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
-    GameObject* textGo = World::Current().CreateObject("Text", image->gameObject());
+    GameObject* textGo = World::Instance().CreateObject("Text", image->gameObject());
     auto* trt = textGo->AddComponent<RectTransform>();
     trt->Stretch(8.0f);
     auto* label = textGo->AddComponent<Label>();

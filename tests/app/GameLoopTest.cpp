@@ -45,15 +45,15 @@ protected:
     // The fishing scene's singletons and its end-of-day panel, after each load of it.
     void TakeTheFishingScene() {
         FishingSceneTest::TakeTheFishingScene();
-        panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>(true);
+        panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
         ASSERT_NE(panel, nullptr);
     }
     // The day ended early from the pause menu, then the panel's sequence run to its buttons.
     void EndTheDayFromThePauseMenu() {
         PauseMenuManager* pause = PauseMenuManager::Instance();
-        ClickOn(engine::World::Current().Find("PauseButton"));
+        ClickOn(engine::World::Instance().Find("PauseButton"));
         ASSERT_TRUE(pause->isPaused);
-        ClickOn(engine::World::Current().Find("GoToMenu"));
+        ClickOn(engine::World::Instance().Find("GoToMenu"));
         EXPECT_FALSE(pause->isPaused);
         ASSERT_TRUE(EndOfDayPanel::IsVisible);
         ASSERT_TRUE(StepUntil([this] { return panel->buttonsShown; }, 15.0));
@@ -76,7 +76,7 @@ TEST_F(GameLoopTest, FromTheTitleThroughADayAndBackToTheHub) {
     ASSERT_FALSE(engine::Prefs::HasKey("HasSavedGame"));
 
     // A first start: New Game goes straight to the hub.
-    ClickOn(engine::World::Current().Find("NewGame"));
+    ClickOn(engine::World::Instance().Find("NewGame"));
     ASSERT_TRUE(ArriveIn("MenuScene"));
     EXPECT_TRUE(engine::Prefs::HasKey("HasSavedGame"));
     GameManager* game = GameManager::Instance();
@@ -132,13 +132,13 @@ TEST_F(GameLoopTest, FromTheTitleThroughADayAndBackToTheHub) {
     // From the hub's pause menu back to the title, which now offers Continue;
     // Continue opens the hub on the same save, running at normal speed.
     double money = game->totalMoney;
-    ClickOn(engine::World::Current().Find("PauseButton"));
+    ClickOn(engine::World::Instance().Find("PauseButton"));
     ASSERT_TRUE(PauseMenuManager::Instance()->isPaused);
-    ClickOn(engine::World::Current().Find("GoToMenu"));
+    ClickOn(engine::World::Instance().Find("GoToMenu"));
     ASSERT_TRUE(ArriveIn("MainMenu"));
     EXPECT_FALSE(PauseMenuManager::Instance()->isPaused);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
-    auto* title = engine::World::Current().FindObjectOfType<MainMenuManager>(true);
+    auto* title = engine::World::Instance().FindObjectOfType<MainMenuManager>(true);
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(title->continueButton && title->continueButton->Interactable());
     ClickOn(title->continueButton);

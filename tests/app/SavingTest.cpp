@@ -37,7 +37,7 @@ protected:
     void BlockSaves() { fs::create_directory(dataDir + "/prefs.json.tmp"); }
     void UnblockSaves() { fs::remove_all(dataDir + "/prefs.json.tmp"); }
     static engine::GameObject* NoticeObject() {
-        engine::GameObject* root = engine::World::Current().Find("SaveProblemNotice");
+        engine::GameObject* root = engine::World::Instance().Find("SaveProblemNotice");
         return root ? root->FindChild("Notice") : nullptr;
     }
 };

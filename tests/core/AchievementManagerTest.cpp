@@ -50,7 +50,7 @@ public:
     // The persistent managers, with these achievement records.
     AchievementManager* Launch(const json& records) {
         events.clear();
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
         game->allZones = {&pond};
         skills = world.CreateObject("Skills")->AddComponent<SkillManager>();
@@ -179,7 +179,7 @@ TEST_F(AchievementManagerTest, ClaimsPayGoldHalfToEvenOrApplyTheStat) {
                         Record("zero", "critical_clicks", 1, "", 0.0f),
                         Record("stat", "critical_clicks", 1, "", 1.5f, "mult_fish_value"),
                         Record("later", "critical_clicks", 99, "", 100.0f)}));
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     manager->NotifyCriticalClick();
     events.clear();
 
@@ -230,7 +230,7 @@ TEST_F(AchievementManagerTest, StatisticsAndFlagsSurviveARelaunch) {
 
     Restart();
     Launch(records);
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     EXPECT_EQ(manager->totalMoneyEarned, money);  // bit for bit
     EXPECT_EQ(manager->criticalClicks, 1);
     EXPECT_EQ(manager->bestPerfectStreak, 2);

@@ -34,7 +34,7 @@ protected:
     }
     // The managers of a fishing scene; the day starts on the next frame.
     void OpenFishingScene() {
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         game = world.CreateObject("GameManager")->AddComponent<GameManager>();
         achievements = world.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
         fishLog = world.CreateObject("FishLog")->AddComponent<FishLogManager>();
@@ -213,7 +213,7 @@ TEST_F(DayTest, DayCatchListing) {
 }
 
 TEST_F(DayTest, ZoneXpOfTheDay) {
-    auto* sm = engine::World::Current().CreateObject("Skills")->AddComponent<SkillManager>();
+    auto* sm = engine::World::Instance().CreateObject("Skills")->AddComponent<SkillManager>();
     sm->LoadSkillCatalogue(nlohmann::json::array({{{"ID", "pond"},
                                                    {"MaxLevel", 5},
                                                    {"bonusType", "add_pond_experience"},
@@ -235,7 +235,7 @@ TEST_F(DayTest, ZoneXpOfTheDay) {
 }
 
 TEST_F(DayTest, FishingSceneWithoutGameManagerGoesToTheHub) {
-    engine::World::Current().CreateObject("Player")->AddComponent<PlayerManager>();
+    engine::World::Instance().CreateObject("Player")->AddComponent<PlayerManager>();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GameManager not found! Redirecting to MenuScene..."));
     EXPECT_EQ(PlayerManager::Instance(), nullptr);
 }

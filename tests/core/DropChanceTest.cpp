@@ -75,17 +75,17 @@ class DropChanceTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        drops = engine::World::Current().CreateObject("Drops")->AddComponent<DropChanceManager>();
+        drops = engine::World::Instance().CreateObject("Drops")->AddComponent<DropChanceManager>();
     }
     // Player stats with a rare-chance zone synergy of `perLevel` per zone level.
     void StatsWithRareSynergy(float perLevel) {
-        auto* sm = engine::World::Current().CreateObject("Skills")->AddComponent<SkillManager>();
+        auto* sm = engine::World::Instance().CreateObject("Skills")->AddComponent<SkillManager>();
         sm->LoadSkillCatalogue(nlohmann::json::array({{{"ID", "syn"},
                                                        {"bonusType", "mult_rare_chance_based_on_zone_level"},
                                                        {"bonusValue", perLevel}}}),
                                "test-skills");
         sm->skillLevels["syn"] = 1;
-        engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+        engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     }
     static Fish Species(const std::string& name, std::initializer_list<R> rarities) {
         Fish fish;
@@ -156,7 +156,7 @@ TEST_F(DropChanceTest, RollRefusals) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fish 'Crown Carp' has no data for rarity 'Common'."));
 
     // Every rarity the table can give is switched off: eight tries, then nothing, quietly.
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     ASSERT_TRUE(stats->SetRarityEnabled(R::Common, false));
     log.Clear();
     EXPECT_FALSE(drops->RollForFish(&zone));

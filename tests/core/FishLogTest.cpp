@@ -39,21 +39,21 @@ protected:
             f->currentLevel = 1;
             f->currentXp = 0;
         }
-        auto* manager = engine::World::Current().CreateObject("FishLog")->AddComponent<FishLogManager>();
+        auto* manager = engine::World::Instance().CreateObject("FishLog")->AddComponent<FishLogManager>();
         manager->allFish = {&trout, &pike, &pikeGold, &flat};
         manager->LoadLog();
         return manager;
     }
     // Player stats whose only bonus is a catch-XP additive.
     void StatsWithCatchXp(float additive) {
-        auto* sm = engine::World::Current().CreateObject("Skills")->AddComponent<SkillManager>();
+        auto* sm = engine::World::Instance().CreateObject("Skills")->AddComponent<SkillManager>();
         sm->LoadSkillCatalogue(nlohmann::json::array({{{"ID", "xp"},
                                                        {"MaxLevel", 5},
                                                        {"bonusType", "add_fish_catch_experience"},
                                                        {"bonusValue", additive}}}),
                                "test-skills");
         sm->skillLevels["xp"] = 1;
-        engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+        engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     }
     CaughtFish Catch(Fish& species, R rarity, int xp = 10, int amount = 1) {
         RarityData data{rarity, "", 10.0, xp, 5};

@@ -34,7 +34,7 @@ protected:
     }
 
     GameManager* Launch() {
-        auto* gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+        auto* gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
         gm->allZones = {&pond, &lake, &marsh};
         gm->LoadGameData();
         raised.clear();
@@ -357,16 +357,16 @@ TEST_F(GameManagerTest, AKillBetweenSavesKeepsTheLastSave) {
 TEST_F(GameManagerTest, PauseAndQuitSave) {
     GameManager* gm = Launch();
     gm->totalMoney = 5;
-    engine::Application::Current().SetPaused(true);
+    engine::Application::Instance().SetPaused(true);
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "5");
     gm->totalMoney = 6;
-    engine::Application::Current().NotifyQuit();
+    engine::Application::Instance().NotifyQuit();
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "6");
 }
 
 TEST_F(GameManagerTest, ASecondManagerDestroysItself) {
     GameManager* first = Launch();
-    auto* secondObject = engine::World::Current().CreateObject("GameManager (copy)");
+    auto* secondObject = engine::World::Instance().CreateObject("GameManager (copy)");
     secondObject->AddComponent<GameManager>();
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_FALSE(secondObject->IsAlive());
@@ -442,7 +442,7 @@ TEST_F(GameManagerFrameTest, MoneyEventIsThrottledToTheUpdateFrequency) {
 
 TEST_F(GameManagerFrameTest, PlayerStatsScaleAndAddToPassiveIncome) {
     GameManager* gm = LaunchEarning(0.3f);
-    auto* stats = engine::World::Current().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
     stats->basePassiveIncomeMultiplier = 2.0f;
     stats->basePassiveIncomeAdditive = 0.5f;
     stats->RecalculateAllStats();

@@ -36,7 +36,7 @@ protected:
     }
 
     GameManager* Launch(double perSecond) {
-        auto* gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+        auto* gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
         zone.passiveIncomePerLevel = static_cast<float>(perSecond);
         gm->allZones = {&zone};
         gm->LoadGameData();
@@ -171,11 +171,11 @@ TEST_F(OfflineEarningsTest, RunsOnTheFirstFrameAndOnEveryResume) {
     Step(5);
     EXPECT_EQ(gm->totalMoney, 2000.0);  // the first-frame check ran once
 
-    engine::Application::Current().SetPaused(true);  // saves, which stamps now
+    engine::Application::Instance().SetPaused(true);  // saves, which stamps now
     EXPECT_EQ(Stamp(), NowText());
     now += 2 * 3600 * kSecond;
     engine::SetUtcNowOverride(now);
-    engine::Application::Current().SetPaused(false);
+    engine::Application::Instance().SetPaused(false);
     EXPECT_EQ(gm->pendingOfflineReward, 2.0 * 7200);
 }
 

@@ -40,7 +40,7 @@ protected:
     // A skill catalogue and claimed achievement rewards made of the given bonuses.
     PlayerStats* StatsWith(const std::vector<Bonus>& skills, const std::vector<Bonus>& claimed,
                            const std::vector<Bonus>& unclaimed = {}) {
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         auto* sm = world.CreateObject("SkillManager")->AddComponent<SkillManager>();
         // Without any skill record the stats stay at their bases and no reward applies.
         json skillRecords = json::array({{{"ID", "root"}, {"bonusType", "init_skill"}}});
@@ -170,7 +170,7 @@ TEST_F(PlayerStatsTest, StatsAreSoundBeforeTheFirstRecalculationAndWithoutSkills
     EXPECT_FLOAT_EQ(unattached.ReelInTimeLimit(), 3.0f);
     EXPECT_EQ(unattached.FishTrackerTier(), 1);
 
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     EXPECT_EQ(stats->MaxEnergy(), 11);
     EXPECT_FLOAT_EQ(stats->ReelInClickPower(), 1.0f);
     EXPECT_FLOAT_EQ(stats->FishValueMultiplier(), 1.0f);
@@ -227,7 +227,7 @@ TEST_F(PlayerStatsTest, ExtremeLevelsAndBonusesStillGiveFiniteBoundedStats) {
 }
 
 TEST_F(PlayerStatsTest, RarityFilterRefusesToDisableTheLastRarity) {
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     int raised = 0;
     engine::Subscription s = PlayerStats::OnRarityFilterChanged.Add([&] { ++raised; });
     for (FishRarity r : {FishRarity::Uncommon, FishRarity::Rare, FishRarity::Epic, FishRarity::Legendary})
@@ -245,7 +245,7 @@ TEST_F(PlayerStatsTest, RarityFilterRefusesToDisableTheLastRarity) {
 
 TEST_F(PlayerStatsTest, StoredFilterKeepsOnlyRealRarityNames) {
     engine::Prefs::SetString("DisabledRarities", " Epic ,,Golden, ");
-    auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+    auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
     EXPECT_EQ(stats->DisabledRarities(), std::set<FishRarity>{FishRarity::Epic});
 }
 

@@ -20,8 +20,8 @@ class SkillContentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        skills = engine::World::Current().CreateObject("Skills")->AddComponent<SkillManager>();
-        achievements = engine::World::Current().CreateObject("Achievements")->AddComponent<AchievementManager>();
+        skills = engine::World::Instance().CreateObject("Skills")->AddComponent<SkillManager>();
+        achievements = engine::World::Instance().CreateObject("Achievements")->AddComponent<AchievementManager>();
     }
     // Gold of one day in a zone at its Common values, with the default 11 casts.
     static double DayOfCommonCatches(const ZoneData& zone) {
@@ -75,7 +75,7 @@ TEST_F(SkillContentTest, EveryBonusTypeIsUsedBySkillOrReward) {
 }
 
 TEST_F(SkillContentTest, PricesSpanTheZoneEconomy) {
-    std::shared_ptr<FishCatalogue> catalogue = FishCatalogue::Shared();
+    std::shared_ptr<FishCatalogue> catalogue = FishCatalogue::Instance();
     ASSERT_TRUE(catalogue && !catalogue->AllZones().empty());
     double lastZoneDay = DayOfCommonCatches(*catalogue->AllZones().back());
     int lastTier = 0;
@@ -93,7 +93,7 @@ TEST_F(SkillContentTest, PricesSpanTheZoneEconomy) {
 }
 
 TEST_F(SkillContentTest, AchievementsNameRealThingsAndUseEveryRequirement) {
-    std::shared_ptr<FishCatalogue> catalogue = FishCatalogue::Shared();
+    std::shared_ptr<FishCatalogue> catalogue = FishCatalogue::Instance();
     ASSERT_TRUE(catalogue);
     std::set<AchievementRequirementType> types;
     int hidden = 0;

@@ -30,7 +30,7 @@ json SkillRecord(const std::string& id, const std::string& formula, int maxLevel
 class SkillManagerTest : public SceneFixture {
 protected:
     SkillManager* Skills(const json& records) {
-        auto* sm = engine::World::Current().CreateObject("SkillManager")->AddComponent<SkillManager>();
+        auto* sm = engine::World::Instance().CreateObject("SkillManager")->AddComponent<SkillManager>();
         sm->LoadSkillCatalogue(records, "test-skills");
         sm->LoadSkillData();
         return sm;
@@ -111,7 +111,7 @@ TEST_F(SkillManagerTest, PriceFollowsTheSkillCostFactorWithinItsClamp) {
         SetLevel(sm, "s", 2);
         SetLevel(sm, "cheap", 1);
         SetLevel(sm, "cheaper", 1);
-        auto* stats = engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>();
+        auto* stats = engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>();
         EXPECT_EQ(sm->CalculateUpgradeCost(*sm->FindSkill("s")), c.expected) << c.skillCostValue;
         engine::Object::Destroy(stats->gameObject());
         engine::Object::Destroy(sm->gameObject());
@@ -120,7 +120,7 @@ TEST_F(SkillManagerTest, PriceFollowsTheSkillCostFactorWithinItsClamp) {
 }
 
 TEST_F(SkillManagerTest, PurchaseRefusalsChargeNothing) {
-    auto* gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
     SkillManager* sm = Skills(json::array({SkillRecord("root", "10", 1), SkillRecord("child", "20", 3, "None", 0, {"root"}),
                                            SkillRecord("broken", "10 * (level"), SkillRecord("pricey", "1000"),
                                            SkillRecord("maxed", "5", 1)}));

@@ -201,14 +201,14 @@ TEST(FormatCultureTest, CurrentCultureIsHonoured) {
 }
 
 TEST(FormatCultureTest, ScopeRestoresThePreviousCulture) {
-    std::string before = Culture::Current().name;
+    std::string before = Culture::Instance().name;
     {
         CultureScope scope(*Culture::FromName("fr-FR"));
-        EXPECT_EQ(Culture::Current().name, "fr-FR");
+        EXPECT_EQ(Culture::Instance().name, "fr-FR");
         EXPECT_EQ(FormatNumber(1234.5, "N1"), "1\u202F234,5");
     }
-    EXPECT_EQ(Culture::Current().name, before);
-    EXPECT_EQ(Culture::Current().decimalSeparator, ".");
+    EXPECT_EQ(Culture::Instance().name, before);
+    EXPECT_EQ(Culture::Instance().decimalSeparator, ".");
 }
 
 TEST(FormatCultureTest, FromNameKnowsCommonNames) {

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         gOrder.clear();
         engine.Scenes().RegisterScene("A", [](Scene&) {
-            World::Current().CreateObject("thing")->AddComponent<Starter>();
+            World::Instance().CreateObject("thing")->AddComponent<Starter>();
         });
         engine.Scenes().RegisterScene("B", [](Scene&) {});
         sub = engine.Scenes().sceneLoaded.Add([](Scene& s) { gOrder.push_back("loaded:" + s.Name()); });
@@ -44,10 +44,10 @@ TEST_F(SceneTest, LoadedFiresBeforeStartOnEveryLoadIncludingReload) {
 TEST_F(SceneTest, PersistentObjectsSurviveASceneChange) {
     engine.Scenes().LoadScene("A");
     engine.StepFrames(3);
-    GameObject* keep = World::Current().CreateObject("keep");
-    World::Current().DontDestroyOnLoad(keep);
+    GameObject* keep = World::Instance().CreateObject("keep");
+    World::Instance().DontDestroyOnLoad(keep);
     Ref<GameObject> keepRef(keep);
-    Ref<GameObject> thing(World::Current().Find("thing"));
+    Ref<GameObject> thing(World::Instance().Find("thing"));
     ASSERT_TRUE(thing);
     engine.Scenes().LoadScene("B");
     engine.StepFrames(3);
@@ -59,12 +59,12 @@ TEST_F(SceneTest, PersistentObjectsSurviveASceneChange) {
 TEST_F(SceneTest, ScreenEffectsOfOneSceneDoNotCarryIntoTheNext) {
     engine.Scenes().LoadScene("A");
     engine.StepFrames(1);
-    ScreenOverlays::Current().chromaticAberration = 0.7f;  // e.g. a reel left mid-heat
-    ScreenOverlays::Current().vignetteIntensity = 0.5f;
+    ScreenOverlays::Instance().chromaticAberration = 0.7f;  // e.g. a reel left mid-heat
+    ScreenOverlays::Instance().vignetteIntensity = 0.5f;
     engine.Scenes().LoadScene("B");
     engine.StepFrames(1);
-    EXPECT_FALSE(ScreenOverlays::Current().ChromaticAberrationOn());
-    EXPECT_FALSE(ScreenOverlays::Current().VignetteOn());
+    EXPECT_FALSE(ScreenOverlays::Instance().ChromaticAberrationOn());
+    EXPECT_FALSE(ScreenOverlays::Instance().VignetteOn());
 }
 
 TEST_F(SceneTest, AsyncLoadWaitsForActivationGate) {

@@ -122,7 +122,7 @@ TEST(TextLayout, SizeTagsScaleGlyphs) {
 
 TEST(TextLayout, LayoutDoesNotDependOnTheFontBeingDrawable) {
     // The atlas answers metrics even where glyphs are never rasterised (null backend).
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     EXPECT_GT(atlas.Advance(U'W', FontFace::Regular), atlas.Advance(U'i', FontFace::Regular));
     EXPECT_GT(atlas.Metrics(FontFace::Regular).lineHeight, 0.9f);
 }
@@ -142,7 +142,7 @@ TEST(TextLayout, MonospacedTextPaddedToACharacterCountEndsInOneColumn) {
     const std::string shortAmount = "......... 4 G", longAmount = "...... 1.5K G";
     ASSERT_EQ(shortAmount.size(), longAmount.size());
     EXPECT_NEAR(widthOf(shortAmount, true), widthOf(longAmount, true), 0.01f);
-    if (GlyphAtlas::Shared().HasFont()) {
+    if (GlyphAtlas::Instance().HasFont()) {
         EXPECT_GT(std::abs(widthOf(shortAmount, false) - widthOf(longAmount, false)), 1.0f)
             << "the proportional face would not line them up";
     }

@@ -132,11 +132,11 @@ TEST_F(CameraAndPopupsTest, NotificationsShowAQuarterSecondApartAndLiveOneAndAHa
     for (float x : xs) EXPECT_TRUE((x >= 50 && x <= 150) || (x >= -150 && x <= -50)) << x;
 
     std::vector<PopupNotification*> popups;
-    engine::World::Current().FindObjectsOfType(popups);
+    engine::World::Instance().FindObjectsOfType(popups);
     EXPECT_EQ(popups.size(), 3u);
     StepSeconds(1.0);
     popups.clear();
-    engine::World::Current().FindObjectsOfType(popups);
+    engine::World::Instance().FindObjectsOfType(popups);
     EXPECT_EQ(popups.size(), 2u);  // the first has lived its 1.5 s
 
     // Cleared requests never show; popups already up run on.
@@ -154,7 +154,7 @@ TEST_F(CameraAndPopupsTest, NotificationsShowAQuarterSecondApartAndLiveOneAndAHa
     StepSeconds(3.0);
     EXPECT_EQ(shownAt.size(), 5u);
     popups.clear();
-    engine::World::Current().FindObjectsOfType(popups);
+    engine::World::Instance().FindObjectsOfType(popups);
     ASSERT_FALSE(popups.empty());
     engine::Time::SetTimeScale(1.0f);
 }
@@ -198,7 +198,7 @@ TEST_F(CameraAndPopupsTest, TheBiteComesAfterTheFlightAndTheWaitMinusTheBonus) {
 TEST_F(CameraAndPopupsTest, TheCastsReadoutFitsItsPanelAtAFullAllowance) {
     OpenFishing();
     Step(2);
-    engine::GameObject* panel = engine::World::Current().Find("CastsPanel");
+    engine::GameObject* panel = engine::World::Instance().Find("CastsPanel");
     ASSERT_TRUE(panel);
     engine::GameObject* text = panel->FindChild("Casts");
     ASSERT_TRUE(text);

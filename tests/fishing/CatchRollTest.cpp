@@ -46,7 +46,7 @@ protected:
     }
     FishHabitat* Habitat(engine::Vec2 at, Fish* species, FishHabitat::BoostStrength strength, float radius = 5.0f,
                          FishHabitat::FalloffType falloff = FishHabitat::FalloffType::Linear) {
-        auto* h = engine::World::Current().CreateObject("Habitat")->AddComponent<FishHabitat>();
+        auto* h = engine::World::Instance().CreateObject("Habitat")->AddComponent<FishHabitat>();
         h->gameObject()->SetPosition(at);
         h->radius = radius;
         h->falloff = falloff;
@@ -54,7 +54,7 @@ protected:
         habitats.push_back(h);
         return h;
     }
-    PlayerStats* Stats() { return engine::World::Current().CreateObject("Stats")->AddComponent<PlayerStats>(); }
+    PlayerStats* Stats() { return engine::World::Instance().CreateObject("Stats")->AddComponent<PlayerStats>(); }
 
     template <class Key, class F>
     std::map<Key, double> Frequencies(int rolls, F keyOf) {
@@ -149,7 +149,7 @@ TEST_F(CatchRollTest, TheZoneSynergyMultipliesUncommonToLegendary) {
     zone.currentLevel = 5;
     RarityWeightTable without = CatchRoll::RarityTable(minnow, zone);
     // A synergy skill of 1.1: +0.1 per zone level, x1.5 at level 5.
-    auto* skills = engine::World::Current().CreateObject("Skills")->AddComponent<SkillManager>();
+    auto* skills = engine::World::Instance().CreateObject("Skills")->AddComponent<SkillManager>();
     nlohmann::json records = nlohmann::json::array(
         {{{"ID", "synergy"}, {"skillName", "Synergy"}, {"MaxLevel", 1}, {"CostFormula", "1"},
           {"bonusType", "mult_rare_chance_based_on_zone_level"}, {"bonusValue", 1.1}}});
@@ -165,7 +165,7 @@ TEST_F(CatchRollTest, TheZoneSynergyMultipliesUncommonToLegendary) {
 TEST_F(CatchRollTest, TheFirstFishOfASaveIsAnEasyCommon) {
     Fish hard = Species("Hard", {16, 20, 25, 30, 40});
     zone.possibleCatches = {{&hard, 100}, {&minnow, 1}};
-    auto* fishLog = engine::World::Current().CreateObject("Log")->AddComponent<FishLogManager>();
+    auto* fishLog = engine::World::Instance().CreateObject("Log")->AddComponent<FishLogManager>();
     ASSERT_EQ(fishLog->TotalGlobalFishCaught(), 0);
     PlayerStats* stats = Stats();
     ASSERT_TRUE(stats->SetRarityEnabled(R::Common, false));  // the first catch ignores the filter

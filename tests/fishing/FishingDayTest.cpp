@@ -70,7 +70,7 @@ TEST_F(FishingDayTest, AWholeDayFromClicksToTheEndOfDayPanel) {
     EXPECT_GT(achievements->totalXpEarned, 0);
 
     // The receipt pays the day once, then the panel offers the next day.
-    auto* panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>();
+    auto* panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>();
     ASSERT_TRUE(StepUntil([panel] { return panel->buttonsShown; }, 10.0));
     EXPECT_GT(panel->_finalTotalEarnings, 0.0);
     EXPECT_DOUBLE_EQ(game->totalMoney, moneyBefore + panel->_finalTotalEarnings);
@@ -94,7 +94,7 @@ TEST_F(FishingDayTest, EveryGateRefusesACastAndChangesNothing) {
         std::function<void()> close;
         std::function<void()> open;
     };
-    engine::GameObject* stray = engine::World::Current().CreateObject("StrayBobber");
+    engine::GameObject* stray = engine::World::Instance().CreateObject("StrayBobber");
     const std::vector<Gate> gates = {
         {"day ended", [&] { day->dayEnded = true; }, [&] { day->dayEnded = false; }},
         {"cooldown", [&] { fishing->lastCastTime = engine::Time::TimeSinceStart() - 0.4; },
@@ -179,7 +179,7 @@ TEST_F(FishingDayTest, MultiCatchesLandOneEntryCountedTwiceOrThrice) {
 TEST_F(FishingDayTest, ATemplateWithoutABobberEndsTheCastWithAWarning) {
     OpenFishing();
     fishing->bobberTemplate = [](engine::GameObject* parent) {
-        return engine::World::Current().CreateObject("NotABobber", parent);
+        return engine::World::Instance().CreateObject("NotABobber", parent);
     };
     ClickTile(DayTile(0));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no Bobber behaviour"));
@@ -214,7 +214,7 @@ TEST_F(FishingDayTest, TheCatchAlertFillsTheXpBarWithExactlyWhatTheSpeciesGained
 
 TEST_F(FishingDayTest, TheIdleHintFadesInAfterFiveIdleSecondsAndOutWhenACastStarts) {
     OpenFishing();
-    engine::Label* hint = engine::World::Current().Find("IdleHint")->GetComponent<engine::Label>();
+    engine::Label* hint = engine::World::Instance().Find("IdleHint")->GetComponent<engine::Label>();
     ASSERT_NE(hint, nullptr);
     const double idleSince = fishing->idleStartTime;
     auto alphaAt = [&](double secondsIdle) {

@@ -23,7 +23,7 @@ using Falloff = FishHabitat::FalloffType;
 class HabitatTest : public SceneFixture {
 protected:
     FishHabitat* Habitat(engine::Vec2 at, float radius, Falloff falloff, std::vector<FishHabitat::FishBoost> boosts) {
-        auto* h = engine::World::Current().CreateObject("Habitat")->AddComponent<FishHabitat>();
+        auto* h = engine::World::Instance().CreateObject("Habitat")->AddComponent<FishHabitat>();
         h->gameObject()->SetPosition(at);
         h->radius = radius;
         h->falloff = falloff;
@@ -66,11 +66,11 @@ TEST_F(HabitatTest, TheBoostFallsOffWithDistanceByItsExponent) {
 }
 
 TEST_F(HabitatTest, TheTrackerOddsAndSymbolsFollowTheHabitats) {
-    auto* game = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* game = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
     ZoneData zone;
     for (Fish* f : {&trout, &perch, &carp, &bream}) zone.possibleCatches.push_back({f, 1.0f});
     game->currentZone = &zone;
-    auto* tracker = engine::World::Current().CreateObject("Tracker")->AddComponent<FishTrackerHUD>();
+    auto* tracker = engine::World::Instance().CreateObject("Tracker")->AddComponent<FishTrackerHUD>();
 
     auto plain = tracker->CalculateOdds({0, 0}, true);
     ASSERT_EQ(plain.size(), 4u);

@@ -15,7 +15,7 @@ namespace {
 class QuavUtilTest : public FishingSceneTest {
 protected:
     engine::Vec2 CastsPanel() const {
-        engine::GameObject* panel = engine::World::Current().Find("CastsPanel");
+        engine::GameObject* panel = engine::World::Instance().Find("CastsPanel");
         return engine::RectTransform::Of(panel)->ScreenRect().Center();
     }
 };

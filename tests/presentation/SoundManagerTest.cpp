@@ -45,7 +45,7 @@ TEST_F(SoundManagerTest, CreatedOnFirstUseIsPersistentConfiguredAndSingle) {
     SoundManager::PlaySound("Click");
     EXPECT_EQ(Records(PlayKind::OneShot).size(), 1u);
 
-    engine::GameObject* other = engine::World::Current().CreateObject("SceneSoundManager");
+    engine::GameObject* other = engine::World::Instance().CreateObject("SceneSoundManager");
     other->AddComponent<SoundManager>();
     EXPECT_FALSE(other->IsAlive());
     EXPECT_EQ(SoundManager::Instance(), sound);

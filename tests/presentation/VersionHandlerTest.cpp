@@ -34,14 +34,14 @@ TEST_F(VersionHandlerTest, ShowsTheBuildLineOrSaysItIsMissing) {
         if (c.file) std::ofstream(std::filesystem::path(pack.Path()) / "build_version.txt") << *c.file;
         contentDir = pack.Path();
         Restart();
-        auto* label = engine::World::Current().CreateObject("Version")->AddComponent<Quav::VersionHandler>();
+        auto* label = engine::World::Instance().CreateObject("Version")->AddComponent<Quav::VersionHandler>();
         Step();
         EXPECT_EQ(label->versionText, c.shown);
     }
 }
 
 TEST_F(VersionHandlerTest, TheShippedPackHasAVersion) {
-    auto* label = engine::World::Current().CreateObject("Version")->AddComponent<Quav::VersionHandler>();
+    auto* label = engine::World::Instance().CreateObject("Version")->AddComponent<Quav::VersionHandler>();
     Step();
     EXPECT_NE(label->versionText, "Version info missing");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

@@ -68,7 +68,7 @@ protected:
     // Draws a frame and reads it back without presenting.
     void Frame() {
         Step();
-        RenderSystem::Get().RenderFrame(false);
+        RenderSystem::Instance().RenderFrame(false);
         ASSERT_TRUE(renderer->ReadPixels(pixels, size));
     }
     Color At(Vec2 p) const {
@@ -171,7 +171,7 @@ TEST_P(OffscreenTest, RenderTargetsClipsAndVignette) {
     scene.Build();
     Frame();
     Color cornerBefore = At({2, 2}), centreBefore = At({160, 90});
-    ScreenOverlays::Current().vignetteIntensity = 0.8f;
+    ScreenOverlays::Instance().vignetteIntensity = 0.8f;
     Frame();
     EXPECT_LT(At({2, 2}).r + At({2, 2}).g + At({2, 2}).b, (cornerBefore.r + cornerBefore.g + cornerBefore.b) * 0.6f);
     EXPECT_TRUE(Near(At({160, 90}), centreBefore, 0.02f));
@@ -208,7 +208,7 @@ TEST_P(OffscreenTest, ChromaticAberrationSplitsColoursOnlyTowardsTheEdges) {
     scene.Build();
     Frame();
     Color before = At(RenderTestScene::kRedOnly);
-    ScreenOverlays::Current().chromaticAberration = 1.0f;
+    ScreenOverlays::Instance().chromaticAberration = 1.0f;
     Frame();
     // SDL's software blitter rounds its additive passes a little less exactly than ours.
     float tolerance = GetParam() == Backend::Software ? 0.02f : 0.05f;
@@ -226,7 +226,7 @@ TEST(OffscreenBandsTest, ThreadsDrawTheSameImageAsOneThread) {
         SoftwareRenderer r({RenderTestScene::kWidth, RenderTestScene::kHeight});
         unsetenv("BRINDLECOVE_RENDER_THREADS");
         Renderer::Install(&r);
-        Sprite coin = ProceduralArt::Get().Find("icon/coin");
+        Sprite coin = ProceduralArt::Instance().Find("icon/coin");
         r.BeginFrame(RenderTestScene::kBackground);
         for (int i = 0; i < 60; ++i) {
             TextureDraw d;

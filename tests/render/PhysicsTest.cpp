@@ -39,7 +39,7 @@ class PhysicsPickTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        GameObject* cam = World::Current().CreateObject("cam");
+        GameObject* cam = World::Instance().CreateObject("cam");
         cam->SetTag(Camera::kMainCameraTag);
         camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 5;  // 108 px per unit on the 1920x1080 null screen
@@ -52,12 +52,12 @@ protected:
 
     // A 2x2 box at `at`, drawn in `layer` with `order` (no sprite when layer is null).
     GameObject* Box(const std::string& name, Vec2 at, const char* layer = nullptr, int order = 0) {
-        GameObject* go = World::Current().CreateObject(name);
+        GameObject* go = World::Instance().CreateObject(name);
         go->SetPosition(at);
         go->AddComponent<BoxCollider2D>()->size = {2, 2};
         if (layer) {
             auto* s = go->AddComponent<SpriteRenderer>();
-            s->sprite = ProceduralArt::Get().Shape(ShapeKind::Square);
+            s->sprite = ProceduralArt::Instance().Shape(ShapeKind::Square);
             s->SetSortingLayer(layer);
             s->sortingOrder = order;
         }
@@ -111,12 +111,12 @@ TEST_F(PhysicsPickTest, PickReturnsTheTopMostCollider) {
 }
 
 TEST_F(PhysicsPickTest, ShapesFollowTheirTransform) {
-    GameObject* ring = World::Current().CreateObject("ring");
+    GameObject* ring = World::Instance().CreateObject("ring");
     ring->SetPosition({3, 0});
     ring->SetLocalScale({2, 2});
     auto* circle = ring->AddComponent<CircleCollider2D>();
     circle->radius = 0.5f;  // 1 world unit after the scale
-    GameObject* bar = World::Current().CreateObject("bar");
+    GameObject* bar = World::Instance().CreateObject("bar");
     bar->SetLocalRotation(90);
     auto* box = bar->AddComponent<BoxCollider2D>();
     box->size = {4, 0.5f};  // stands upright after the turn

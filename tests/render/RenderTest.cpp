@@ -67,7 +67,7 @@ TEST(RenderCameraTest, PixelSnappingPutsTheWorldOnWholePixels) {
 class RenderSceneTest : public SceneFixture {};
 
 TEST_F(RenderSceneTest, MainCameraPrefersTheTaggedOne) {
-    World& w = World::Current();
+    World& w = World::Instance();
     auto* first = w.CreateObject("a")->AddComponent<Camera>();
     EXPECT_EQ(Camera::Main(), first);
     GameObject* tagged = w.CreateObject("b");
@@ -81,7 +81,7 @@ TEST_F(RenderSceneTest, MainCameraPrefersTheTaggedOne) {
 TEST_F(RenderSceneTest, CameraUsesTheRendererSize) {
     NullRenderer small({400, 200});
     Renderer::Install(&small);
-    auto* cam = World::Current().CreateObject("cam")->AddComponent<Camera>();
+    auto* cam = World::Instance().CreateObject("cam")->AddComponent<Camera>();
     cam->orthographicSize = 1;
     EXPECT_EQ(cam->ScreenSize(), (TextureSize{400, 200}));
     EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 100.0f);
@@ -144,7 +144,7 @@ public:
 TEST_F(RenderSceneTest, FrameDrawsBackToFrontThenOverlaysInOrder) {
     CountingRenderer r;
     Renderer::Install(&r);
-    World& w = World::Current();
+    World& w = World::Instance();
     w.CreateObject("cam")->AddComponent<Camera>()->orthographicSize = 1;
     struct Layered {
         const char* layer;
@@ -158,15 +158,15 @@ TEST_F(RenderSceneTest, FrameDrawsBackToFrontThenOverlaysInOrder) {
                           {"Default", -2, Color(0.2f, 0, 0, 1)}};
     for (const Layered& s : sprites) {
         auto* sr = w.CreateObject("s")->AddComponent<SpriteRenderer>();
-        sr->sprite = ProceduralArt::Get().Shape(ShapeKind::Square);
+        sr->sprite = ProceduralArt::Instance().Shape(ShapeKind::Square);
         sr->SetSortingLayer(s.layer);
         sr->sortingOrder = s.order;
         sr->color = s.tint;
     }
     std::vector<int> overlayOrder;
-    auto late = RenderSystem::Get().AddOverlayDrawer(10, [&](Renderer&) { overlayOrder.push_back(10); });
-    auto early = RenderSystem::Get().AddOverlayDrawer(-5, [&](Renderer&) { overlayOrder.push_back(-5); });
-    RenderSystem::Get().RenderFrame();
+    auto late = RenderSystem::Instance().AddOverlayDrawer(10, [&](Renderer&) { overlayOrder.push_back(10); });
+    auto early = RenderSystem::Instance().AddOverlayDrawer(-5, [&](Renderer&) { overlayOrder.push_back(-5); });
+    RenderSystem::Instance().RenderFrame();
     ASSERT_EQ(r.tints.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.tints[i].r, 0.1f * (i + 1), 1e-6f) << i;
     EXPECT_EQ(overlayOrder, (std::vector<int>{-5, 10}));
@@ -174,20 +174,20 @@ TEST_F(RenderSceneTest, FrameDrawsBackToFrontThenOverlaysInOrder) {
     // A dropped subscription removes its drawer.
     early.Reset();
     overlayOrder.clear();
-    RenderSystem::Get().RenderFrame();
+    RenderSystem::Instance().RenderFrame();
     EXPECT_EQ(overlayOrder, (std::vector<int>{10}));
     Renderer::Install(nullptr);
 }
 
 TEST_F(RenderSceneTest, NullRendererSkipsTheWholeFrame) {
     int calls = 0;
-    auto sub = RenderSystem::Get().AddOverlayDrawer(0, [&](Renderer&) { ++calls; });
-    RenderSystem::Get().RenderFrame();
+    auto sub = RenderSystem::Instance().AddOverlayDrawer(0, [&](Renderer&) { ++calls; });
+    RenderSystem::Instance().RenderFrame();
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(RenderSceneTest, ParticlesBurstEmitAtARateAndExpire) {
-    auto* p = World::Current().CreateObject("fx")->AddComponent<ParticleEmitter>();
+    auto* p = World::Instance().CreateObject("fx")->AddComponent<ParticleEmitter>();
     p->playOnAwake = false;
     p->Stop(true);
     p->lifetime = 1.0f;
@@ -225,11 +225,11 @@ TEST(RenderParticleTest, ColourOverLifeInterpolatesBetweenKeys) {
 }
 
 TEST_F(RenderSceneTest, TilemapCellsAndWorldPointsAgree) {
-    GameObject* go = World::Current().CreateObject("water");
+    GameObject* go = World::Instance().CreateObject("water");
     go->SetPosition({-2, 1});
     auto* map = go->AddComponent<Tilemap>();
     map->cellSize = {1.5f, 1.0f};
-    int tile = map->AddTile({ProceduralArt::Get().Water(WaterArt{}, 0)});
+    int tile = map->AddTile({ProceduralArt::Instance().Water(WaterArt{}, 0)});
     struct Case {
         CellPos cell;
         Vec2 centre;
@@ -257,8 +257,8 @@ TEST(RenderProceduralArtTest, EqualParametersPaintEqualPixels) {
     const char* ids[] = {"fish/pebble_minnow/rare", "fish/lilypad_perch/legendary", "water/3", "bobber",
                          "critter/crab", "icon/coin", "icon/arrow_up", "panel/wood", "shape/sparkle"};
     for (const char* id : ids) {
-        auto a = ProceduralArt::Get().Render(id);
-        auto b = ProceduralArt::Get().Render(id);
+        auto a = ProceduralArt::Instance().Render(id);
+        auto b = ProceduralArt::Instance().Render(id);
         ASSERT_TRUE(a && b) << id;
         EXPECT_GT(a->width, 0) << id;
         EXPECT_TRUE(*a == *b) << id;
@@ -268,7 +268,7 @@ TEST(RenderProceduralArtTest, EqualParametersPaintEqualPixels) {
 }
 
 TEST(RenderProceduralArtTest, SpeciesRarityAndFrameChangeThePixels) {
-    auto& art = ProceduralArt::Get();
+    auto& art = ProceduralArt::Instance();
     EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/pebble_minnow/legendary"));
     EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/lilypad_perch/common"));
     EXPECT_FALSE(*art.Render("water/0") == *art.Render("water/1"));
@@ -289,7 +289,7 @@ TEST(RenderProceduralArtTest, WaterTilesRepeatWithoutSeams) {
 }
 
 TEST(RenderProceduralArtTest, AuthoredFishShapeReplacesTheNamedOne) {
-    auto& art = ProceduralArt::Get();
+    auto& art = ProceduralArt::Instance();
     PixelImage derived = *art.Render("fish/glass_trout/rare");
     FishArt custom = FishArt::FromName("glass_trout", ArtRarity::Rare);
     custom.height = 0.2f;
@@ -314,19 +314,19 @@ TEST(RenderProceduralArtTest, FishRecordsOverrideFieldsAndReportBadOnes) {
 TEST(RenderProceduralArtTest, TheNullRendererGetsSizedTexturesWithoutPainting) {
     NullRenderer null;
     Renderer::Install(&null);
-    Sprite fish = ProceduralArt::Get().Find("fish/pebble_minnow/epic");
+    Sprite fish = ProceduralArt::Instance().Find("fish/pebble_minnow/epic");
     EXPECT_EQ(null.GetTextureSize(fish.texture), (TextureSize{ProceduralArt::kFishWidth, ProceduralArt::kFishHeight}));
-    Sprite panel = ProceduralArt::Get().Find("panel/button");
+    Sprite panel = ProceduralArt::Instance().Find("panel/button");
     EXPECT_FALSE(panel.borders.IsZero());
     EXPECT_GT(panel.padding.left, 0.0f);
-    EXPECT_EQ(null.GetTextureSize(panel.texture).width, ProceduralArt::Get().Render("panel/button")->width);
+    EXPECT_EQ(null.GetTextureSize(panel.texture).width, ProceduralArt::Instance().Render("panel/button")->width);
     Renderer::Install(nullptr);
 }
 
 TEST(RenderProceduralArtTest, UnknownIdWarnsOnceAndStillGivesASprite) {
     LogCapture cap;
-    Sprite a = ProceduralArt::Get().Find("icon/teapot");
-    Sprite b = ProceduralArt::Get().Find("icon/teapot");
+    Sprite a = ProceduralArt::Instance().Find("icon/teapot");
+    Sprite b = ProceduralArt::Instance().Find("icon/teapot");
     EXPECT_TRUE(a.Valid());
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_EQ(cap.Count(LogLevel::Warning), 1);

@@ -64,7 +64,7 @@ protected:
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             engine_->Step();
-            RenderSystem::Get().RenderFrame();
+            RenderSystem::Instance().RenderFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -113,7 +113,7 @@ TEST_F(WindowBackendTest, DrawingAndThePointerFollowTheSizeTheWindowReallyHas) {
         Screen::SetResolution(c.width, c.height, c.mode);
         RunFor(0.6);
         WindowPoints real = NativeWindowSize(window_->Native());
-        TextureSize drawn = Renderer::Current().OutputSize();
+        TextureSize drawn = Renderer::Instance().OutputSize();
         EXPECT_EQ(drawn.width, real.width);
         EXPECT_EQ(drawn.height, real.height);
         // A full screen that was not granted is reported as the window it is.

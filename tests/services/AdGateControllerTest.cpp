@@ -16,15 +16,15 @@ namespace {
 class AdGateControllerTest : public SceneFixture {
 protected:
     AdGateController* Gate() {
-        return engine::World::Current().CreateObject("AdGate")->AddComponent<AdGateController>();
+        return engine::World::Instance().CreateObject("AdGate")->AddComponent<AdGateController>();
     }
     GameManager* Game(double playTime) {
-        auto* gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+        auto* gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
         gm->totalPlayTime = playTime;
         return gm;
     }
     AdsManager* Ads(bool interstitialReady) {
-        auto* ads = engine::World::Current().CreateObject("AdsManager")->AddComponent<AdsManager>();
+        auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
         ads->SetInterstitialReady(interstitialReady);
         return ads;
     }

@@ -14,7 +14,7 @@ class AdRewardPopupTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
         gm->totalPlayTime = 5000.0;
         world.CreateObject("AdGate")->AddComponent<AdGateController>();

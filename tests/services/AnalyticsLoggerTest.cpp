@@ -15,7 +15,7 @@ namespace {
 class AnalyticsLoggerTest : public SceneFixture {
 protected:
     AnalyticsLogger* Logger() {
-        return engine::World::Current().CreateObject("AnalyticsLogger")->AddComponent<AnalyticsLogger>();
+        return engine::World::Instance().CreateObject("AnalyticsLogger")->AddComponent<AnalyticsLogger>();
     }
     static std::vector<std::string> Lines(const std::string& path) {
         std::ifstream in(path);

@@ -11,7 +11,7 @@
 using namespace engine;
 
 void RenderTestScene::Build() {
-    World& world = World::Current();
+    World& world = World::Instance();
     GameObject* cam = world.CreateObject("Main Camera");
     cam->SetTag(Camera::kMainCameraTag);
     Camera* c = cam->AddComponent<Camera>();
@@ -23,7 +23,7 @@ void RenderTestScene::Build() {
         GameObject* go = world.CreateObject(name);
         go->SetPosition(at);
         auto* s = go->AddComponent<SpriteRenderer>();
-        s->sprite = ProceduralArt::Get().Shape(ShapeKind::Square);
+        s->sprite = ProceduralArt::Instance().Shape(ShapeKind::Square);
         s->size = size;
         s->color = tint;
         s->SetSortingLayer(layer);
@@ -35,8 +35,8 @@ void RenderTestScene::Build() {
     blue = square("blue", {-0.5f, 0.0f}, {1.0f, 1.0f}, kBlue, SortingLayers::kDefault, 1);
     green = square("green", {-1.0f, -0.6f}, {1.0f, 0.5f}, kGreen, "Background", 100);
 
-    panel = RenderSystem::Get().AddOverlayDrawer(0, [](Renderer& r) {
-        Sprite p = ProceduralArt::Get().Find("panel/paper");
+    panel = RenderSystem::Instance().AddOverlayDrawer(0, [](Renderer& r) {
+        Sprite p = ProceduralArt::Instance().Find("panel/paper");
         Rect dest{180, 30, 120, 100};
         Rect withShadow{dest.x - p.padding.left, dest.y - p.padding.top, dest.w + p.padding.left + p.padding.right,
                         dest.h + p.padding.top + p.padding.bottom};

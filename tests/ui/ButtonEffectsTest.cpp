@@ -19,7 +19,7 @@ class ButtonEffectsTest : public SceneFixture {
 protected:
     template <class T>
     T* Make(const char* name) {
-        return engine::World::Current().CreateObject(name)->AddComponent<T>();
+        return engine::World::Instance().CreateObject(name)->AddComponent<T>();
     }
     float ScaleOf(engine::Behaviour* b) { return b->gameObject()->LocalScale().x; }
     void TearDown() override {
@@ -68,7 +68,7 @@ TEST_F(ButtonEffectsTest, AWorldObjectPressedDuringItsBounceDoesNotBounceAgain) 
 
 TEST_F(ButtonEffectsTest, AHoverTooltipStandsStillWhileTheGameIsPaused) {
     auto* tooltip = Make<HoverTooltip>("Hint");
-    auto* panel = engine::World::Current().CreateObject("Panel")->AddComponent<engine::CanvasGroup>();
+    auto* panel = engine::World::Instance().CreateObject("Panel")->AddComponent<engine::CanvasGroup>();
     tooltip->tooltipPanel = engine::Ref<engine::CanvasGroup>(panel);
     tooltip->Awake();
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());

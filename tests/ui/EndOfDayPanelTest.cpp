@@ -30,7 +30,7 @@ protected:
         OpenFishing();
         game = GameManager::Instance();
         inventory = day->inventory.Get();
-        panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>(true);
+        panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
         ASSERT_TRUE(game && inventory && panel && game->currentZone);
         zone = game->currentZone;
     }

@@ -35,7 +35,7 @@ protected:
         brindlecove::EnsurePersistentInterface();
         LoadScene("MainMenu");
         StepSeconds(1.5);  // the curtain's first reveal
-        menu = engine::World::Current().FindObjectOfType<MainMenuManager>();
+        menu = engine::World::Instance().FindObjectOfType<MainMenuManager>();
         ASSERT_NE(menu, nullptr);
     }
     void StoreAnOldSave(int saveVersion = 1) {

@@ -177,7 +177,7 @@ protected:
     }
     // The mean brightness of a part of the frame as drawn now.
     float Brightness(engine::Rect r) {
-        engine::RenderSystem::Get().RenderFrame(false);
+        engine::RenderSystem::Instance().RenderFrame(false);
         std::vector<std::uint8_t> px;
         engine::TextureSize size;
         EXPECT_TRUE(renderer->ReadPixels(px, size));
@@ -195,7 +195,7 @@ protected:
             if (SkillNodeUI* n = ref.Get(); n && n->skillData && n->skillData->ID == id) return n;
         return nullptr;
     }
-    engine::GameObject* PauseButton() { return engine::World::Current().Find("PauseButton"); }
+    engine::GameObject* PauseButton() { return engine::World::Instance().Find("PauseButton"); }
 
     std::unique_ptr<engine::SoftwareRenderer> renderer;
 };
@@ -214,7 +214,7 @@ TEST_F(HubLayoutTest, ThePauseButtonStaysClearOfTheZonesTab) {
     ASSERT_NE(pause, nullptr);
     ZoneMapController* map = ZoneMapController::Instance();
     engine::GameObject* card = map->zoneNameText->gameObject()->Parent();
-    auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>();
+    auto* grid = engine::World::Instance().FindObjectOfType<ZoneSelectionPanel>();
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(Overlap(RectOf(pause), RectOf(card)));
     EXPECT_FALSE(Overlap(RectOf(pause), RectOf(grid->gameObject())));
@@ -272,7 +272,7 @@ protected:
     void FishTheDayAndReturn() {
         ASSERT_TRUE(ArriveIn("FishingScene"));
         TakeTheFishingScene();
-        auto* panel = engine::World::Current().FindObjectOfType<EndOfDayPanel>(true);
+        auto* panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
         ASSERT_NE(panel, nullptr);
         for (int cast = 0; day->currentEnergy >= stats->EnergyCostPerCast(); ++cast)
             ASSERT_TRUE(PlayCast(TileAt(4 + (cast % 4) * 2, 1 + (cast / 4) % 3))) << "cast " << cast;

@@ -32,7 +32,7 @@ protected:
         SceneFixture::TearDown();
     }
     PauseMenuManager* Menu() {
-        return engine::World::Current().CreateObject("PauseMenu")->AddComponent<PauseMenuManager>();
+        return engine::World::Instance().CreateObject("PauseMenu")->AddComponent<PauseMenuManager>();
     }
 };
 
@@ -90,7 +90,7 @@ TEST_F(PauseMenuManagerTest, PauseFreezesTimeAndAnySceneLoadLiftsIt) {
 TEST_F(PauseMenuManagerTest, APauseHoldsAShowingDialogueAndResumeReleasesIt) {
     LoadScene("MenuScene");
     PauseMenuManager* menu = Menu();
-    DialogueManager* dialogue = engine::World::Current().CreateObject("Dialogue")->AddComponent<DialogueManager>();
+    DialogueManager* dialogue = engine::World::Instance().CreateObject("Dialogue")->AddComponent<DialogueManager>();
     Step();
 
     menu->PauseGame();  // no dialogue showing: nothing to hold

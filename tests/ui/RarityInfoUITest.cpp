@@ -12,7 +12,7 @@ namespace {
 
 class RarityInfoUITest : public SceneFixture {
 protected:
-    RarityInfoUI* Row() { return engine::World::Current().CreateObject("Row")->AddComponent<RarityInfoUI>(); }
+    RarityInfoUI* Row() { return engine::World::Instance().CreateObject("Row")->AddComponent<RarityInfoUI>(); }
     static Fish Species(bool boss) {
         Fish fish;
         fish.speciesName = "Test Pike";

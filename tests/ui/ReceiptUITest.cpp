@@ -57,7 +57,7 @@ struct ReceiptCase {
 class ReceiptUITest : public SceneFixture, public ::testing::WithParamInterface<ReceiptCase> {
 protected:
     void Prepare(const StatSpec& s, int zoneLevel) {
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         auto* skills = world.CreateObject("SkillManager")->AddComponent<SkillManager>();
         json records = json::array();
         auto add = [&](const char* id, const char* bonus, float value) {
@@ -86,7 +86,7 @@ protected:
     // The receipt of the end-of-day screen, with its rows and summary widgets.
     void PrepareWithLayout() {
         Prepare({}, 1);
-        auto& world = engine::World::Current();
+        auto& world = engine::World::Instance();
         engine::GameObject* canvas = engine::Widgets::CreateCanvas("HUD")->gameObject();
         EndOfDayPanel* panel = brindlecove::BuildEndOfDayPanel(canvas, world.CreateObject("Managers"));
         receipt = panel->fishingReceiptUI.Get();

@@ -238,7 +238,7 @@ TEST_F(SkillTreeTest, AResetRedrawsTheOpenTreeAndZoneGrid) {
     SetLevel("sturdy_reel", 3);
     Tree().UpdateTreeVisuals();
     ASSERT_EQ(Node("sturdy_reel")->shownLevel, "3/10");
-    auto* grid = engine::World::Current().FindObjectOfType<ZoneSelectionPanel>();
+    auto* grid = engine::World::Instance().FindObjectOfType<ZoneSelectionPanel>();
     ASSERT_NE(grid, nullptr);
     int refreshes = grid->RefreshCount();
 
@@ -533,10 +533,10 @@ TEST_F(SkillTreeTest, TooltipStaysClearOfTheTopBar) {
     root->OnSkillNodeClicked();
     StepSeconds(0.5);  // past the pop-in
     ASSERT_TRUE(Tooltip().IsShown());
-    engine::GameObject* bar = engine::World::Current().Find("TopBar");
+    engine::GameObject* bar = engine::World::Instance().Find("TopBar");
     ASSERT_NE(bar, nullptr);
     engine::Rect barRect = engine::RectTransform::Of(bar)->ScreenRect();
     engine::Rect card = engine::RectTransform::Of(Tooltip().gameObject())->ScreenRect();
     EXPECT_GE(card.y, barRect.y + barRect.h - 0.5f);
-    EXPECT_LE(card.y + card.h, static_cast<float>(engine::Renderer::Current().OutputSize().height) + 0.5f);
+    EXPECT_LE(card.y + card.h, static_cast<float>(engine::Renderer::Instance().OutputSize().height) + 0.5f);
 }

@@ -25,7 +25,7 @@ class WelcomeBackPanelTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        gm = engine::World::Current().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
         gm->allZones.clear();
         gm->totalMoney = 0.0;
         gm->pendingOfflineReward = 100.0;
@@ -37,7 +37,7 @@ protected:
     }
 
     AdsManager* Ads(bool ready, AdsManager::RewardedOutcome outcome) {
-        auto* ads = engine::World::Current().CreateObject("AdsManager")->AddComponent<AdsManager>();
+        auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
         ads->SetRewardedReady(ready);
         ads->SetRewardedOutcome(outcome);
         ads->simulatedAdSeconds = 1.0f;
@@ -182,7 +182,7 @@ TEST_F(WelcomeBackInTheHub, ShowsOverTheHubCollectsOnceAndSaves) {
     // Its own canvas, drawn over the hub's.
     auto* canvas = panel->gameObject()->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
-    auto* hub = engine::World::Current().FindObjectOfType<MenuUIManager>();
+    auto* hub = engine::World::Instance().FindObjectOfType<MenuUIManager>();
     ASSERT_NE(hub, nullptr);
     EXPECT_GT(canvas->sortingOrder, hub->gameObject()->GetComponentInParent<engine::Canvas>()->RootCanvas()->sortingOrder);
     EXPECT_EQ(GameManager::Instance()->totalMoney, 0.0);

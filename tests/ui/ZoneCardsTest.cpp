@@ -32,7 +32,7 @@ protected:
         HubFixture::SetUp();
         Step(3);  // the grid refreshes once stats and skills are ready, the map after its layout
     }
-    ZoneSelectionPanel& Grid() { return *engine::World::Current().FindObjectOfType<ZoneSelectionPanel>(); }
+    ZoneSelectionPanel& Grid() { return *engine::World::Instance().FindObjectOfType<ZoneSelectionPanel>(); }
     ZoneMapController& Map() { return *ZoneMapController::Instance(); }
     ZoneUIItem* Card(const std::string& zoneName) {
         for (const auto& ref : Grid().spawnedZoneItems)
@@ -321,7 +321,7 @@ TEST_F(ZoneCardsTest, MapRowScrollsWithinItsEnds) {
 
 // The prototype picker opens a zone for free and saves nothing.
 TEST_F(ZoneCardsTest, PrototypePickerFreesAZoneWithoutPaymentOrSaving) {
-    engine::GameObject* root = engine::World::Current().CreateObject("Picker");
+    engine::GameObject* root = engine::World::Instance().CreateObject("Picker");
     engine::RectTransform* row = engine::Widgets::CreateRect("Row", root, {0, 0}, {800, 200});
     engine::Button* action = engine::Widgets::CreateButton("Action", root, {0, -200}, {200, 60}, "");
     engine::Label* stats = engine::Widgets::CreateLabel("Stats", root, {0, 200}, {400, 40}, "");
