@@ -83,7 +83,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     // The stored frame rate and language apply before any scene exists, and
     // the curtain, pause menu and settings are there for the first one.
     ApplyStartupSettings();
-    EnsurePersistentInterface();
+    EnsurePersistentInterface(options.cloudDir);
     engine.Scenes().LoadScene(options.scene);
 
     // A termination signal ends the run like a quit, so the game saves; a

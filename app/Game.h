@@ -8,6 +8,7 @@ struct GameOptions {
     std::string backend = "null";  // window, offscreen, null
     std::string dataDir;           // empty: the per-user data folder
     std::string contentDir;        // empty: the installed or source content pack
+    std::string cloudDir;          // empty: no cloud store (never ready)
     long long frames = -1;         // run this many frames, then quit (-1: no limit)
     double seconds = -1.0;         // run this many simulated seconds, then quit
     std::string scene = "MainMenu";

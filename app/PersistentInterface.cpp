@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoopUiKit.h"
+#include "core/GameManager.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "save/CloudStorage.h"
 #include "save/LanguageSync.h"
 #include "save/SteamCloudSaveService.h"
 #include "ui/CursorManager.h"
@@ -369,13 +371,33 @@ void ApplyStartupSettings() {
     Brindlecove::Save::LanguageSync::ApplyFromPref();
 }
 
-void EnsurePersistentInterface() {
+namespace {
+
+using Brindlecove::Save::SteamCloudSaveService;
+
+void BuildCloudSaveService(const std::string& cloudDir) {
+    // Built asleep so the storage is in place when the service wakes and starts waiting for it.
+    GameObject* object = Create("SteamCloudSaveService");
+    object->SetActive(false);
+    auto* service = object->AddComponent<SteamCloudSaveService>();
+    if (cloudDir.empty())
+        service->storage = std::make_unique<Brindlecove::Save::NeverReadyCloudStorage>();
+    else
+        service->storage = std::make_unique<Brindlecove::Save::FolderCloudStorage>(cloudDir);
+    GameManager::OnSaveWritten.Add(object->Handle(), [] { SteamCloudSaveService::NotifyLocalSave(); }).Release();
+    GameManager::OnSaveFlushed.Add(object->Handle(), [] { SteamCloudSaveService::TryPushToCloud(); }).Release();
+    GameManager::OnQuitSaved.Add(object->Handle(), [] { SteamCloudSaveService::FlushPendingUploads(0); }).Release();
+    object->SetActive(true);
+}
+
+}  // namespace
+
+void EnsurePersistentInterface(const std::string& cloudDir) {
     BuildCurtain();
     if (!engine::World::Instance().FindObjectOfType<SaveProblemNotice>(true)) BuildSaveProblemNotice();
     if (!PauseMenuManager::Instance()) BuildPauseMenu(BuildSettings());
     BuildCursor();
-    if (!Brindlecove::Save::SteamCloudSaveService::Instance())
-        Create("SteamCloudSaveService")->AddComponent<Brindlecove::Save::SteamCloudSaveService>();
+    if (!SteamCloudSaveService::Instance()) BuildCloudSaveService(cloudDir);
 }
 
 }  // namespace brindlecove

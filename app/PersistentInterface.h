@@ -14,7 +14,8 @@ namespace brindlecove {
 // The start-up hook: the stored frame rate and language, before any scene exists.
 void ApplyStartupSettings();
 // Creates what is missing of the persistent interface; later calls do nothing.
-void EnsurePersistentInterface();
+// The cloud save lives in `cloudDir` when one is given; else the store is never ready.
+void EnsurePersistentInterface(const std::string& cloudDir = {});
 // The welcome-back panel's widgets on a root canvas of its own, above the
 // scene's screens and below the pause menu; kept across scene loads.
 WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName);

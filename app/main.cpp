@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
     CLI::Option* dataDir =
         cli.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default: $XDG_DATA_HOME/brindlecove)");
     CLI::Option* contentDir = cli.add_option("--content-dir", options.contentDir, "Folder of the data pack");
+    // Not checked here: a folder that cannot be used makes the cloud store
+    // never ready, and the game plays on local saves as without one.
+    cli.add_option("--cloud-dir", options.cloudDir,
+                   "Folder that stands in for the store's cloud: the save is mirrored there (default: no cloud)");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(FrameCount());
     cli.add_option("--seconds", options.seconds, "Run this many simulated seconds, then quit")->check(SecondsCount());
     cli.add_option("--scene", options.scene, "Scene to start in (MainMenu, MenuScene, FishingScene)")

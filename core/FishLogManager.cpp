@@ -134,6 +134,8 @@ void FishLogManager::SaveLog() {
 
 void FishLogManager::LoadLog() {
     constexpr const char* kTag = "[Save] ";
+    // A reload (after a cloud save replaced the local one) must not keep counts the new save lacks.
+    catchCounts.clear();
     for (Fish* fish : allFish) {
         if (!fish) continue;
         for (const RarityData& data : fish->availableRarities) {

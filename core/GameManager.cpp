@@ -118,6 +118,7 @@ void GameManager::SaveGameData() {
     engine::Prefs::SetInt(kSaveVersionKey, CurrentSaveVersion);
     engine::Prefs::SetFloat(kPlayTimeKey, static_cast<float>(totalPlayTime));
     StampLastActive();
+    OnSaveWritten.Invoke();
     // Every core key is written before the first flush, so each file on disk
     // holds a whole core save. The skill manager's save ends with a flush of
     // its own; when it runs last that flush is the save's, and a save costs
@@ -132,6 +133,7 @@ void GameManager::SaveGameData() {
                            "; progress since the last good save is only in memory.");
     else
         engine::Log::Info("All game data saved!");
+    OnSaveFlushed.Invoke();
 }
 
 void GameManager::StampLastActive() {
@@ -431,4 +433,7 @@ void GameManager::OnApplicationPause(bool paused) {
     else CheckOfflineEarnings();
 }
 
-void GameManager::OnApplicationQuit() { SaveGameData(); }
+void GameManager::OnApplicationQuit() {
+    SaveGameData();
+    OnQuitSaved.Invoke();
+}

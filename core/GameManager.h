@@ -43,6 +43,12 @@ public:
     // Raised with the new total by every money operation (also a refused one)
     // and by the per-frame check at most every moneyDisplayUpdateFrequency.
     static inline engine::Event<double> OnMoneyChanged;
+    // Hooks of the core save for the cloud mirror, wired by the app: raised
+    // once the core keys are written, before the flush; after the flush; and
+    // at quit, after the final save.
+    static inline engine::Event<> OnSaveWritten;
+    static inline engine::Event<> OnSaveFlushed;
+    static inline engine::Event<> OnQuitSaved;
 
     double totalMoney = 0.0;
     ZoneData* currentZone = nullptr;

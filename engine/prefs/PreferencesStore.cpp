@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonParse.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -133,21 +134,6 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& why) 
         return false;
     }
     out = std::move(buf).str();
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
     return true;
 }
 
@@ -362,50 +348,13 @@ PreferencesStore::SaveBatch::~SaveBatch() {
 }
 
 bool PreferencesStore::WriteAtomically(const std::string& text) {
-    const fs::path target(path_);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string tmp = path_ + ".tmp";
-
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        Log::Error(fmt::format("[Prefs] could not save {}: cannot create folder {}: {}", path_, dir.string(),
-                               ec.message()));
+    AtomicWriteResult written = WriteFileAtomically(path_, text, syncOnSave_);
+    if (!written.ok) {
+        Log::Error(fmt::format("[Prefs] could not save {}: {}", path_, written.error));
         return false;
     }
-
-    auto fail = [&](const char* step) {
-        int err = errno;
-        Log::Error(fmt::format("[Prefs] could not save {}: {} {}: {}", path_, step, tmp, std::strerror(err)));
-        ::unlink(tmp.c_str());
-        return false;
-    };
-
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create");
-    if (!WriteAll(fd, text)) {
-        int err = errno;
-        ::close(fd);
-        errno = err;
-        return fail("cannot write");
-    }
-    if (syncOnSave_ && ::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        errno = err;
-        return fail("cannot sync");
-    }
-    if (::close(fd) != 0) return fail("cannot close");
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) return fail("cannot rename");
-
-    if (syncOnSave_) {
-        // Without this the rename itself may be lost on power failure, leaving the old file.
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0 || ::fsync(dfd) != 0)
-            Log::Warning(fmt::format("[Prefs] saved {} but could not sync its folder: {}", path_,
-                                     std::strerror(errno)));
-        if (dfd >= 0) ::close(dfd);
-    }
+    if (!written.warning.empty())
+        Log::Warning(fmt::format("[Prefs] saved {} but could not sync its folder: {}", path_, written.warning));
     return true;
 }
 
@@ -420,7 +369,7 @@ std::string PreferencesStore::SetAside(Aside how) {
             // O_EXCL: a race cannot clobber an earlier copy.
             int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (fd < 0 && errno == EEXIST) continue;
-            bool written = fd >= 0 && WriteAll(fd, loadedText_) && (!syncOnSave_ || ::fsync(fd) == 0);
+            bool written = fd >= 0 && WriteAllToFd(fd, loadedText_) && (!syncOnSave_ || ::fsync(fd) == 0);
             int err = errno;
             if (fd >= 0 && ::close(fd) != 0 && written) {
                 written = false;
