@@ -44,6 +44,9 @@ engine::Routine SteamCloudSaveService::WaitForStore() {
             "[Cloud] SteamManager never ready within {0:0}s — cloud sync skipped this session.", SteamReadyTimeoutSeconds));
         co_return;
     }
+    // The zone, skill, species and achievement keys come from the managers, so
+    // the saves are compared (and the local one captured) once they are up.
+    co_await engine::WaitUntil([] { return GameManager::Instance() != nullptr; });
     TrySyncFromCloud();
 }
 
