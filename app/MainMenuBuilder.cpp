@@ -253,8 +253,8 @@ void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
            {&prompt->localDay, &prompt->localMoney, &prompt->localFish, &prompt->localPlayTime, &prompt->localSavedAt});
     column("CloudSave", 260, Text("#ui.cloud.conflict.cloudsave", "The cloud"),
            {&prompt->cloudDay, &prompt->cloudMoney, &prompt->cloudFish, &prompt->cloudPlayTime, &prompt->cloudSavedAt});
-    engine::Button* local = Button("UseLocal", c, {-260, -230}, {420, 88}, Text("#ui.cloud.conflict.local", "Keep this device's"), kBlue);
-    engine::Button* cloud = Button("UseCloud", c, {260, -230}, {420, 88}, Text("#ui.cloud.conflict.cloud", "Keep the cloud's"), kTeal);
+    engine::Button* local = Button("UseLocal", c, {-260, -230}, {420, 88}, Text("#ui.cloud.conflict.local", "Use this device's"), kBlue);
+    engine::Button* cloud = Button("UseCloud", c, {260, -230}, {420, 88}, Text("#ui.cloud.conflict.cloud", "Use the cloud's"), kTeal);
     prompt->useLocalButton = engine::Ref<engine::Button>(local);
     prompt->useCloudButton = engine::Ref<engine::Button>(cloud);
     menu.conflictPromptPanel = engine::Ref<GameObject>(s);
