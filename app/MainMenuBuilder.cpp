@@ -239,9 +239,9 @@ void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
     auto* prompt = s->AddComponent<Brindlecove::UI::ConflictPromptPanel>();
     // One column per save: a heading and five lines, filled when the prompt opens.
     auto column = [&](const char* id, float x, const std::string& heading, std::array<engine::Ref<engine::Label>*, 5> lines) {
-        engine::Image* box = Panel(id, c, {x, -10}, {480, 270}, kPanel.WithAlpha(0.85f), 18);
+        engine::Image* box = Panel(id, c, {x, -14}, {480, 290}, kPanel.WithAlpha(0.85f), 18);
         GameObject* b = box->gameObject();
-        engine::Label* title = Label("Heading", b, {0, 100}, {440, 50}, heading, 34, kGold);
+        engine::Label* title = Label("Heading", b, {0, 108}, {440, 50}, heading, 34, kGold);
         title->bold = true;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             engine::Label* line = Label("Line" + std::to_string(i), b, {0, 52.0f - 40.0f * static_cast<float>(i)},
