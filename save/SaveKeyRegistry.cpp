@@ -100,63 +100,63 @@ namespace {
 
 using Keys = std::optional<std::vector<std::string>>;
 
-Keys ZoneKeys() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return std::nullopt;
+// The keys `list` adds for the running Manager; nothing without one.
+template <class Manager, class List>
+Keys FromManager(List list) {
+    Manager* manager = Manager::Instance();
+    if (!manager) return std::nullopt;
     std::vector<std::string> keys;
-    for (const ZoneData* zone : game->allZones) {
-        if (!zone || zone->zoneName.empty()) continue;
-        keys.push_back(zone->zoneName + "_unlocked");
-        keys.push_back("Zone_" + zone->zoneName + "_Level");
-        keys.push_back("Zone_" + zone->zoneName + "_XP");
-    }
+    list(*manager, keys);
     return keys;
+}
+
+Keys ZoneKeys() {
+    return FromManager<GameManager>([](GameManager& game, std::vector<std::string>& keys) {
+        for (const ZoneData* zone : game.allZones) {
+            if (!zone || zone->zoneName.empty()) continue;
+            keys.push_back(zone->zoneName + "_unlocked");
+            keys.push_back("Zone_" + zone->zoneName + "_Level");
+            keys.push_back("Zone_" + zone->zoneName + "_XP");
+        }
+    });
 }
 
 Keys SkillKeys() {
-    SkillManager* skills = SkillManager::Instance();
-    if (!skills) return std::nullopt;
-    std::vector<std::string> keys;
-    for (const auto& skill : skills->allSkills)
-        if (skill && !skill->ID.empty()) keys.push_back("SkillLevel_" + skill->ID);
-    return keys;
+    return FromManager<SkillManager>([](SkillManager& skills, std::vector<std::string>& keys) {
+        for (const auto& skill : skills.allSkills)
+            if (skill && !skill->ID.empty()) keys.push_back("SkillLevel_" + skill->ID);
+    });
 }
 
 Keys SpeciesKeys() {
-    FishLogManager* log = FishLogManager::Instance();
-    if (!log) return std::nullopt;
-    std::vector<std::string> keys;
-    for (const Fish* fish : log->allFish) {
-        if (!fish || fish->speciesName.empty()) continue;
-        const std::string& name = fish->speciesName;
-        keys.push_back("FishNew_" + name);
-        keys.push_back("FishLevel_" + name);
-        keys.push_back("FishXP_" + name);
-        for (const RarityData& data : fish->availableRarities)
-            keys.push_back("FishLog_" + name + "_" + FishRarityName(data.rarity));
-    }
-    return keys;
+    return FromManager<FishLogManager>([](FishLogManager& log, std::vector<std::string>& keys) {
+        for (const Fish* fish : log.allFish) {
+            if (!fish || fish->speciesName.empty()) continue;
+            const std::string& name = fish->speciesName;
+            keys.push_back("FishNew_" + name);
+            keys.push_back("FishLevel_" + name);
+            keys.push_back("FishXP_" + name);
+            for (const RarityData& data : fish->availableRarities)
+                keys.push_back("FishLog_" + name + "_" + FishRarityName(data.rarity));
+        }
+    });
 }
 
 Keys AchievementKeys() {
-    AchievementManager* achievements = AchievementManager::Instance();
-    if (!achievements) return std::nullopt;
-    std::vector<std::string> keys;
-    for (const Achievement& achievement : achievements->allAchievements) {
-        if (achievement.ID.empty()) continue;
-        keys.push_back("Ach_" + achievement.ID + "_Completed");
-        keys.push_back("Ach_" + achievement.ID + "_Claimed");
-    }
-    return keys;
+    return FromManager<AchievementManager>([](AchievementManager& achievements, std::vector<std::string>& keys) {
+        for (const Achievement& achievement : achievements.allAchievements) {
+            if (achievement.ID.empty()) continue;
+            keys.push_back("Ach_" + achievement.ID + "_Completed");
+            keys.push_back("Ach_" + achievement.ID + "_Claimed");
+        }
+    });
 }
 
 Keys DayCutsceneKeys() {
-    CutsceneManager* cutscenes = CutsceneManager::Instance();
-    if (!cutscenes) return std::nullopt;
-    std::vector<std::string> keys;
-    for (const DayCutsceneEntry& entry : cutscenes->dayCutscenes)
-        keys.push_back("CutsceneSeen_Day_Day_" + std::to_string(entry.dayNumber));
-    return keys;
+    return FromManager<CutsceneManager>([](CutsceneManager& cutscenes, std::vector<std::string>& keys) {
+        for (const DayCutsceneEntry& entry : cutscenes.dayCutscenes)
+            keys.push_back("CutsceneSeen_Day_Day_" + std::to_string(entry.dayNumber));
+    });
 }
 
 Keys ZoneVisitKeys() {

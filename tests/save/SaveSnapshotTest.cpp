@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "app/PersistentManagers.h"
+#include "core/ZoneData.h"
+#include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "save/PlayerPrefsSnapshot.h"
 #include "save/SaveKeyRegistry.h"
 #include "save/SaveSummary.h"
+#include "story/CutsceneManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -80,6 +83,19 @@ TEST_F(SaveSnapshotTest, ProvidersYieldTheKeysOfEveryZoneSkillSpeciesAndAchievem
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind("SkillLevel_", 0) == 0; }), 50);
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind("Ach_", 0) == 0; }), 100);
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind("FishNew_", 0) == 0; }), 64);
+}
+
+TEST_F(SaveSnapshotTest, CutsceneKeysComeFromTheFishingScenesCutsceneManager) {
+    ZoneData lake;
+    lake.zoneName = "Lake";
+    ZoneData unnamed;
+    auto* cutscenes = engine::World::Instance().CreateObject("Cutscenes")->AddComponent<CutsceneManager>();
+    cutscenes->dayCutscenes = {{3, "day3"}};
+    cutscenes->zoneVisitCutscenes = {{&lake, 2, "lake2"}, {&unnamed, 1, "x"}, {nullptr, 1, "y"}};
+    std::vector<std::string> keys = SaveKeyRegistry::EnumerateAllKeys();
+    EXPECT_TRUE(Has(keys, "CutsceneSeen_Day_Day_3"));
+    EXPECT_TRUE(Has(keys, "CutsceneSeen_Zone_Lake_Visit2"));
+    EXPECT_EQ(keys.size(), 54u) << "the exact keys and these two";
 }
 
 TEST_F(SaveSnapshotTest, BlacklistedKeysAndThrowingProvidersNeverReachTheSequence) {
