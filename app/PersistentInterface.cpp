@@ -384,9 +384,9 @@ void BuildCloudSaveService(const std::string& cloudDir) {
         service->storage = std::make_unique<Brindlecove::Save::NeverReadyCloudStorage>();
     else
         service->storage = std::make_unique<Brindlecove::Save::FolderCloudStorage>(cloudDir);
-    GameManager::OnSaveWritten.Add(object->Handle(), [] { SteamCloudSaveService::NotifyLocalSave(); }).Release();
-    GameManager::OnSaveFlushed.Add(object->Handle(), [] { SteamCloudSaveService::TryPushToCloud(); }).Release();
-    GameManager::OnQuitSaved.Add(object->Handle(), [] { SteamCloudSaveService::FlushPendingUploads(0); }).Release();
+    service->gameHooks += GameManager::OnSaveWritten.Add([] { SteamCloudSaveService::NotifyLocalSave(); });
+    service->gameHooks += GameManager::OnSaveFlushed.Add([] { SteamCloudSaveService::TryPushToCloud(); });
+    service->gameHooks += GameManager::OnQuitSaved.Add([] { SteamCloudSaveService::FlushPendingUploads(0); });
     object->SetActive(true);
 }
 

@@ -13,8 +13,10 @@
 
 #include "app/PersistentManagers.h"
 #include "core/ZoneData.h"
+#include "engine/locale/Locale.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
+#include "save/LanguageSync.h"
 #include "save/PlayerPrefsSnapshot.h"
 #include "save/SaveKeyRegistry.h"
 #include "save/SaveSummary.h"
@@ -232,6 +234,23 @@ TEST_F(SaveSnapshotTest, RestoreWritesOnlyKnownKeysByTheirTags) {
     devices.RestoreToPlayerPrefs();
     EXPECT_FALSE(Prefs::HasKey("LastSelectedZone"));
     EXPECT_TRUE(log.Contains("[Save] Restored 0 keys, skipped 2 blacklisted."));
+}
+
+TEST_F(SaveSnapshotTest, TheChosenLocaleTravelsInTheSaveAndUnknownCodesChangeNothing) {
+    ASSERT_EQ(engine::Locale::SelectedLocale(), "en");
+    Brindlecove::Save::LanguageSync::RememberCurrent();
+    EXPECT_EQ(Prefs::GetString("SyncedLanguage"), "en");
+    EXPECT_TRUE(Has(PlayerPrefsSnapshot::Capture(1).keys, "SyncedLanguage"));
+
+    int changes = 0;
+    engine::Subscription counting = engine::Locale::OnSelectedLocaleChanged().Add([&](const std::string&) { ++changes; });
+    for (const char* code : {"en", "xx", "EN", ""}) {
+        SCOPED_TRACE(code);
+        Prefs::SetString("SyncedLanguage", code);
+        Brindlecove::Save::LanguageSync::ApplyFromPref();
+        EXPECT_EQ(engine::Locale::SelectedLocale(), "en");
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 // ---------------------------------------------------------------- summary
