@@ -121,6 +121,25 @@ TEST_F(CommandLineTest, AHeadlessRunKeepsEveryFileInItsDataFolder) {
     EXPECT_EQ(economyLogs, 1) << "one economy log per launch";
 }
 
+TEST_F(CommandLineTest, ACloudFolderCarriesTheSaveToASecondDataFolder) {
+    const std::string cloud = (fs::path(scratch.Path()) / "cloud").string();
+    Outcome first = Game({"--backend", "null", "--scene", "FishingScene", "--seconds", "3", "--data-dir", data.Path(),
+                          "--cloud-dir", cloud});
+    EXPECT_EQ(first.status, 0) << first.output;
+    const fs::path file = fs::path(cloud) / "brindlecove_save.json";
+    ASSERT_TRUE(fs::exists(file)) << "the quit save is mirrored";
+    EXPECT_NE(ReadWholeFile(file.string()).find("\"CurrentDay\""), std::string::npos);
+
+    // A second device without a save of its own is asked on its title which save to keep.
+    const std::string pushed = ReadWholeFile(file.string());
+    TempDir second;
+    Outcome other = Game({"--backend", "null", "--seconds", "2", "--data-dir", second.Path(), "--cloud-dir", cloud});
+    EXPECT_EQ(other.status, 0) << other.output;
+    EXPECT_NE(other.output.find("[Cloud] Cloud and local saves differ; waiting for the player's choice."),
+              std::string::npos) << other.output;
+    EXPECT_EQ(ReadWholeFile(file.string()), pushed) << "its quit save leaves the unanswered cloud save alone";
+}
+
 TEST_F(CommandLineTest, ARunWhoseSavesFailedSaysSoAndExitsNonZero) {
     fs::create_directory(fs::path(data.Path()) / "prefs.json.tmp");  // every save fails
     Outcome run = Game({"--backend", "null", "--frames", "60", "--data-dir", data.Path()});
