@@ -39,7 +39,7 @@ protected:
             if (!zone->isUnlocked) cheapest = std::min(cheapest, Game().GetEffectiveZoneUnlockCost(zone));
         return cheapest;
     }
-    engine::GameObject* ZonesBadge() { return Hub().zoneNotificationIndicator.Get(); }
+    engine::GameObject* ZonesBadge() { return Hub().Parts(MenuUIManager::Tab::Zones).badge.Get(); }
 };
 
 TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
@@ -69,7 +69,7 @@ TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
         EXPECT_EQ(Played("WoodUI_Change") > tabSounds, c.tabSound);
         EXPECT_EQ(Played("Enter_Store") > storeSounds, c.opened == Tab::Upgrades);
         // Exactly one panel shows and takes the pointer.
-        engine::CanvasGroup* shown = c.opened == Tab::Upgrades ? Hub().upgradesPanel.Get() : Hub().zonesPanel.Get();
+        engine::CanvasGroup* shown = Hub().Parts(c.opened).panel.Get();
         for (const auto& ref : Hub().allPanels) {
             engine::CanvasGroup* panel = ref.Get();
             ASSERT_NE(panel, nullptr);
@@ -203,10 +203,9 @@ protected:
 TEST_F(HubLayoutTest, TabLabelsShareOneSize) {
     MenuUIManager* hub = MenuUIManager::Instance();
     ASSERT_NE(hub, nullptr);
-    float size = hub->zonesButtonText->FontSizeUsed();
-    for (engine::Label* label : {hub->upgradesButtonText.Get(), hub->fishLogButtonText.Get(),
-                                 hub->achievementsButtonText.Get()})
-        EXPECT_FLOAT_EQ(label->FontSizeUsed(), size) << label->Text();
+    float size = hub->Parts(MenuUIManager::Tab::Zones).label->FontSizeUsed();
+    for (const MenuUIManager::TabParts& tab : hub->tabs)
+        EXPECT_FLOAT_EQ(tab.label->FontSizeUsed(), size) << tab.label->Text();
 }
 
 TEST_F(HubLayoutTest, ThePauseButtonStaysClearOfTheZonesTab) {

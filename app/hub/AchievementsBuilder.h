@@ -1,0 +1,14 @@
+#pragma once
+// The achievements tab: the board of every achievement shown, with its state.
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace brindlecove {
+
+void BuildAchievements(engine::GameObject* panel);
+
+}  // namespace brindlecove
