@@ -2,6 +2,7 @@
 
 #include "engine/locale/Locale.h"
 #include "engine/object/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/ui/Button.h"
@@ -133,6 +134,15 @@ GameObject* Badge(const std::string& name, GameObject* parent, Vec2 at, float si
     Label("Mark", dot->gameObject(), {0, 1}, {size, size}, "!", size * 0.7f, kCream, engine::TextAnchor::MiddleCenter,
           Weight::Bold);
     return dot->gameObject();
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* go, std::string_view art, Vec2 size, Color color, int order) {
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->SetArt(art);
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+    return sprite;
 }
 
 engine::CanvasGroup* Overlay(const std::string& name, GameObject* parent, Color dim) {

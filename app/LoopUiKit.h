@@ -22,6 +22,7 @@ class Image;
 class Label;
 class RectTransform;
 class Slider;
+class SpriteRenderer;
 class Toggle;
 class TypewriterText;
 struct Sprite;
@@ -97,6 +98,9 @@ MaterialImage* MaterialPicture(const std::string& name, engine::GameObject* pare
                                engine::Vec2 size);
 // A red dot with "!", shown by the badge rule.
 engine::GameObject* Badge(const std::string& name, engine::GameObject* parent, engine::Vec2 at, float size = 40.0f);
+// Artwork drawn in the world (not on a canvas) by `go`, at `order` among the scene's sprites.
+engine::SpriteRenderer* AddSprite(engine::GameObject* go, std::string_view art, engine::Vec2 size, engine::Color color,
+                                  int order);
 // A full-screen dimming layer with its own group, for popups to fade.
 engine::CanvasGroup* Overlay(const std::string& name, engine::GameObject* parent, engine::Color dim);
 // A modal screen: a full-screen rectangle, a dimming overlay over what lies

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "story/DialogueManager.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/PauseMenuManager.h"
 #include "ui/SkillTooltip.h"
@@ -75,6 +76,52 @@ TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->Alpha(), panel == shown ? 1.0f : 0.0f);
             EXPECT_EQ(panel->blocksRaycasts, panel == shown);
+        }
+    }
+}
+
+// A click on a tab's own button opens that tab alone, lights its highlight
+// only, and asks for the tab's first-visit tutorial once the day allows it.
+TEST_F(MenuUIManagerTest, EachTabButtonOpensItsOwnTab) {
+    using Tab = MenuUIManager::Tab;
+    struct Case {
+        int day;
+        Tab tab;
+        std::string tutorial;  // the dialogue asked for; empty: none
+    };
+    // Days only grow, so the rows run in day order.
+    const std::vector<Case> cases{
+        {1, Tab::FishLog, "Dialogues/FishLogTutorial"},
+        {1, Tab::Achievements, ""},
+        {2, Tab::Zones, ""},
+        {2, Tab::Upgrades, "Dialogues/SkillTreeTutorial"},
+        {2, Tab::Achievements, "Dialogues/AchievementsTutorial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", tab " + std::to_string(static_cast<int>(c.tab)));
+        SetDay(c.day);
+        LoadScene("MenuScene");
+        // The hub holds no dialogue box of its own; without one every tutorial is dropped.
+        engine::World::Instance().CreateObject("Dialogue")->AddComponent<DialogueManager>();
+        // Start on another tab, so the click has something to switch away from.
+        Hub().OnTabClicked(c.tab == Tab::Zones ? Tab::FishLog : Tab::Zones);
+        StepSeconds(1.0);  // past the welcome dialogue a new player is asked for
+        std::size_t asked = Hub().TutorialRequests().size();
+        Hub().Parts(c.tab).button->onClick.Invoke();
+        StepSeconds(0.5);
+        EXPECT_EQ(Hub().OpenTab(), c.tab);
+        for (std::size_t i = 0; i < MenuUIManager::kTabCount; ++i) {
+            const MenuUIManager::TabParts& parts = Hub().tabs[i];
+            bool open = static_cast<Tab>(i) == c.tab;
+            EXPECT_EQ(parts.panel->Alpha(), open ? 1.0f : 0.0f) << i;
+            EXPECT_EQ(parts.highlight->ActiveSelf(), open) << i;
+        }
+        const auto& requests = Hub().TutorialRequests();
+        if (c.tutorial.empty()) {
+            EXPECT_EQ(requests.size(), asked);
+        } else {
+            ASSERT_EQ(requests.size(), asked + 1);
+            EXPECT_EQ(requests.back().sequence, c.tutorial);
         }
     }
 }
