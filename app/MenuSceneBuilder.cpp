@@ -23,7 +23,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Widgets.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
@@ -100,9 +99,8 @@ void BuildMenuSceneContents(engine::Scene&) {
     std::vector<ZoneData*> zones = gm ? gm->allZones : std::vector<ZoneData*>{};
 
     GameObject* root = Create("MenuScene");
-    engine::Canvas* canvas = engine::Widgets::CreateCanvas("HubCanvas");
-    canvas->gameObject()->SetParent(root);
-    GameObject* c = canvas->gameObject();
+    GameObject* c = CanvasRoot("HubCanvas", 0);
+    c->SetParent(root);
     BuildBackground(c);
 
     // One row per tab, in the order of MenuUIManager::Tab.
