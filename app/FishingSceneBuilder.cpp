@@ -37,7 +37,6 @@
 #include "fishing/Bobber.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishCaughtAlert.h"
-#include "fishing/FishHabitat.h"
 #include "fishing/FishTrackerHUD.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"

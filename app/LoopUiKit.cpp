@@ -8,11 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayout.h"
 #include "engine/ui/Widgets.h"
 #include "fishing/ArtLookup.h"
 #include "ui/ButtonEffects.h"
@@ -143,6 +148,43 @@ engine::SpriteRenderer* AddSprite(GameObject* go, std::string_view art, Vec2 siz
     sprite->color = color;
     sprite->sortingOrder = order;
     return sprite;
+}
+
+namespace {
+
+template <class Layout>
+Layout* Linear(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    auto* layout = go->AddComponent<Layout>();
+    layout->spacing = spacing;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    layout->childAlignment = alignment;
+    return layout;
+}
+
+}  // namespace
+
+engine::HorizontalLayout* RowLayout(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    return Linear<engine::HorizontalLayout>(go, spacing, alignment);
+}
+
+engine::VerticalLayout* ColumnLayout(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    return Linear<engine::VerticalLayout>(go, spacing, alignment);
+}
+
+engine::RectTransform* ScrollList(const std::string& contentName, GameObject* parent, Vec2 at, Vec2 size) {
+    engine::Image* viewImage = Image("Viewport", parent, at, size, Color(1, 1, 1, 0.0f));
+    viewImage->raycastTarget = true;  // the whole view takes the drag, not only its items
+    GameObject* view = viewImage->gameObject();
+    view->AddComponent<engine::RectMask>();
+    engine::RectTransform* content = Rect(contentName, view, {0, 0}, {size.x, 0}, {0.5f, 1.0f});
+    content->pivot = {0.5f, 1.0f};
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollMovement::Clamped;
+    return content;
 }
 
 engine::CanvasGroup* Overlay(const std::string& name, GameObject* parent, Color dim) {

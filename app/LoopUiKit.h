@@ -18,6 +18,7 @@ class Button;
 class CanvasGroup;
 class Dropdown;
 class GameObject;
+class HorizontalLayout;
 class Image;
 class Label;
 class RectTransform;
@@ -25,6 +26,7 @@ class Slider;
 class SpriteRenderer;
 class Toggle;
 class TypewriterText;
+class VerticalLayout;
 struct Sprite;
 }  // namespace engine
 class MaterialImage;
@@ -101,6 +103,15 @@ engine::GameObject* Badge(const std::string& name, engine::GameObject* parent, e
 // Artwork drawn in the world (not on a canvas) by `go`, at `order` among the scene's sprites.
 engine::SpriteRenderer* AddSprite(engine::GameObject* go, std::string_view art, engine::Vec2 size, engine::Color color,
                                   int order);
+// Children side by side (a row) or one under the other (a column), each at its
+// own size, `spacing` apart.
+engine::HorizontalLayout* RowLayout(engine::GameObject* go, float spacing, engine::TextAnchor alignment);
+engine::VerticalLayout* ColumnLayout(engine::GameObject* go, float spacing, engine::TextAnchor alignment);
+// A list that scrolls up and down inside a clipped viewport: the returned
+// content, `size.x` wide, grows with what the layout the caller gives it holds.
+// Items scrolled out of view never spill over what lies around the viewport.
+engine::RectTransform* ScrollList(const std::string& contentName, engine::GameObject* parent, engine::Vec2 at,
+                                  engine::Vec2 size);
 // A full-screen dimming layer with its own group, for popups to fade.
 engine::CanvasGroup* Overlay(const std::string& name, engine::GameObject* parent, engine::Color dim);
 // A modal screen: a full-screen rectangle, a dimming overlay over what lies

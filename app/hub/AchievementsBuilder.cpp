@@ -9,24 +9,16 @@
 #include "engine/object/World.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/VerticalLayout.h"
 
 namespace brindlecove {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 using namespace kit;
-
-
-}  // namespace
 
 void BuildAchievements(GameObject* panel) {
     engine::Image* sheet = Parchment("AchievementBoard", panel, {0, -20}, {1500, 880});
@@ -45,22 +37,8 @@ void BuildAchievements(GameObject* panel) {
     Label("Progress", s, {0, 336}, {1200, 40},
          engine::Format(Text("#ui.hub.achievements.progress", "{0} of {1} completed"), done, list.size()), 28, kInkSoft,
          TextAnchor::MiddleCenter, Weight::Bold);
-    engine::Image* viewImage = Image("Viewport", s, {0, -60}, {1420, 720}, Color(1, 1, 1, 0.0f));
-    viewImage->raycastTarget = true;
-    GameObject* v = viewImage->gameObject();
-    v->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = Rect("Rows", v, {0, 0}, {1420, 0}, {0.5f, 1.0f});
-    content->pivot = {0.5f, 1.0f};
-    auto* rows = content->gameObject()->AddComponent<engine::VerticalLayout>();
-    rows->spacing = 14;
-    rows->childControlWidth = rows->childControlHeight = false;
-    rows->childForceExpandWidth = rows->childForceExpandHeight = false;
-    rows->childAlignment = TextAnchor::UpperCenter;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
-    auto* scroll = v->AddComponent<engine::ScrollView>();
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollMovement::Clamped;
+    engine::RectTransform* content = ScrollList("Rows", s, {0, -60}, {1420, 720});
+    ColumnLayout(content->gameObject(), 14, TextAnchor::UpperCenter);
     for (const Achievement* a : list) {
         bool completed = achievements->IsAchievementCompleted(a->ID);
         bool claimed = achievements->IsAchievementClaimed(a->ID);

@@ -10,26 +10,19 @@
 #include "engine/render/Material.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "ui/MapFishEntry.h"
 #include "ui/MaterialImage.h"
 
 namespace brindlecove {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 using namespace kit;
-
-
-}  // namespace
 
 void BuildFishLog(GameObject* panel) {
     // Narrow enough to stay clear of the pause button in the corner.
@@ -45,23 +38,13 @@ void BuildFishLog(GameObject* panel) {
     Label("Progress", s, {0, 336}, {1200, 40},
          engine::Format(Text("#ui.hub.fishlog.progress", "{0} of {1} species found"), found, fish.size()), 28, kInkSoft,
          TextAnchor::MiddleCenter, Weight::Bold);
-    engine::Image* viewImage = Image("Viewport", s, {0, -60}, {1620, 720}, Color(1, 1, 1, 0.0f));
-    viewImage->raycastTarget = true;
-    GameObject* v = viewImage->gameObject();
-    v->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = Rect("Entries", v, {0, 0}, {1620, 0}, {0.5f, 1.0f});
-    content->pivot = {0.5f, 1.0f};
+    engine::RectTransform* content = ScrollList("Entries", s, {0, -60}, {1620, 720});
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();
     grid->cellSize = {250, 220};
     grid->spacing = {20, 20};
     grid->constraint = engine::GridConstraint::FixedColumnCount;
     grid->constraintCount = 6;
     grid->childAlignment = TextAnchor::UpperCenter;
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
-    auto* scroll = v->AddComponent<engine::ScrollView>();
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollMovement::Clamped;
     auto silhouette = engine::Material::Create(engine::MaterialShader::Silhouette, "FishSilhouette");
     silhouette->SetColor(engine::Material::kColor, Color::FromHex(0x4a3b2c, 0.8f));
     for (const Fish* f : fish) {

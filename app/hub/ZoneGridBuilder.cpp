@@ -13,14 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventRelay.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/VerticalLayout.h"
 #include "ui/DiscoverFishEntry.h"
 #include "ui/MaterialImage.h"
 #include "ui/ZoneSelectionPanel.h"
@@ -136,11 +132,7 @@ engine::Prefab ZoneCardPrefab(std::shared_ptr<engine::Material> grey, std::share
         dback->raycastTarget = false;
         engine::Label* dname = Label("Name", d, {0, 160}, {380, 40}, "", 28, kGold, TextAnchor::MiddleCenter, Weight::Bold);
         engine::RectTransform* list = Rect("Fish", d, {0, -20}, {390, 320});
-        auto* listLayout = list->gameObject()->AddComponent<engine::VerticalLayout>();
-        listLayout->spacing = 2;
-        listLayout->childControlWidth = listLayout->childControlHeight = false;
-        listLayout->childForceExpandWidth = listLayout->childForceExpandHeight = false;
-        listLayout->childAlignment = TextAnchor::UpperCenter;
+        ColumnLayout(list->gameObject(), 2, TextAnchor::UpperCenter);
 
         go->SetActive(false);
         auto* item = go->AddComponent<ZoneUIItem>();
@@ -183,13 +175,7 @@ engine::CanvasGroup* BuildZoneGrid(GameObject* panel, const std::vector<ZoneData
     auto* group = s->AddComponent<engine::CanvasGroup>();
     Label("Title", s, {0, 420}, {1200, 60}, Text("#ui.hub.grid.title", "Every fishing spot of the cove"), 40, kInk,
          TextAnchor::MiddleCenter, Weight::Bold);
-    engine::Image* viewImage = Image("Viewport", s, {0, -30}, {1670, 830}, Color(1, 1, 1, 0.0f));
-    viewImage->raycastTarget = true;
-    GameObject* v = viewImage->gameObject();
-    // A strict clip: cards scrolled out of view must not spill over the title or the sheet's edge.
-    v->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = Rect("Cards", v, {0, 0}, {1670, 0}, {0.5f, 1.0f});
-    content->pivot = {0.5f, 1.0f};
+    engine::RectTransform* content = ScrollList("Cards", s, {0, -30}, {1670, 830});
     constexpr int kPerRow = 4;
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();
     grid->cellSize = {400, 290};
@@ -200,12 +186,6 @@ engine::CanvasGroup* BuildZoneGrid(GameObject* panel, const std::vector<ZoneData
     // Room above the first row for its hover panels, which stand taller than a card.
     grid->padding.top = 50;
     grid->padding.bottom = 200;
-    auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
-    fitter->verticalFit = engine::FitMode::PreferredSize;
-    auto* scroll = v->AddComponent<engine::ScrollView>();
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->movementType = engine::ScrollMovement::Clamped;
 
     auto grey = engine::Material::Create(engine::MaterialShader::Sprite, "ZoneCardGrey");
     grey->SetFloat(engine::Material::kSaturation, 0.0f);

@@ -12,7 +12,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -108,10 +107,7 @@ void BuildZoneMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     view->gameObject()->AddComponent<engine::RectMask>();
     engine::RectTransform* row = Rect("Nodes", view->gameObject(), {0, 0}, {0, 300}, {0, 0.5f});
     row->pivot = {0, 0.5f};
-    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayout>();
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    layout->childAlignment = TextAnchor::MiddleLeft;
+    RowLayout(row->gameObject(), 0, TextAnchor::MiddleLeft);
     auto* fitter = row->gameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = engine::FitMode::PreferredSize;
 
@@ -158,11 +154,7 @@ void BuildZoneMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     Label("SpeciesTitle", c, {-70, -14}, {820, 40}, Text("#ui.hub.map.species", "Fish found here"), 26, kInkSoft,
          TextAnchor::MiddleLeft, Weight::Bold);
     engine::RectTransform* fishRow = Rect("FishRow", c, {-60, -110}, {860, 100});
-    auto* fishLayout = fishRow->gameObject()->AddComponent<engine::HorizontalLayout>();
-    fishLayout->spacing = 16;
-    fishLayout->childControlWidth = fishLayout->childControlHeight = false;
-    fishLayout->childForceExpandWidth = fishLayout->childForceExpandHeight = false;
-    fishLayout->childAlignment = TextAnchor::MiddleLeft;
+    RowLayout(fishRow->gameObject(), 16, TextAnchor::MiddleLeft);
 
     engine::Button* action = JuicyButton("Action", c, {640, -40}, {340, 130}, "", kGreen, 46);
     engine::Label* actionText = ButtonLabel(action);
