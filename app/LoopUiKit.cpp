@@ -112,6 +112,17 @@ engine::Image* Parchment(const std::string& name, GameObject* parent, Vec2 at, V
     return sheet;
 }
 
+engine::Image* Board(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& title,
+                     const std::string& progress) {
+    engine::Image* sheet = Parchment(name, parent, at, size);
+    float top = size.y * 0.5f;
+    Label("Title", sheet->gameObject(), {0, top - 50.0f}, {1200, 64}, title, 48, kInk, engine::TextAnchor::MiddleCenter,
+          Weight::Bold);
+    Label("Progress", sheet->gameObject(), {0, top - 104.0f}, {1200, 40}, progress, 28, kInkSoft,
+          engine::TextAnchor::MiddleCenter, Weight::Bold);
+    return sheet;
+}
+
 engine::Image* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, std::string_view art,
                        Color color) {
     return Picture(name, parent, at, size, FindArt(art), color);

@@ -90,6 +90,9 @@ engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine
 // A sheet of paper with a wooden rim, for the hub's boards and cards.
 engine::Image* Parchment(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                          float radius = 26.0f);
+// A parchment board headed by its title and a progress line, for the hub's journals.
+engine::Image* Board(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                     const std::string& title, const std::string& progress);
 // Artwork kept at its own proportions inside `size`.
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        std::string_view art, engine::Color color = engine::Color::White());

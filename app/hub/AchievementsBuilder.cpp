@@ -17,12 +17,9 @@ namespace brindlecove {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-using engine::Vec2;
 using namespace kit;
 
 void BuildAchievements(GameObject* panel) {
-    engine::Image* sheet = Parchment("AchievementBoard", panel, {0, -20}, {1500, 880});
-    GameObject* s = sheet->gameObject();
     AchievementManager* achievements = AchievementManager::Instance();
     std::vector<const Achievement*> list;
     if (achievements)
@@ -32,11 +29,9 @@ void BuildAchievements(GameObject* panel) {
     int done = 0;
     for (const Achievement* a : list)
         if (achievements->IsAchievementCompleted(a->ID)) ++done;
-    Label("Title", s, {0, 390}, {1200, 64}, Text("#ui.hub.achievements.title", "Achievements"), 48, kInk,
-         TextAnchor::MiddleCenter, Weight::Bold);
-    Label("Progress", s, {0, 336}, {1200, 40},
-         engine::Format(Text("#ui.hub.achievements.progress", "{0} of {1} completed"), done, list.size()), 28, kInkSoft,
-         TextAnchor::MiddleCenter, Weight::Bold);
+    GameObject* s = Board("AchievementBoard", panel, {0, -20}, {1500, 880}, Text("#ui.hub.achievements.title", "Achievements"),
+                          engine::Format(Text("#ui.hub.achievements.progress", "{0} of {1} completed"), done, list.size()))
+                        ->gameObject();
     engine::RectTransform* content = ScrollList("Rows", s, {0, -60}, {1420, 720});
     ColumnLayout(content->gameObject(), 14, TextAnchor::UpperCenter);
     for (const Achievement* a : list) {

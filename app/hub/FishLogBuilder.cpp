@@ -21,23 +21,18 @@ namespace brindlecove {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-using engine::Vec2;
 using namespace kit;
 
 void BuildFishLog(GameObject* panel) {
-    // Narrow enough to stay clear of the pause button in the corner.
-    engine::Image* sheet = Parchment("Journal", panel, {0, -20}, {1660, 880});
-    GameObject* s = sheet->gameObject();
     FishLogManager* log = FishLogManager::Instance();
     std::vector<Fish*> fish = log ? log->allFish : std::vector<Fish*>{};
     int found = 0;
     for (const Fish* f : fish)
         if (log && log->GetTotalCatchCountForSpecies(f->speciesName) > 0) ++found;
-    Label("Title", s, {0, 390}, {1200, 64}, Text("#ui.hub.fishlog.title", "Angler's Journal"), 48, kInk,
-         TextAnchor::MiddleCenter, Weight::Bold);
-    Label("Progress", s, {0, 336}, {1200, 40},
-         engine::Format(Text("#ui.hub.fishlog.progress", "{0} of {1} species found"), found, fish.size()), 28, kInkSoft,
-         TextAnchor::MiddleCenter, Weight::Bold);
+    // Narrow enough to stay clear of the pause button in the corner.
+    GameObject* s = Board("Journal", panel, {0, -20}, {1660, 880}, Text("#ui.hub.fishlog.title", "Angler's Journal"),
+                          engine::Format(Text("#ui.hub.fishlog.progress", "{0} of {1} species found"), found, fish.size()))
+                        ->gameObject();
     engine::RectTransform* content = ScrollList("Entries", s, {0, -60}, {1620, 720});
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();
     grid->cellSize = {250, 220};

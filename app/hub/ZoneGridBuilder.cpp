@@ -28,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-using engine::Vec2;
 using namespace kit;
 
 // The lock of a zone card: bobs gently while locked, pops and vanishes when opened.

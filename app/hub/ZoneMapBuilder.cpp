@@ -26,7 +26,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-using engine::Vec2;
 using namespace kit;
 
 engine::Prefab MapNodePrefab() {
