@@ -41,7 +41,7 @@ void BuildAchievements(GameObject* panel) {
         GameObject* r = row->gameObject();
         Image("Back", r, {0, 0}, {1380, 104}, completed ? Color::FromHex(0xf6e7b0) : kPaperDark, 20);
         Picture("Icon", r, {-620, 0}, {76, 76}, completed ? "icon/star" : "icon/lock",
-            completed ? Color::White() : Color(1, 1, 1, 0.55f));
+                completed ? Color::White() : Color(1, 1, 1, 0.55f));
         Label("Name", r, {-130, 20}, {900, 40}, a->achievementName, 30, kInk, TextAnchor::MiddleLeft, Weight::Bold);
         Label("Description", r, {-130, -22}, {900, 36}, a->description, 22, kInkSoft, TextAnchor::MiddleLeft);
         std::string state = claimed ? Text("#ui.hub.achievements.done", "Claimed")

@@ -62,7 +62,7 @@ SkillTooltip* BuildTooltip(GameObject* panel) {
     engine::Label* level = Label("Level", c, {60, 134}, {420, 36}, "", 24, kInkSoft, TextAnchor::MiddleLeft, Weight::Bold);
     engine::Image* statsBack = Image("StatsBack", c, {0, 52}, {550, 88}, kPaperDark, 16);
     engine::Label* stats = Label("Stats", statsBack->gameObject(), {0, 0}, {530, 84}, "", 24, kInk,
-                                TextAnchor::MiddleCenter, Weight::Bold);
+                                 TextAnchor::MiddleCenter, Weight::Bold);
     stats->autoSize = true;
     stats->fontSizeMax = 24;
     stats->fontSizeMin = 16;
@@ -144,7 +144,7 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
     if (dailyCasts) {
         lockedPanel = Image("CastsLocked", go, {0, -140}, {200, 36}, kInk.WithAlpha(0.75f), 14);
         Label("Text", lockedPanel->gameObject(), {0, 0}, {200, 36}, Text("#ui.hub.casts.locked", "Pick your casts"), 20,
-             kCream, TextAnchor::MiddleCenter);
+              kCream, TextAnchor::MiddleCenter);
         // Narrow and low enough to stay clear of the level badges and price of the nodes beside it.
         counter = Image("CastsCounter", go, {0, -152}, {192, 62}, kInk.WithAlpha(0.9f), 24);
         counter->raycastTarget = true;
@@ -153,7 +153,7 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
         plus = Button("Plus", cp, {68, 0}, {46, 46}, "+", kGreen, 30);
         amount = Label("Amount", cp, {0, 8}, {86, 40}, "", 32, kGold, TextAnchor::MiddleCenter, Weight::Bold);
         Label("Caption", cp, {0, -18}, {86, 20}, Text("#ui.hub.casts.title", "Casts per day"), 12, kCream,
-             TextAnchor::MiddleCenter);
+              TextAnchor::MiddleCenter);
     }
 
     // Woken only once its parts are wired: its creation hook looks for them.
@@ -257,7 +257,7 @@ void BuildSkillTree(GameObject* panel) {
     // The hints, faded in after a few idle seconds.
     engine::RectTransform* hints = Rect("ControlHints", panel, {0, 64}, {1200, 60}, {0.5f, 0});
     engine::Label* controls = Label("Controls", hints->gameObject(), {0, 0}, {1200, 50},
-                                   Text("#ui.hub.tree.hint.controls", "Drag to look around  \u2022  Scroll or pinch to zoom"), 28,
+                                    Text("#ui.hub.tree.hint.controls", "Drag to look around  \u2022  Scroll or pinch to zoom"), 28,
                                    kCream, TextAnchor::MiddleCenter, Weight::Bold);
     Outline(controls, 2.0f);
     engine::RectTransform* hintRect = Rect("SkillHint", panel, {0, 116}, {1200, 50}, {0.5f, 0});

@@ -68,7 +68,7 @@ TopBar BuildTopBar(GameObject* canvas) {
     left->pivot = {0, 0.5f};
     Picture("Emblem", left->gameObject(), {-160, 0}, {80, 80}, "icon/fish");
     engine::Label* title = Label("Name", left->gameObject(), {50, 16}, {300, 56}, Text("#ui.hub.title", "Brindlecove"), 44,
-                                kCream, TextAnchor::MiddleLeft, Weight::Bold);
+                                 kCream, TextAnchor::MiddleLeft, Weight::Bold);
     title->wordWrap = false;
     title->autoSize = true;
     title->fontSizeMin = 26;
@@ -116,7 +116,7 @@ TopBar BuildTopBar(GameObject* canvas) {
     plaque->panel.borderWidth = 3.0f;
     Picture("Coin", plaque->gameObject(), {-122, 0}, {62, 62}, "icon/coin");
     bar.moneyShadow = Label("MoneyShadow", plaque->gameObject(), {27, -3}, {230, 60}, "", 40, Color(0, 0, 0, 0.55f),
-                           TextAnchor::MiddleRight, Weight::Bold);
+                            TextAnchor::MiddleRight, Weight::Bold);
     bar.money = Label("MoneyText", plaque->gameObject(), {24, 0}, {230, 60}, "", 40, kGold, TextAnchor::MiddleRight, Weight::Bold);
     // Large sums shrink rather than spill out of the plaque.
     for (engine::Label* label : {bar.moneyShadow, bar.money}) {

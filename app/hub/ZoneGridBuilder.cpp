@@ -173,7 +173,7 @@ engine::CanvasGroup* BuildZoneGrid(GameObject* panel, const std::vector<ZoneData
     GameObject* s = sheet->gameObject();
     auto* group = s->AddComponent<engine::CanvasGroup>();
     Label("Title", s, {0, 420}, {1200, 60}, Text("#ui.hub.grid.title", "Every fishing spot of the cove"), 40, kInk,
-         TextAnchor::MiddleCenter, Weight::Bold);
+          TextAnchor::MiddleCenter, Weight::Bold);
     engine::RectTransform* content = ScrollList("Cards", s, {0, -30}, {1670, 830});
     constexpr int kPerRow = 4;
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();

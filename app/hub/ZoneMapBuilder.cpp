@@ -127,7 +127,7 @@ void BuildZoneMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     plate->panel.borderColor = kWoodDark;
     plate->panel.borderWidth = 3.0f;
     engine::Label* stats = Label("Stats", plate->gameObject(), {0, 0}, {304, 70}, "", 22, kCream,
-                                TextAnchor::MiddleCenter, Weight::Bold);
+                                 TextAnchor::MiddleCenter, Weight::Bold);
     stats->autoSize = true;
     stats->fontSizeMin = 14;
     stats->fontSizeMax = 22;
@@ -151,7 +151,7 @@ void BuildZoneMap(GameObject* panel, const std::vector<ZoneData*>& zones) {
     Outline(xp, 2.0f);
 
     Label("SpeciesTitle", c, {-70, -14}, {820, 40}, Text("#ui.hub.map.species", "Fish found here"), 26, kInkSoft,
-         TextAnchor::MiddleLeft, Weight::Bold);
+          TextAnchor::MiddleLeft, Weight::Bold);
     engine::RectTransform* fishRow = Rect("FishRow", c, {-60, -110}, {860, 100});
     RowLayout(fishRow->gameObject(), 16, TextAnchor::MiddleLeft);
 
