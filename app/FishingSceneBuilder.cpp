@@ -252,11 +252,10 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const ZonePalette& pale
 // ---------------------------------------------------------------- HUD
 
 // The kit's label with the HUD's own, slightly softer rim.
-engine::Label* Label(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
-                     float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+engine::Label* HudLabel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
+                        float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     engine::Label* label = kit::Label(name, parent, at, size, text, fontSize, color, alignment);
-    label->outlineWidth = 2.0f;
-    label->outlineColor = Color(0.05f, 0.08f, 0.15f, 0.7f);
+    kit::Outline(label, 2.0f, Color(0.05f, 0.08f, 0.15f, 0.7f));
     return label;
 }
 
@@ -280,16 +279,16 @@ void BuildReadouts(GameObject* hud) {
     engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(casts->rectTransform(), {0.0f, 1.0f});
     Picture("RodIcon", casts->gameObject(), {-147, 0}, {56, 56}, "icon/hook", kCream);
-    engine::Label* castsText = Label("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
-                                     engine::TextAnchor::MiddleLeft);
+    engine::Label* castsText = HudLabel("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
+                                        engine::TextAnchor::MiddleLeft);
     castsText->wordWrap = false;
     readouts->castsLabel = engine::Ref<engine::Label>(castsText);
     engine::Image* money = Panel("MoneyPanel", hud, {-190, -62}, {330, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(money->rectTransform(), {1.0f, 1.0f});
     Picture("CoinIcon", money->gameObject(), {-122, 0}, {56, 56}, "icon/coin");
-    readouts->moneyLabel = engine::Ref<engine::Label>(Label("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
+    readouts->moneyLabel = engine::Ref<engine::Label>(HudLabel("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
                                                            engine::TextAnchor::MiddleLeft));
-    engine::Label* day = Label("Day", hud, {0, -50}, {400, 60}, "", 40, kCream);
+    engine::Label* day = HudLabel("Day", hud, {0, -50}, {400, 60}, "", 40, kCream);
     Anchor(day->rectTransform(), {0.5f, 1.0f});
     day->bold = true;
     readouts->dayLabel = engine::Ref<engine::Label>(day);
@@ -325,7 +324,7 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     auto* group = p->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.01f);  // hidden until a reel starts
     group->blocksRaycasts = false;
-    engine::Label* title = Label("Title", p, {0, 235}, {300, 60}, Text("#ui.hud.reel.title", "REEL IN!"), 42, kGold);
+    engine::Label* title = HudLabel("Title", p, {0, 235}, {300, 60}, Text("#ui.hud.reel.title", "REEL IN!"), 42, kGold);
     title->bold = true;
     auto makeBar = [p](const char* name, Vec2 at, Vec2 size, Color color, float radius) {
         engine::Image* image = Image(name, p, at, size, color, radius);
@@ -336,13 +335,13 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     engine::Image* progress = makeBar("ProgressBar", {-40, -215}, {90, 330}, Color::FromHex(0x5ee27a), 14.0f);
     makeBar("TimerBack", {75, -215}, {30, 330}, Color(0, 0, 0, 0.35f), 10.0f);
     engine::Image* timer = makeBar("TimerBar", {75, -215}, {30, 330}, Color::FromHex(0x5ee27a), 10.0f);
-    engine::Label* current = Label("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
+    engine::Label* current = HudLabel("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
     current->bold = true;
-    engine::Label* slash = Label("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
-    engine::Label* target = Label("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
-                                  engine::TextAnchor::MiddleLeft);
-    engine::Label* dps = Label("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
-    engine::Label* hint = Label("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
+    engine::Label* slash = HudLabel("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
+    engine::Label* target = HudLabel("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
+                                     engine::TextAnchor::MiddleLeft);
+    engine::Label* dps = HudLabel("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
+    engine::Label* hint = HudLabel("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
     for (engine::Label* l : {title, current, slash, target, hint, dps}) l->outlineWidth = 0.0f;
     reel->mainCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
     reel->panelRectTransform = engine::Ref<engine::RectTransform>(rect);
@@ -362,7 +361,7 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
 
 engine::Prefab PopupTemplate() {
     return [](GameObject* parent) -> GameObject* {
-        engine::Label* label = Label("Popup", parent, {0, 0}, {520, 70}, "", 44, kCream);
+        engine::Label* label = HudLabel("Popup", parent, {0, 0}, {520, 70}, "", 44, kCream);
         label->bold = true;
         label->outlineWidth = 3.0f;
         auto* popup = label->gameObject()->AddComponent<PopupNotification>();
@@ -388,9 +387,9 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     engine::TypewriterText* name = Typewriter("FishName", c, {100, 100}, {340, 56}, 40, kCream);
     name->bold = true;
     engine::TypewriterText* rarity = Typewriter("Rarity", c, {100, 52}, {340, 40}, 30, kCream);
-    engine::Label* level = Label("Level", c, {-168, -92}, {200, 40}, "", 28, kCream);
-    engine::Label* gold = Label("Gold", c, {100, -24}, {360, 44}, "", 30, kCream);
-    engine::Label* perfect = Label("Perfect", c, {100, -66}, {340, 36}, "", 28, kGold);
+    engine::Label* level = HudLabel("Level", c, {-168, -92}, {200, 40}, "", 28, kCream);
+    engine::Label* gold = HudLabel("Gold", c, {100, -24}, {360, 44}, "", 30, kCream);
+    engine::Label* perfect = HudLabel("Perfect", c, {100, -66}, {340, 36}, "", 28, kGold);
     perfect->bold = true;
     Image("XpBack", c, {0, -124}, {520, 22}, Color(0, 0, 0, 0.35f), 11.0f);
     engine::Image* xp = Image("XpFill", c, {0, -124}, {520, 22}, Color::FromHex(0x4fb1c9), 11.0f);
@@ -400,7 +399,7 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     stars->AddComponent<engine::RectTransform>()->sizeDelta = {300, 40};
     engine::RectTransform::Of(stars)->SetAnchoredPosition({100, 10});
     for (int i = 0; i < 5; ++i) Picture("Star", stars, {-100.0f + 42.0f * static_cast<float>(i), 0}, {38, 38}, "icon/star", kGold);
-    engine::Label* banner = Label("Banner", c, {0, 178}, {420, 56}, "", 40, Color::FromHex(0x4fe0ff));
+    engine::Label* banner = HudLabel("Banner", c, {0, 178}, {420, 56}, "", 40, Color::FromHex(0x4fe0ff));
     banner->bold = true;
     alert->fishNameText.target = engine::Ref<GameObject>(name->gameObject());
     alert->fishNameText.SetColor(kCream);
@@ -430,9 +429,9 @@ NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
     dim->raycastTarget = true;  // the reveal holds the pointer while it shows
     engine::Image* sun = Picture("Sunburst", s, {0, 0}, {900, 900}, "shape/sparkle", Color(1.0f, 0.9f, 0.5f, 0.28f));
     engine::Image* art = Picture("FishArt", s, {0, 0}, {560, 350}, "fish/pebble_minnow/common");
-    engine::Label* banner = Label("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
+    engine::Label* banner = HudLabel("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
     banner->bold = true;
-    engine::Label* name = Label("Name", s, {0, -260}, {900, 80}, "", 56, kCream);
+    engine::Label* name = HudLabel("Name", s, {0, -260}, {900, 80}, "", 56, kCream);
     reveal->fishImageRect = engine::Ref<engine::RectTransform>(art->rectTransform());
     reveal->fishImage = engine::Ref<engine::Image>(art);
     reveal->panelGroup = engine::Ref<engine::CanvasGroup>(group);
@@ -453,9 +452,9 @@ void BuildTracker(GameObject* hud, GameObject* managers) {
     panel->raycastTarget = false;
     GameObject* p = panel->gameObject();
     auto* group = p->AddComponent<engine::CanvasGroup>();
-    Label("Title", p, {0, 108}, {300, 40}, Text("#ui.hud.tracker.title", "Fish tracker"), 28, kGold)->bold = true;
-    engine::Label* status = Label("Status", p, {0, 76}, {300, 30}, "", 22, kCream.WithAlpha(0.7f));
-    engine::Label* list = Label("List", p, {0, -30}, {290, 170}, "", 24, kCream, engine::TextAnchor::UpperCenter);
+    HudLabel("Title", p, {0, 108}, {300, 40}, Text("#ui.hud.tracker.title", "Fish tracker"), 28, kGold)->bold = true;
+    engine::Label* status = HudLabel("Status", p, {0, 76}, {300, 30}, "", 22, kCream.WithAlpha(0.7f));
+    engine::Label* list = HudLabel("List", p, {0, -30}, {290, 170}, "", 24, kCream, engine::TextAnchor::UpperCenter);
     tracker->panelGroup = engine::Ref<engine::CanvasGroup>(group);
     group->SetAlpha(0.0f);
     tracker->statusText.target = engine::Ref<GameObject>(status->gameObject());
@@ -522,8 +521,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     canvas->sortingOrder = 10;
     hud->AddComponent<engine::RectTransform>();
     BuildReadouts(hud);
-    engine::Label* idleHint = Label("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
-                                    38, kCream.WithAlpha(0.0f));
+    engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
+                                       38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
     BuildTracker(hud, managers);
     BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);

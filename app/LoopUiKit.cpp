@@ -71,9 +71,9 @@ engine::Label* Label(const std::string& name, GameObject* parent, Vec2 at, Vec2 
     return label;
 }
 
-void Outline(engine::Label* label, float width) {
+void Outline(engine::Label* label, float width, Color rim) {
     label->outlineWidth = width;
-    label->outlineColor = Color(0.04f, 0.07f, 0.13f, 0.75f);
+    label->outlineColor = rim;
 }
 
 engine::TypewriterText* Typewriter(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float fontSize,

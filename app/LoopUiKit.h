@@ -75,7 +75,8 @@ engine::Label* Label(const std::string& name, engine::GameObject* parent, engine
                      const std::string& text, float fontSize, engine::Color color,
                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, Weight weight = Weight::Regular);
 // Light text on dark backgrounds reads better with a thin dark rim.
-void Outline(engine::Label* label, float width = 2.0f);
+inline constexpr engine::Color kRim{0.04f, 0.07f, 0.13f, 0.75f};
+void Outline(engine::Label* label, float width = 2.0f, engine::Color rim = kRim);
 // Text that types itself out, for the lines the game reveals letter by letter.
 engine::TypewriterText* Typewriter(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
                                    engine::Vec2 size, float fontSize, engine::Color color);
