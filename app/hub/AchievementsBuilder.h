@@ -1,7 +1,5 @@
 #pragma once
 // The achievements tab: the board of every achievement shown, with its state.
-#include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,5 @@
 #pragma once
 // The fish log tab: the angler's journal of every species, found or not.
-#include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;

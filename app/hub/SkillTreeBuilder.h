@@ -1,8 +1,6 @@
 #pragma once
 // The upgrades tab: the skill tree laid out from the skill records' tiers and
 // prerequisites, with its connection lines, tooltip, pan and zoom.
-#include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,6 @@
 #pragma once
 // The zones tab's other view: every zone as a card in a scrolling grid, with
 // its lock, price and a hover panel of the species found there.
-#include <string>
 #include <vector>
 
 namespace engine {

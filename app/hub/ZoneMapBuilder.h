@@ -2,7 +2,6 @@
 // The zones tab's map: a scrolling strip of the content's zones with arrows,
 // and the card of the selected zone with its picture, level progress, species
 // and the buy-or-fish button.
-#include <string>
 #include <vector>
 
 namespace engine {
