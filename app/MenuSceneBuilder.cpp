@@ -84,10 +84,14 @@ engine::CanvasGroup* TabPanel(const std::string& name, GameObject* canvas) {
     return rt->gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
-struct HubScreen {
+// Everything the hub knows of one tab: its button, its screen and its first-visit tutorial.
+struct HubTab {
+    TabLook look;
     const char* panelName;
     std::function<void(GameObject* panel)> build;
-    const char* tutorial;  // dialogue of the first visit; empty: none
+    const char* tutorial;  // dialogue content id; empty: none
+    const char* tutorialFlag;
+    int tutorialDayAbove;
 };
 
 }  // namespace
@@ -103,19 +107,25 @@ void BuildMenuSceneContents(engine::Scene&) {
     BuildBackground(c);
 
     // One row per tab, in the order of MenuUIManager::Tab.
-    const HubScreen screens[MenuUIManager::kTabCount] = {
-        {"ZonesPanel", [&zones](GameObject* panel) { BuildZonesTab(panel, zones); }, ""},
-        {"UpgradesPanel", BuildSkillTree, "Dialogues/SkillTreeTutorial"},
-        {"FishLogPanel", BuildFishLog, "Dialogues/FishLogTutorial"},
-        {"AchievementsPanel", BuildAchievements, "Dialogues/AchievementsTutorial"},
+    const HubTab tabs[MenuUIManager::kTabCount] = {
+        {{"#ui.hub.tab.zones", "Zones", "icon/hook", kTeal, 196.0f, true},
+         "ZonesPanel", [&zones](GameObject* panel) { BuildZonesTab(panel, zones); }, "", "", 0},
+        {{"#ui.hub.tab.upgrades", "Upgrades", "icon/arrow_up", kGreen, 250.0f, false},
+         "UpgradesPanel", BuildSkillTree, "Dialogues/SkillTreeTutorial", "SkillTreeTutorSeen", 0},
+        {{"#ui.hub.tab.fishlog", "Fish Log", "icon/fish", kBlue, 226.0f, true},
+         "FishLogPanel", BuildFishLog, "Dialogues/FishLogTutorial", "FishLogTutorSeen", 0},
+        {{"#ui.hub.tab.achievements", "Achievements", "icon/star", kRust, 326.0f, true},
+         "AchievementsPanel", BuildAchievements, "Dialogues/AchievementsTutorial", "AchievementsTutorSeen", 1},
     };
     engine::CanvasGroup* panels[MenuUIManager::kTabCount] = {};
+    TabLooks looks{};
     for (std::size_t i = 0; i < MenuUIManager::kTabCount; ++i) {
-        panels[i] = TabPanel(screens[i].panelName, c);
-        screens[i].build(panels[i]->gameObject());
+        panels[i] = TabPanel(tabs[i].panelName, c);
+        tabs[i].build(panels[i]->gameObject());
+        looks[i] = tabs[i].look;
     }
 
-    TopBar bar = BuildTopBar(c);
+    TopBar bar = BuildTopBar(c, looks);
     if (bar.day && gm) bar.day->SetText(engine::Format(Text("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
 
     // The controller wakes once wired: its creation hook hides the highlights and badges.
@@ -126,7 +136,9 @@ void BuildMenuSceneContents(engine::Scene&) {
         MenuUIManager::TabParts& parts = hub->tabs[i];
         parts = bar.tabs[i];
         parts.panel = engine::Ref<engine::CanvasGroup>(panels[i]);
-        parts.tutorial = screens[i].tutorial;
+        parts.tutorial = tabs[i].tutorial;
+        parts.tutorialFlag = tabs[i].tutorialFlag;
+        parts.tutorialDayAbove = tabs[i].tutorialDayAbove;
         auto tab = static_cast<Tab>(i);
         if (engine::Button* button = parts.button.Get()) OnClick(button, [hub, tab] { hub->OnTabClicked(tab); });
     }

@@ -32,23 +32,6 @@ void MenuUIManager::RefreshZoneScreens() {
     if (MenuUIManager* hub = Instance()) hub->UpdateZoneNotification();
 }
 
-namespace {
-
-// What a tab does when opened beyond showing its panel: the dialogue flag of
-// its tutorial and the day the tutorial waits for. One row per tab.
-struct TabRule {
-    const char* tutorialFlag;
-    int tutorialDayAbove;
-};
-constexpr TabRule kTabRules[MenuUIManager::kTabCount] = {
-    {"", 0},
-    {"SkillTreeTutorSeen", 0},
-    {"FishLogTutorSeen", 0},
-    {"AchievementsTutorSeen", 1},
-};
-
-}  // namespace
-
 void MenuUIManager::Awake() {
     if (!ClaimInstance(/*persistent=*/false)) return;
     for (const TabParts& parts : tabs)
@@ -135,8 +118,8 @@ void MenuUIManager::OnTabClicked(Tab tab) {
     }
     ShowPanel(tab);
     UpdateTabHighlights(tab);
-    const TabRule& rule = kTabRules[static_cast<std::size_t>(tab)];
-    RequestTutorial(rule.tutorialFlag, Parts(tab).tutorial, rule.tutorialDayAbove);
+    const TabParts& parts = Parts(tab);
+    RequestTutorial(parts.tutorialFlag, parts.tutorial, parts.tutorialDayAbove);
 }
 
 void MenuUIManager::ShowPanel(Tab tab) {

@@ -40,6 +40,8 @@ public:
         engine::Ref<engine::GameObject> highlight;
         engine::Ref<engine::GameObject> badge;  // none on a tab without news
         std::string tutorial;                   // content id of its first-visit dialogue; empty: none
+        std::string tutorialFlag;               // the flag the dialogue box writes once it showed it
+        int tutorialDayAbove = 0;               // the dialogue waits until the day counter is past this
     };
 
     struct TutorialRequest {

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace brindlecove {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
@@ -18,26 +17,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 using namespace kit;
 
-struct TabLook {
-    const char* key;
-    const char* fallback;
-    const char* icon;
-    Color color;
-    float width;
-    bool badge;  // the upgrades tab has no news to show
-};
-
-// One row per tab, in the order of MenuUIManager::Tab.
-constexpr TabLook kTabLooks[MenuUIManager::kTabCount] = {
-    {"#ui.hub.tab.zones", "Zones", "icon/hook", kTeal, 196.0f, true},
-    {"#ui.hub.tab.upgrades", "Upgrades", "icon/arrow_up", kGreen, 250.0f, false},
-    {"#ui.hub.tab.fishlog", "Fish Log", "icon/fish", kBlue, 226.0f, true},
-    {"#ui.hub.tab.achievements", "Achievements", "icon/star", kRust, 326.0f, true},
-};
-
-}  // namespace
-
-TopBar BuildTopBar(GameObject* canvas) {
+TopBar BuildTopBar(GameObject* canvas, const TabLooks& looks) {
     TopBar bar;
     engine::Image* plank = Image("TopBar", canvas, {0, 0}, {0, kTopBarHeight}, kWood);
     engine::RectTransform* rt = plank->rectTransform();
@@ -77,12 +57,11 @@ TopBar BuildTopBar(GameObject* canvas) {
     bar.day = Label("Day", left->gameObject(), {50, -30}, {300, 40}, "", 28, kGold, TextAnchor::MiddleLeft, Weight::Bold);
     Outline(bar.day, 2.0f);
 
-    // Between the title block (ends near x 450) and the money plaque (starts near x 1550),
-    // each tab as wide as its label needs, so every label shows at the same size.
+    // The tabs sit between the title block (ends near x 450) and the money plaque (starts near x 1550).
     constexpr float kTabsLeft = -486.0f, kTabGap = 18.0f, kIconRoom = 64.0f;
     float tabLeft = kTabsLeft;
     for (std::size_t i = 0; i < MenuUIManager::kTabCount; ++i) {
-        const TabLook& look = kTabLooks[i];
+        const TabLook& look = looks[i];
         MenuUIManager::TabParts& parts = bar.tabs[i];
         float width = look.width;
         Vec2 at{tabLeft + width * 0.5f, -kTopBarHeight * 0.5f + 4.0f};

@@ -3,6 +3,7 @@
 // its highlight and badge, and the money plaque.
 #include <array>
 
+#include "engine/math/Color.h"
 #include "ui/MenuUIManager.h"
 
 namespace engine {
@@ -14,6 +15,17 @@ namespace brindlecove {
 
 inline constexpr float kTopBarHeight = 132.0f;
 
+// How one tab's button looks.
+struct TabLook {
+    const char* key;
+    const char* fallback;
+    const char* icon;
+    engine::Color color;
+    float width;  // as wide as the label needs, so every label shows at the same size
+    bool badge;   // a tab with news to show carries a badge
+};
+using TabLooks = std::array<TabLook, MenuUIManager::kTabCount>;
+
 struct TopBar {
     engine::Label* money = nullptr;
     engine::Label* moneyShadow = nullptr;
@@ -22,6 +34,7 @@ struct TopBar {
     std::array<MenuUIManager::TabParts, MenuUIManager::kTabCount> tabs;
 };
 
-TopBar BuildTopBar(engine::GameObject* canvas);
+// The tabs in the order of MenuUIManager::Tab.
+TopBar BuildTopBar(engine::GameObject* canvas, const TabLooks& looks);
 
 }  // namespace brindlecove
