@@ -3,14 +3,14 @@
 # ctest showed for it. Variables: logfile (where the full output is), exe (the
 # test program, for the rerun hint).
 
-FNR == NR {
+FILENAME == ARGV[1] {
     if (!($1 in folderOf)) folderOf[$1] = $2
     next
 }
 
-function Plural(n, word) { return n == 1 ? word : word "s" }
+function plural(n, word) { return n == 1 ? word : word "s" }
 
-function Before(a, b) { return (a == "other") != (b == "other") ? b == "other" : a < b }
+function before(a, b) { return (a == "other") != (b == "other") ? b == "other" : a < b }
 
 function endFailure() {
     if (inFailure) print ""
@@ -64,15 +64,15 @@ END {
     }
     # Folders in name order, tests from outside tests/ last.
     for (i = 2; i <= folders; ++i)
-        for (j = i; j > 1 && Before(order[j], order[j - 1]); --j) {
+        for (j = i; j > 1 && before(order[j], order[j - 1]); --j) {
             t = order[j]; order[j] = order[j - 1]; order[j - 1] = t
         }
     print "Tests run, by folder of tests/:"
     for (i = 1; i <= folders; ++i) {
         f = order[i]
-        printf "  %-14s %5d %s in %3d %s\n", f, count[f], Plural(count[f], "test"), suites[f], Plural(suites[f], "suite")
+        printf "  %-14s %5d %s in %3d %s\n", f, count[f], plural(count[f], "test"), suites[f], plural(suites[f], "suite")
     }
-    printf "%d %s, %d passed, %d failed", total, Plural(total, "test"), passed, failures
+    printf "%d %s, %d passed, %d failed", total, plural(total, "test"), passed, failures
     if (seconds != "") printf " (%s s)", seconds
     print ""
     if (failures > 0) {

@@ -16,7 +16,7 @@ suites=build/$preset/Testing/suite-folders.txt
 grep -rEo --include='*.cpp' '^(TEST|TEST_F|TEST_P|TYPED_TEST)\( *[A-Za-z0-9_]+' tests |
     sed -E 's#^tests/([^/]+)/[^:]*:[A-Z_]+\( *# \1 #' | awk '{ print $2, $1 }' | sort -u >"$suites"
 
-echo "Running the tests: ctest --preset $preset $*"
+echo "Running the tests: ctest --preset $preset${*:+ $*}"
 ctest --preset "$preset" "$@" >"$log" 2>&1
 status=$?
 awk -v logfile="$log" -v exe="build/$preset/brindlecove_tests" -f scripts/test-summary.awk "$suites" "$log"

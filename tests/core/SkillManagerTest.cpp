@@ -46,7 +46,9 @@ struct CostCase {
     int maxLevel;
     double expected;
 };
-void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name << " (\"" << c.formula << "\" at level " << c.currentLevel << ")"; }
+void PrintTo(const CostCase& c, std::ostream* os) {
+    *os << c.name << " (\"" << c.formula << "\" at level " << c.currentLevel << ")";
+}
 
 class SkillCostTable : public SkillManagerTest, public ::testing::WithParamInterface<CostCase> {};
 

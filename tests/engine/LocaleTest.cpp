@@ -9,8 +9,8 @@
 #include "engine/content/ContentStore.h"
 #include "engine/locale/Localization.h"
 #include "engine/log/Log.h"
-#include "tests/support/SceneFixture.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/support/SceneFixture.h"
 
 namespace engine {
 namespace {
