@@ -48,7 +48,8 @@ public:
     // Raised with the new total by every money operation (also a refused one)
     // and by the per-frame check at most every moneyDisplayUpdateFrequency.
     static inline engine::Event<double> OnMoneyChanged;
-    // (zone, gold held) once the change to the fishing scene is under way.
+    // (zone, gold held) when a zone is chosen, after its save and the request
+    // for the fishing scene.
     static inline engine::Event<const ZoneData&, double> OnZoneEntered;
     // (zone, price paid, gold left), raised before the zone counts as unlocked.
     static inline engine::Event<const ZoneData&, double, double> OnZoneUnlocked;

@@ -4,7 +4,7 @@
 // the tile's habitats raise or lower each one against a plain tile. The odds
 // follow the catch roll's species weights: 100 × (1 + the habitats' boosts).
 //
-// So far the list is a plain text; the rows, pulses and scan bar come later.
+// The list is a plain text.
 #include <functional>
 #include <string>
 #include <utility>
