@@ -34,7 +34,7 @@ void WireGameHooks() {
     FishTrackerHUD::isDayResultShown = [] { return EndOfDayPanel::IsVisible; };
 
     gWiring.Clear();
-    // The services first: they heard these moments before the sound did.
+    // Platform services first, then the sound and the story.
     PlatformServices::Subscribe(gWiring);
     gWiring += GameManager::OnZoneEntered.Add([](const ZoneData& zone, double) { SoundManager::SetZoneAudio(&zone); });
     gWiring += PlayerManager::OnReturningToMenu.Add([] { SoundManager::Instance()->StopAmbiance(); });

@@ -63,7 +63,8 @@ public:
     // one and records it in activeWelcomeBackPanel; false when none can be made.
     static inline std::function<bool(GameManager&)> showWelcomeBackPanel;
 
-    // Through the curtain when there is one; a bare scene, as in tools, loads directly.
+    // Through the curtain when there is one (a second request while it moves is
+    // dropped there); a bare scene, as in tools, loads directly.
     static void GoToScene(const std::string& sceneName);
 
     double totalMoney = 0.0;
