@@ -114,7 +114,7 @@ public:
     }
 };
 
-// The plain casts, day and gold readouts of the HUD, until the casts counter has its own widget.
+// The plain casts, day and gold readouts of the HUD.
 class HudReadouts : public engine::Behaviour {
 public:
     engine::Ref<engine::Label> castsLabel;

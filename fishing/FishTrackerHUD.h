@@ -4,7 +4,7 @@
 // the tile's habitats raise or lower each one against a plain tile. The odds
 // follow the catch roll's species weights: 100 × (1 + the habitats' boosts).
 //
-// The list is a plain text.
+// The list is shown as one plain text, a line per species.
 #include <functional>
 #include <string>
 #include <utility>

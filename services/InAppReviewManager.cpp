@@ -100,7 +100,7 @@ void InAppReviewManager::RecordReviewRequest() {
 }
 
 void InAppReviewManager::LogReviewAnalytics(const std::string& /*eventName*/) {
-    // The analytics service is not part of the game yet; its events are skipped.
+    // The game has no analytics service, so these events go nowhere.
 }
 
 void InAppReviewManager::NotifyBigCatch(const std::string& zoneName, FishRarity rarity) {
