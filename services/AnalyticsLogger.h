@@ -13,6 +13,8 @@
 
 #include "engine/object/SingleInstance.h"
 
+class PlatformService;
+
 class AnalyticsLogger : public engine::SingleInstance<AnalyticsLogger> {
 public:
     enum class LogEventType { Initial, CaughtFish, MissedFish, BoughtUpgrade, EndOfDay, StatusSnapshot, BoughtZone, EnteredZone };
@@ -55,6 +57,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override { SaveLog(); }
+
+    // Turns the platform moments into rows of the instance's log, when there is one.
+    static PlatformService& PlatformListener();
 
 private:
     using Row = std::array<std::optional<std::string>, ColumnCount>;

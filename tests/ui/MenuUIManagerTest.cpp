@@ -299,7 +299,7 @@ TEST_F(HubLayoutTest, ThePauseDimCoversTheHubsPopups) {
     engine::Rect tipStrip{tip.x + tip.w * 0.05f, tip.y, tip.w * 0.2f, tip.h};
     GameManager::Instance()->Cheat_ShowWelcomeBackPanel();
     Step();
-    WelcomeBackPanel* panel = GameManager::Instance()->activeWelcomeBackPanel.Get();
+    WelcomeBackPanel* panel = WelcomeBackPanel::Of(*GameManager::Instance());
     ASSERT_NE(panel, nullptr);
     // The left end of its collect button, also outside the pause menu's card.
     engine::Rect button = RectOf(panel->collectButton->gameObject());

@@ -32,7 +32,7 @@ protected:
         gm->pendingOfflineReward = 100.0;
         panel = WelcomeBackPanel::Instantiate();
         ASSERT_NE(panel, nullptr);
-        gm->activeWelcomeBackPanel = engine::Ref<WelcomeBackPanel>(panel);
+        gm->activeWelcomeBackPanel = engine::Ref<engine::Behaviour>(panel);
         panel->Show(gm, 100.0, 3900.0, 14400.0);
         handle = engine::Ref<WelcomeBackPanel>(panel);
     }
@@ -160,7 +160,7 @@ protected:
         engine::SetUtcNowOverride(std::nullopt);
         SceneFixture::TearDown();
     }
-    WelcomeBackPanel* Panel() { return GameManager::Instance()->activeWelcomeBackPanel.Get(); }
+    WelcomeBackPanel* Panel() { return WelcomeBackPanel::Of(*GameManager::Instance()); }
     void ClickOn(engine::Button* button) {
         E().Input().Injector().Click(engine::RectTransform::Of(button->gameObject())->ScreenRect().Center());
         Step(4);
