@@ -23,8 +23,9 @@ build: configure
 run: build
 	@$(BUILD_DIR)/brindlecove --backend window $(RUN_ARGS)
 
+# A short account: counts per folder of tests/, totals, failures in full.
 test: build
-	@ctest --preset $(PRESET)
+	@bash scripts/test.sh $(PRESET)
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize

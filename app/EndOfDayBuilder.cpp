@@ -17,7 +17,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayout.h"
-#include "engine/ui/Widgets.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/FishEntryUI.h"
 #include "ui/FishMasteryRowUI.h"
@@ -88,10 +87,10 @@ public:
 // and the perfect-catch note under it when the line has perfect catches.
 engine::Prefab FishEntryTemplate() {
     return [](GameObject* parent) -> GameObject* {
-        engine::RectTransform* row = engine::Widgets::CreateRect("FishEntry", parent, {0, 0}, {kInner, kLineHeight});
+        engine::RectTransform* row = Rect("FishEntry", parent, {0, 0}, {kInner, kLineHeight});
         GameObject* r = row->gameObject();
         Stack(r, 0.0f);
-        engine::RectTransform* line = engine::Widgets::CreateRect("Line", r, {0, 0}, {kInner, kLineHeight});
+        engine::RectTransform* line = Rect("Line", r, {0, 0}, {kInner, kLineHeight});
         Height(line->gameObject(), kLineHeight);
         // The gold keeps its column; a name too long for the rest ends in "…".
         float money = kMoneyColumnCharacters * Column(kLineText);
@@ -100,7 +99,7 @@ engine::Prefab FishEntryTemplate() {
         name->overflow = engine::TextOverflow::Ellipsis;
         engine::Label* gold = Ink("DotAndMoney", line->gameObject(), "", kLineText, engine::TextAnchor::MiddleRight);
         gold->rectTransform()->anchorMin.x = 1.0f - money / kInner;
-        engine::RectTransform* perfect = engine::Widgets::CreateRect("Perfect", r, {0, 0}, {kInner, kNoteHeight});
+        engine::RectTransform* perfect = Rect("Perfect", r, {0, 0}, {kInner, kNoteHeight});
         Height(perfect->gameObject(), kNoteHeight);
         engine::Label* note = Ink("PerfectText", perfect->gameObject(), "", kNoteText);
         note->rectTransform()->anchorMin.x = 2.0f * Column(kLineText) / kInner;
@@ -117,9 +116,7 @@ engine::Prefab FishEntryTemplate() {
 
 engine::Prefab MasteryRowTemplate() {
     return [](GameObject* parent) -> GameObject* {
-        engine::Image* back = engine::Widgets::CreateImage("MasteryRow", parent, {0, 0}, {640, 58}, Color(1, 1, 1, 0.06f));
-        back->panel.cornerRadius = 12.0f;
-        back->raycastTarget = false;
+        engine::Image* back = Image("MasteryRow", parent, {0, 0}, {640, 58}, Color(1, 1, 1, 0.06f), 12.0f);
         GameObject* r = back->gameObject();
         Height(r, 58);
         auto* group = r->AddComponent<engine::CanvasGroup>();
@@ -129,19 +126,15 @@ engine::Prefab MasteryRowTemplate() {
         engine::Label* text = Label("MainText", r, {0, 0}, {380, 32}, "", 27, kCream, engine::TextAnchor::MiddleLeft);
         Anchor(text->rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f});
         text->rectTransform()->SetAnchoredPosition({100, 8});
-        engine::Image* barBack = engine::Widgets::CreateImage("XpBack", r, {0, 0}, {380, 10}, Color(0, 0, 0, 0.35f));
+        engine::Image* barBack = Image("XpBack", r, {0, 0}, {380, 10}, Color(0, 0, 0, 0.35f), 5.0f);
         Anchor(barBack->rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f});
         barBack->rectTransform()->SetAnchoredPosition({100, -16});
-        barBack->panel.cornerRadius = 5.0f;
-        barBack->raycastTarget = false;
-        engine::Image* bar = engine::Widgets::CreateImage("XpFill", r, {0, 0}, {380, 10}, kTeal);
+        engine::Image* bar = Image("XpFill", r, {0, 0}, {380, 10}, kTeal, 5.0f);
         Anchor(bar->rectTransform(), {0.0f, 0.5f}, {0.0f, 0.5f});
         bar->rectTransform()->SetAnchoredPosition({100, -16});
-        bar->panel.cornerRadius = 5.0f;
         bar->type = engine::ImageType::Filled;
         bar->fillMethod = engine::FillMethod::Horizontal;
-        bar->raycastTarget = false;
-        engine::RectTransform* badgeRect = engine::Widgets::CreateRect("LevelUp", r, {0, 0}, {130, 40});
+        engine::RectTransform* badgeRect = Rect("LevelUp", r, {0, 0}, {130, 40});
         Anchor(badgeRect, {1.0f, 0.5f}, {1.0f, 0.5f});
         badgeRect->SetAnchoredPosition({-16, 0});
         auto* badge = badgeRect->gameObject()->AddComponent<engine::TypewriterText>();
@@ -176,7 +169,7 @@ void BuildReceipt(GameObject* panel, ReceiptUI& receipt) {
     p->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
 
     auto row = [&](const char* name, float height) {
-        GameObject* go = engine::Widgets::CreateRect(name, p, {0, 0}, {kInner, height})->gameObject();
+        GameObject* go = Rect(name, p, {0, 0}, {kInner, height})->gameObject();
         Height(go, height);
         return go;
     };
@@ -187,9 +180,9 @@ void BuildReceipt(GameObject* panel, ReceiptUI& receipt) {
     engine::Label* heading = Ink("Heading", row("Heading", 36), "", 24, engine::TextAnchor::MiddleCenter);
     Ink("Rule", row("Rule", 22), rule, kLineText, engine::TextAnchor::MiddleCenter)->color = kInk.WithAlpha(0.45f);
 
-    GameObject* viewport = engine::Widgets::CreateRect("FishLineView", p, {0, 0}, {kInner, 0})->gameObject();
+    GameObject* viewport = Rect("FishLineView", p, {0, 0}, {kInner, 0})->gameObject();
     viewport->AddComponent<engine::RectMask>();
-    engine::RectTransform* list = engine::Widgets::CreateRect("FishLines", viewport, {0, 0}, {0, 0});
+    engine::RectTransform* list = Rect("FishLines", viewport, {0, 0}, {0, 0});
     list->anchorMin = {0.0f, 1.0f};
     list->anchorMax = {1.0f, 1.0f};
     list->pivot = {0.5f, 1.0f};
@@ -212,9 +205,7 @@ void BuildReceipt(GameObject* panel, ReceiptUI& receipt) {
     GameObject* other = row("OtherBonuses", 32);
     engine::Label* otherText = Ink("Text", other, "", kLineText, engine::TextAnchor::MiddleRight);
     GameObject* total = row("Total", 56);
-    engine::Image* band = engine::Widgets::CreateImage("Band", total, {0, 0}, {kInner + 20, 56}, kGold.WithAlpha(0.35f));
-    band->panel.cornerRadius = 8.0f;
-    band->raycastTarget = false;
+    Image("Band", total, {0, 0}, {kInner + 20, 56}, kGold.WithAlpha(0.35f), 8.0f);
     engine::Label* totalCaption = Ink("Caption", total, "", 26);
     totalCaption->rectTransform()->SetAnchoredPosition({12, 0});
     totalCaption->bold = true;
@@ -248,19 +239,15 @@ void BuildZoneCard(GameObject* panel, EndOfDayPanel& eod) {
     Outline(name);
     engine::Label* current = Label("CurrentLevel", c, {-265, 18}, {150, 40}, "", 30, kCream, engine::TextAnchor::MiddleLeft);
     current->bold = true;
-    engine::Image* barBack = engine::Widgets::CreateImage("XpBack", c, {0, 18}, {360, 26}, Color(0, 0, 0, 0.35f));
-    barBack->panel.cornerRadius = 13.0f;
-    barBack->raycastTarget = false;
-    engine::Image* bar = engine::Widgets::CreateImage("XpFill", c, {0, 18}, {360, 26}, kTeal);
-    bar->panel.cornerRadius = 13.0f;
+    Image("XpBack", c, {0, 18}, {360, 26}, Color(0, 0, 0, 0.35f), 13.0f);
+    engine::Image* bar = Image("XpFill", c, {0, 18}, {360, 26}, kTeal, 13.0f);
     bar->panel.topTint = Color(1.25f, 1.25f, 1.25f, 1.0f);
     bar->type = engine::ImageType::Filled;
     bar->fillMethod = engine::FillMethod::Horizontal;
-    bar->raycastTarget = false;
     engine::Label* next = Label("NextLevel", c, {265, 18}, {150, 40}, "", 30, kCream, engine::TextAnchor::MiddleRight);
     next->bold = true;
     engine::Label* income = Label("Income", c, {0, -44}, {660, 40}, "", 28, kCream.WithAlpha(0.9f));
-    engine::RectTransform* badgeRect = engine::Widgets::CreateRect("LevelUpBadge", c, {280, 70}, {160, 50});
+    engine::RectTransform* badgeRect = Rect("LevelUpBadge", c, {280, 70}, {160, 50});
     auto* badge = badgeRect->gameObject()->AddComponent<engine::TypewriterText>();
     badge->fontSize = 36;
     badge->bold = true;
@@ -282,7 +269,7 @@ void BuildMastery(GameObject* panel, EndOfDayPanel& eod) {
     GameObject* c = card->gameObject();
     engine::Label* title = Label("Title", c, {0, 122}, {660, 40}, Text("#ui.eod.mastery", "FISH MASTERY"), 28, kGold);
     title->bold = true;
-    engine::RectTransform* list = engine::Widgets::CreateRect("MasteryList", c, {0, 0}, {680, 240});
+    engine::RectTransform* list = Rect("MasteryList", c, {0, 0}, {680, 240});
     list->pivot = {0.5f, 1.0f};
     list->SetAnchoredPosition({0, 100});
     list->gameObject()->AddComponent<engine::RectMask>();
@@ -321,7 +308,7 @@ EndOfDayPanel* BuildEndOfDayPanel(GameObject* hud, GameObject* managers) {
     Outline(gold, 3.0f);
     engine::Button* twice = Button("DoubleEarnings", b, {590, -250}, {320, 76}, "", kGoldDeep, 28);
 
-    engine::RectTransform* buttons = engine::Widgets::CreateRect("Buttons", b, {380, -376}, {720, 92});
+    engine::RectTransform* buttons = Rect("Buttons", b, {380, -376}, {720, 92});
     GameObject* row = buttons->gameObject();
     engine::Button* next = Button("NextDay", row, {-240, 0}, {230, 84}, Text("#ui.eod.next", "Next day"), kGreen, 32);
     engine::Button* replay = Button("Replay", row, {0, 0}, {230, 84}, Text("#ui.eod.replay", "Replay"), kSlate, 32);

@@ -7,6 +7,7 @@
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/fishing/ZoneSceneries.h"
 #include "core/CurrencyFormatter.h"
 #include "core/Fish.h"
 #include "core/GameManager.h"
@@ -31,13 +32,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Widgets.h"
 #include "fishing/ArtLookup.h"
 #include "fishing/BiteIndicatorMinigame.h"
 #include "fishing/Bobber.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishCaughtAlert.h"
-#include "fishing/FishHabitat.h"
 #include "fishing/FishTrackerHUD.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
@@ -61,9 +60,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The pond: kPondWidth x kPondHeight one-unit tiles centred on the origin.
-constexpr int kPondWidth = 12;
-constexpr int kPondHeight = 6;
 constexpr float kCameraSize = 5.4f;  // half the view height at rest: 10.8 units for 1080 pixels
 
 std::string& StartZone() {
@@ -71,18 +67,13 @@ std::string& StartZone() {
     return zone;
 }
 
+using kit::AddSprite;
 using kit::Create;
 using kit::Text;
 
 template <class T>
 T* AddNamed(const std::string& name, GameObject* parent) {
     return Create(name, parent)->AddComponent<T>();
-}
-
-std::uint32_t Hash(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    return h;
 }
 
 // ---------------------------------------------------------------- small scene behaviours
@@ -114,7 +105,7 @@ public:
     }
 };
 
-// The plain casts, day and gold readouts of the HUD, until the casts counter has its own widget.
+// The plain casts, day and gold readouts of the HUD.
 class HudReadouts : public engine::Behaviour {
 public:
     engine::Ref<engine::Label> castsLabel;
@@ -167,98 +158,6 @@ ZoneData* ChooseZone(GameManager& game) {
     for (ZoneData* zone : game.allZones)
         if (zone && zone->isUnlocked) return zone;
     return game.allZones.empty() ? nullptr : game.allZones.front();
-}
-
-// ---------------------------------------------------------------- zone palettes
-
-struct Palette {
-    Color land, sand, waterTint, reed;
-};
-
-Palette PaletteFor(const ZoneData* zone) {
-    static const Palette palettes[] = {
-        {Color::FromHex(0x7fb75a), Color::FromHex(0xe9d6a0), Color::FromHex(0xffffff), Color::FromHex(0x4f8a3a)},
-        {Color::FromHex(0x4f8a4c), Color::FromHex(0xcdb98a), Color::FromHex(0xd8f0e0), Color::FromHex(0x2f6a36)},
-        {Color::FromHex(0x6b7b4a), Color::FromHex(0xa89a72), Color::FromHex(0xb8c8a8), Color::FromHex(0x4a5a30)},
-        {Color::FromHex(0xd9c48a), Color::FromHex(0xf3e3b5), Color::FromHex(0xe8fbff), Color::FromHex(0x9a8a4a)},
-        {Color::FromHex(0x8fa7b8), Color::FromHex(0xd6e2ea), Color::FromHex(0xd4e6ff), Color::FromHex(0x5d7a90)},
-        {Color::FromHex(0x5a4a6b), Color::FromHex(0x8a7a9a), Color::FromHex(0xc8b8f0), Color::FromHex(0x3a2a4a)},
-    };
-    std::size_t index = zone ? static_cast<std::size_t>(zone->level) % std::size(palettes) : 0;
-    return palettes[index];
-}
-
-engine::SpriteRenderer* AddSprite(GameObject* go, std::string_view art, Vec2 size, Color color, int order) {
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = FindArt(art);
-    sprite->size = size;
-    sprite->color = color;
-    sprite->sortingOrder = order;
-    return sprite;
-}
-
-// ---------------------------------------------------------------- scenery and habitats
-
-// The zone's scenery template: a sandy shore, reeds and rocks, and two
-// habitats (marked by lily pads) that favour the zone's rarer species.
-engine::Prefab SceneryFor(ZoneData* zone) {
-    return [zone](GameObject* parent) -> GameObject* {
-        GameObject* root = Create("Scenery", parent);
-        Palette p = PaletteFor(zone);
-        float halfW = kPondWidth * 0.5f, halfH = kPondHeight * 0.5f;
-        AddSprite(Create("Shore", root), "shape/rounded", {kPondWidth + 1.2f, kPondHeight + 1.2f}, p.sand, -20);
-        AddSprite(Create("ShoreShade", root), "shape/rounded", {kPondWidth + 0.5f, kPondHeight + 0.5f},
-                  Color(0.2f, 0.25f, 0.2f, 0.25f), -19);
-
-        std::uint32_t seed = Hash(zone ? zone->zoneName : "pond");
-        auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
-        for (int i = 0; i < 14; ++i) {
-            float side = next();
-            Vec2 at = side < 0.5f ? Vec2{-halfW - 0.4f + next() * (kPondWidth + 0.8f), side < 0.25f ? halfH + 0.45f : -halfH - 0.45f}
-                                  : Vec2{side < 0.75f ? -halfW - 0.45f : halfW + 0.45f, -halfH + next() * kPondHeight};
-            GameObject* reed = Create("Reed", root);
-            reed->SetPosition(at);
-            bool rock = next() < 0.35f;
-            if (rock)
-                AddSprite(reed, "shape/circle", {0.55f + next() * 0.3f, 0.4f}, Color::FromHex(0x8c8f94), -15);
-            else
-                AddSprite(reed, "shape/rounded", {0.14f, 0.7f + next() * 0.5f}, p.reed, -15);
-        }
-
-        std::vector<Fish*> species;
-        if (zone)
-            for (const FishEncounterData& entry : zone->possibleCatches)
-                if (entry.fishSpecies) species.push_back(entry.fishSpecies);
-        struct Spot {
-            Vec2 at;
-            FishHabitat::BoostStrength strength;
-            FishHabitat::FalloffType falloff;
-            float radius;
-        };
-        const Spot spots[] = {
-            {{-halfW + 2.0f + next() * 2.0f, -halfH + 1.2f + next() * 1.5f}, FishHabitat::BoostStrength::Strong,
-             FishHabitat::FalloffType::Linear, 3.0f},
-            {{halfW - 2.0f - next() * 2.0f, halfH - 1.2f - next() * 1.5f}, FishHabitat::BoostStrength::Moderate,
-             FishHabitat::FalloffType::Weak, 3.5f},
-        };
-        for (std::size_t i = 0; i < std::size(spots) && i < species.size(); ++i) {
-            GameObject* spot = Create("Habitat", root);
-            spot->SetPosition(spots[i].at);
-            auto* habitat = spot->AddComponent<FishHabitat>();
-            habitat->radius = spots[i].radius;
-            habitat->falloff = spots[i].falloff;
-            habitat->fishBoosts.push_back({species[species.size() - 1 - i], spots[i].strength});
-            for (int pad = 0; pad < 3; ++pad) {
-                GameObject* lily = Create("LilyPad", spot);
-                lily->SetLocalPosition({(next() - 0.5f) * 1.2f, (next() - 0.5f) * 0.8f});
-                AddSprite(lily, "shape/circle", Vec2{0.5f, 0.34f} * (0.8f + next() * 0.5f), Color::FromHex(0x5fa347), 5);
-            }
-        }
-        return root;
-    };
 }
 
 // ---------------------------------------------------------------- bobber and effects
@@ -315,7 +214,7 @@ void AddPools(VFXPooler& pooler) {
 
 // ---------------------------------------------------------------- water
 
-GameObject* BuildWater(GameObject* root, GameGrid& grid, const Palette& palette) {
+GameObject* BuildWater(GameObject* root, GameGrid& grid, const ZonePalette& palette) {
     GameObject* water = Create("Water", root);
     water->SetPosition({-kPondWidth * 0.5f, -kPondHeight * 0.5f});
     auto* tilemap = water->AddComponent<engine::Tilemap>();
@@ -353,33 +252,22 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const Palette& palette)
 // ---------------------------------------------------------------- HUD
 
 // The kit's label with the HUD's own, slightly softer rim.
-engine::Label* Label(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
-                     float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+engine::Label* HudLabel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
+                        float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     engine::Label* label = kit::Label(name, parent, at, size, text, fontSize, color, alignment);
-    label->outlineWidth = 2.0f;
-    label->outlineColor = Color(0.05f, 0.08f, 0.15f, 0.7f);
+    kit::Outline(label, 2.0f, Color(0.05f, 0.08f, 0.15f, 0.7f));
     return label;
-}
-
-engine::TypewriterText* Typed(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float fontSize,
-                              Color color) {
-    engine::RectTransform* rect = engine::Widgets::CreateRect(name, parent, at, size);
-    auto* text = rect->gameObject()->AddComponent<engine::TypewriterText>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->useUnscaledTime = false;
-    text->charactersPerSecond = 60.0f;
-    text->raycastTarget = false;
-    return text;
 }
 
 // The HUD's cards are a little less rounded than the menus'.
 constexpr float kHudRadius = 18.0f;
 
 using kit::Anchor;
+using kit::Fill;
+using kit::Image;
 using kit::Panel;
 using kit::Picture;
+using kit::Typewriter;
 using kit::kCream;
 using kit::kGold;
 using kit::kInk;
@@ -391,16 +279,16 @@ void BuildReadouts(GameObject* hud) {
     engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(casts->rectTransform(), {0.0f, 1.0f});
     Picture("RodIcon", casts->gameObject(), {-147, 0}, {56, 56}, "icon/hook", kCream);
-    engine::Label* castsText = Label("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
-                                     engine::TextAnchor::MiddleLeft);
+    engine::Label* castsText = HudLabel("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
+                                        engine::TextAnchor::MiddleLeft);
     castsText->wordWrap = false;
     readouts->castsLabel = engine::Ref<engine::Label>(castsText);
     engine::Image* money = Panel("MoneyPanel", hud, {-190, -62}, {330, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
     Anchor(money->rectTransform(), {1.0f, 1.0f});
     Picture("CoinIcon", money->gameObject(), {-122, 0}, {56, 56}, "icon/coin");
-    readouts->moneyLabel = engine::Ref<engine::Label>(Label("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
+    readouts->moneyLabel = engine::Ref<engine::Label>(HudLabel("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
                                                            engine::TextAnchor::MiddleLeft));
-    engine::Label* day = Label("Day", hud, {0, -50}, {400, 60}, "", 40, kCream);
+    engine::Label* day = HudLabel("Day", hud, {0, -50}, {400, 60}, "", 40, kCream);
     Anchor(day->rectTransform(), {0.5f, 1.0f});
     day->bold = true;
     readouts->dayLabel = engine::Ref<engine::Label>(day);
@@ -412,13 +300,9 @@ BiteIndicatorMinigame* BuildBitePanel(GameObject* hud, GameObject* managers) {
     engine::Image* panel = Panel("BitePanel", hud, {0, 190}, {900, 74}, Color::FromHex(0x1b2838).WithAlpha(0.95f), 37);
     Anchor(panel->rectTransform(), {0.5f, 0.0f});
     GameObject* p = panel->gameObject();
-    engine::Image* zone = engine::Widgets::CreateImage("GreenZone", p, {0, 0}, {0, 0}, Color::FromHex(0x5ee27a));
-    zone->panel.cornerRadius = 10.0f;
-    zone->raycastTarget = false;
-    engine::Image* line = engine::Widgets::CreateImage("TimingLine", p, {0, 0}, {10, 104}, kCream);
-    line->panel.cornerRadius = 5.0f;
-    line->raycastTarget = false;
-    engine::TypewriterText* result = Typed("BiteResult", p, {0, 96}, {700, 80}, 54, kCream);
+    engine::Image* zone = Image("GreenZone", p, {0, 0}, {0, 0}, Color::FromHex(0x5ee27a), 10.0f);
+    engine::Image* line = Image("TimingLine", p, {0, 0}, {10, 104}, kCream, 5.0f);
+    engine::TypewriterText* result = Typewriter("BiteResult", p, {0, 96}, {700, 80}, 54, kCream);
     bite->indicatorPanel = engine::Ref<engine::RectTransform>(panel->rectTransform());
     bite->greenZone = engine::Ref<engine::RectTransform>(zone->rectTransform());
     bite->greenZoneFeedbackImage = engine::Ref<engine::Image>(zone);
@@ -440,26 +324,24 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     auto* group = p->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.01f);  // hidden until a reel starts
     group->blocksRaycasts = false;
-    engine::Label* title = Label("Title", p, {0, 235}, {300, 60}, Text("#ui.hud.reel.title", "REEL IN!"), 42, kGold);
+    engine::Label* title = HudLabel("Title", p, {0, 235}, {300, 60}, Text("#ui.hud.reel.title", "REEL IN!"), 42, kGold);
     title->bold = true;
     auto makeBar = [p](const char* name, Vec2 at, Vec2 size, Color color, float radius) {
-        engine::Image* image = engine::Widgets::CreateImage(name, p, at, size, color);
+        engine::Image* image = Image(name, p, at, size, color, radius);
         Anchor(image->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.0f});
-        image->panel.cornerRadius = radius;
-        image->raycastTarget = false;
         return image;
     };
     makeBar("BarBack", {-40, -215}, {90, 330}, Color(0, 0, 0, 0.35f), 14.0f);
     engine::Image* progress = makeBar("ProgressBar", {-40, -215}, {90, 330}, Color::FromHex(0x5ee27a), 14.0f);
     makeBar("TimerBack", {75, -215}, {30, 330}, Color(0, 0, 0, 0.35f), 10.0f);
     engine::Image* timer = makeBar("TimerBar", {75, -215}, {30, 330}, Color::FromHex(0x5ee27a), 10.0f);
-    engine::Label* current = Label("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
+    engine::Label* current = HudLabel("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
     current->bold = true;
-    engine::Label* slash = Label("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
-    engine::Label* target = Label("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
-                                  engine::TextAnchor::MiddleLeft);
-    engine::Label* dps = Label("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
-    engine::Label* hint = Label("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
+    engine::Label* slash = HudLabel("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
+    engine::Label* target = HudLabel("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
+                                     engine::TextAnchor::MiddleLeft);
+    engine::Label* dps = HudLabel("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
+    engine::Label* hint = HudLabel("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
     for (engine::Label* l : {title, current, slash, target, hint, dps}) l->outlineWidth = 0.0f;
     reel->mainCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
     reel->panelRectTransform = engine::Ref<engine::RectTransform>(rect);
@@ -479,7 +361,7 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
 
 engine::Prefab PopupTemplate() {
     return [](GameObject* parent) -> GameObject* {
-        engine::Label* label = Label("Popup", parent, {0, 0}, {520, 70}, "", 44, kCream);
+        engine::Label* label = HudLabel("Popup", parent, {0, 0}, {520, 70}, "", 44, kCream);
         label->bold = true;
         label->outlineWidth = 3.0f;
         auto* popup = label->gameObject()->AddComponent<PopupNotification>();
@@ -500,30 +382,24 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     Anchor(card->rectTransform(), {0.0f, 0.5f});
     card->raycastTarget = false;  // display only: a cast on the water beneath it still lands
     GameObject* c = card->gameObject();
-    engine::Image* frame = engine::Widgets::CreateImage("IconFrame", c, {-168, 20}, {210, 170}, Color::FromHex(0x35506e));
-    frame->panel.cornerRadius = 16.0f;
-    frame->raycastTarget = false;
+    Image("IconFrame", c, {-168, 20}, {210, 170}, Color::FromHex(0x35506e), 16.0f);
     engine::Image* icon = Picture("FishIcon", c, {-168, 20}, {200, 125}, "fish/pebble_minnow/common");
-    engine::TypewriterText* name = Typed("FishName", c, {100, 100}, {340, 56}, 40, kCream);
+    engine::TypewriterText* name = Typewriter("FishName", c, {100, 100}, {340, 56}, 40, kCream);
     name->bold = true;
-    engine::TypewriterText* rarity = Typed("Rarity", c, {100, 52}, {340, 40}, 30, kCream);
-    engine::Label* level = Label("Level", c, {-168, -92}, {200, 40}, "", 28, kCream);
-    engine::Label* gold = Label("Gold", c, {100, -24}, {360, 44}, "", 30, kCream);
-    engine::Label* perfect = Label("Perfect", c, {100, -66}, {340, 36}, "", 28, kGold);
+    engine::TypewriterText* rarity = Typewriter("Rarity", c, {100, 52}, {340, 40}, 30, kCream);
+    engine::Label* level = HudLabel("Level", c, {-168, -92}, {200, 40}, "", 28, kCream);
+    engine::Label* gold = HudLabel("Gold", c, {100, -24}, {360, 44}, "", 30, kCream);
+    engine::Label* perfect = HudLabel("Perfect", c, {100, -66}, {340, 36}, "", 28, kGold);
     perfect->bold = true;
-    engine::Image* xpBack = engine::Widgets::CreateImage("XpBack", c, {0, -124}, {520, 22}, Color(0, 0, 0, 0.35f));
-    xpBack->panel.cornerRadius = 11.0f;
-    xpBack->raycastTarget = false;
-    engine::Image* xp = engine::Widgets::CreateImage("XpFill", c, {0, -124}, {520, 22}, Color::FromHex(0x4fb1c9));
-    xp->panel.cornerRadius = 11.0f;
+    Image("XpBack", c, {0, -124}, {520, 22}, Color(0, 0, 0, 0.35f), 11.0f);
+    engine::Image* xp = Image("XpFill", c, {0, -124}, {520, 22}, Color::FromHex(0x4fb1c9), 11.0f);
     xp->type = engine::ImageType::Filled;
     xp->fillMethod = engine::FillMethod::Horizontal;
-    xp->raycastTarget = false;
     GameObject* stars = Create("Stars", c);
     stars->AddComponent<engine::RectTransform>()->sizeDelta = {300, 40};
     engine::RectTransform::Of(stars)->SetAnchoredPosition({100, 10});
     for (int i = 0; i < 5; ++i) Picture("Star", stars, {-100.0f + 42.0f * static_cast<float>(i), 0}, {38, 38}, "icon/star", kGold);
-    engine::Label* banner = Label("Banner", c, {0, 178}, {420, 56}, "", 40, Color::FromHex(0x4fe0ff));
+    engine::Label* banner = HudLabel("Banner", c, {0, 178}, {420, 56}, "", 40, Color::FromHex(0x4fe0ff));
     banner->bold = true;
     alert->fishNameText.target = engine::Ref<GameObject>(name->gameObject());
     alert->fishNameText.SetColor(kCream);
@@ -546,17 +422,16 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
 NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
     GameObject* holder = Create("NewFishDiscoveryPanel", managers);
     auto* reveal = holder->AddComponent<NewFishDiscoveryPanel>();
-    engine::RectTransform* screen = engine::Widgets::CreateRect("DiscoveryPanel", hud, {0, 0}, {0, 0});
-    screen->Stretch();
-    GameObject* s = screen->gameObject();
+    GameObject* s = Fill("DiscoveryPanel", hud)->gameObject();
     auto* group = s->AddComponent<engine::CanvasGroup>();
-    engine::Image* dim = engine::Widgets::CreateImage("Dim", s, {0, 0}, {0, 0}, Color(0.03f, 0.05f, 0.1f, 0.78f));
+    engine::Image* dim = Image("Dim", s, {0, 0}, {0, 0}, Color(0.03f, 0.05f, 0.1f, 0.78f));
     dim->rectTransform()->Stretch();
+    dim->raycastTarget = true;  // the reveal holds the pointer while it shows
     engine::Image* sun = Picture("Sunburst", s, {0, 0}, {900, 900}, "shape/sparkle", Color(1.0f, 0.9f, 0.5f, 0.28f));
     engine::Image* art = Picture("FishArt", s, {0, 0}, {560, 350}, "fish/pebble_minnow/common");
-    engine::Label* banner = Label("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
+    engine::Label* banner = HudLabel("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
     banner->bold = true;
-    engine::Label* name = Label("Name", s, {0, -260}, {900, 80}, "", 56, kCream);
+    engine::Label* name = HudLabel("Name", s, {0, -260}, {900, 80}, "", 56, kCream);
     reveal->fishImageRect = engine::Ref<engine::RectTransform>(art->rectTransform());
     reveal->fishImage = engine::Ref<engine::Image>(art);
     reveal->panelGroup = engine::Ref<engine::CanvasGroup>(group);
@@ -577,9 +452,9 @@ void BuildTracker(GameObject* hud, GameObject* managers) {
     panel->raycastTarget = false;
     GameObject* p = panel->gameObject();
     auto* group = p->AddComponent<engine::CanvasGroup>();
-    Label("Title", p, {0, 108}, {300, 40}, Text("#ui.hud.tracker.title", "Fish tracker"), 28, kGold)->bold = true;
-    engine::Label* status = Label("Status", p, {0, 76}, {300, 30}, "", 22, kCream.WithAlpha(0.7f));
-    engine::Label* list = Label("List", p, {0, -30}, {290, 170}, "", 24, kCream, engine::TextAnchor::UpperCenter);
+    HudLabel("Title", p, {0, 108}, {300, 40}, Text("#ui.hud.tracker.title", "Fish tracker"), 28, kGold)->bold = true;
+    engine::Label* status = HudLabel("Status", p, {0, 76}, {300, 30}, "", 22, kCream.WithAlpha(0.7f));
+    engine::Label* list = HudLabel("List", p, {0, -30}, {290, 170}, "", 24, kCream, engine::TextAnchor::UpperCenter);
     tracker->panelGroup = engine::Ref<engine::CanvasGroup>(group);
     group->SetAlpha(0.0f);
     tracker->statusText.target = engine::Ref<GameObject>(status->gameObject());
@@ -603,7 +478,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     }
     SoundManager::SetZoneAudio(zone);
     engine::ScreenOverlays::Reset();
-    Palette palette = PaletteFor(zone);
+    const ZoneScenery& scenery = SceneryFor(zone);
+    const ZonePalette& palette = scenery.palette;
 
     // Everything is built inactive so each behaviour's fields are set before it wakes.
     GameObject* root = Create("FishingScene", nullptr);
@@ -634,7 +510,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* day = player->AddComponent<PlayerManager>();
     auto* grid = AddNamed<GameGrid>("GameGrid", managers);
     auto* spawner = AddNamed<ZoneSpawner>("ZoneSpawner", managers);
-    if (zone) spawner->zoneTemplates[zone->zonePrefab] = SceneryFor(zone);
+    if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
 
     BuildWater(root, *grid, palette);
 
@@ -645,8 +521,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     canvas->sortingOrder = 10;
     hud->AddComponent<engine::RectTransform>();
     BuildReadouts(hud);
-    engine::Label* idleHint = Label("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
-                                    38, kCream.WithAlpha(0.0f));
+    engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
+                                       38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
     BuildTracker(hud, managers);
     BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);
@@ -655,8 +531,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     NewFishDiscoveryPanel* reveal = BuildDiscovery(hud, managers);
     // Above the new-species reveal: its dim would otherwise swallow the "caught"
     // text of every first catch of a species.
-    engine::RectTransform* notifications = engine::Widgets::CreateRect("Notifications", hud, {0, 0}, {0, 0});
-    notifications->Stretch();
+    engine::RectTransform* notifications = Fill("Notifications", hud);
     auto* notes = AddNamed<NotificationManager>("NotificationManager", managers);
     notes->parentCanvas = engine::Ref<GameObject>(notifications->gameObject());
     notes->notificationPrefab = PopupTemplate();

@@ -2,19 +2,27 @@
 
 #include "engine/locale/Locale.h"
 #include "engine/object/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
+#include "engine/text/TypewriterText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayout.h"
 #include "engine/ui/Widgets.h"
 #include "fishing/ArtLookup.h"
 #include "ui/ButtonEffects.h"
 #include "ui/ButtonJuicer.h"
+#include "ui/MaterialImage.h"
 #include "ui/UIHoverCursor.h"
 
 namespace brindlecove::kit {
@@ -44,30 +52,150 @@ void Anchor(engine::RectTransform* rect, Vec2 anchor, Vec2 pivot) {
     rect->pivot = pivot;
 }
 
+engine::RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Vec2 anchor) {
+    return engine::Widgets::CreateRect(name, parent, at, size, anchor);
+}
+
+engine::RectTransform* Fill(const std::string& name, GameObject* parent, float inset) {
+    engine::RectTransform* rect = Rect(name, parent, {0, 0}, {0, 0});
+    rect->Stretch(inset);
+    return rect;
+}
+
 engine::Label* Label(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
-                     float fontSize, Color color, engine::TextAnchor alignment) {
+                     float fontSize, Color color, engine::TextAnchor alignment, Weight weight) {
     engine::Label* label = engine::Widgets::CreateLabel(name, parent, at, size, text, fontSize, color);
     label->alignment = alignment;
     label->raycastTarget = false;
+    label->bold = weight == Weight::Bold;
     return label;
 }
 
-void Outline(engine::Label* label, float width) {
+void Outline(engine::Label* label, float width, Color rim) {
     label->outlineWidth = width;
-    label->outlineColor = Color(0.04f, 0.07f, 0.13f, 0.75f);
+    label->outlineColor = rim;
+}
+
+engine::TypewriterText* Typewriter(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float fontSize,
+                                   Color color) {
+    auto* text = Rect(name, parent, at, size)->gameObject()->AddComponent<engine::TypewriterText>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->useUnscaledTime = false;
+    text->charactersPerSecond = 60.0f;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Image* Image(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color, float radius) {
+    engine::Image* image = engine::Widgets::CreateImage(name, parent, at, size, color);
+    image->panel.cornerRadius = radius;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* Disc(const std::string& name, GameObject* parent, Vec2 at, float diameter, Color color) {
+    return Image(name, parent, at, {diameter, diameter}, color, diameter * 0.5f);
 }
 
 engine::Image* Panel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color, float radius) {
     return engine::Widgets::CreatePanel(name, parent, at, size, color, radius);
 }
 
+engine::Image* Parchment(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float radius) {
+    engine::Image* sheet = Panel(name, parent, at, size, kPaper, radius);
+    sheet->panel.borderColor = kPaperEdge;
+    sheet->panel.borderWidth = 4.0f;
+    sheet->panel.topTint = Color(1.03f, 1.03f, 1.0f, 1.0f);
+    sheet->raycastTarget = false;
+    return sheet;
+}
+
+engine::Image* Board(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& title,
+                     const std::string& progress) {
+    engine::Image* sheet = Parchment(name, parent, at, size);
+    float top = size.y * 0.5f;
+    Label("Title", sheet->gameObject(), {0, top - 50.0f}, {1200, 64}, title, 48, kInk, engine::TextAnchor::MiddleCenter,
+          Weight::Bold);
+    Label("Progress", sheet->gameObject(), {0, top - 104.0f}, {1200, 40}, progress, 28, kInkSoft,
+          engine::TextAnchor::MiddleCenter, Weight::Bold);
+    return sheet;
+}
+
 engine::Image* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, std::string_view art,
                        Color color) {
-    engine::Image* image = engine::Widgets::CreateImage(name, parent, at, size, color);
-    image->sprite = FindArt(art);
+    return Picture(name, parent, at, size, FindArt(art), color);
+}
+
+engine::Image* Picture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const engine::Sprite& sprite,
+                       Color color) {
+    engine::Image* image = Image(name, parent, at, size, color);
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    return image;
+}
+
+MaterialImage* MaterialPicture(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
+    auto* image = Rect(name, parent, at, size)->gameObject()->AddComponent<MaterialImage>();
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
+}
+
+GameObject* Badge(const std::string& name, GameObject* parent, Vec2 at, float size) {
+    engine::Image* dot = Disc(name, parent, at, size, kBadgeRed);
+    dot->panel.borderWidth = 3.0f;
+    dot->panel.borderColor = kCream;
+    Label("Mark", dot->gameObject(), {0, 1}, {size, size}, "!", size * 0.7f, kCream, engine::TextAnchor::MiddleCenter,
+          Weight::Bold);
+    return dot->gameObject();
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* go, std::string_view art, Vec2 size, Color color, int order) {
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->SetArt(art);
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+namespace {
+
+template <class Layout>
+Layout* Linear(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    auto* layout = go->AddComponent<Layout>();
+    layout->spacing = spacing;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    layout->childAlignment = alignment;
+    return layout;
+}
+
+}  // namespace
+
+engine::HorizontalLayout* RowLayout(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    return Linear<engine::HorizontalLayout>(go, spacing, alignment);
+}
+
+engine::VerticalLayout* ColumnLayout(GameObject* go, float spacing, engine::TextAnchor alignment) {
+    return Linear<engine::VerticalLayout>(go, spacing, alignment);
+}
+
+engine::RectTransform* ScrollList(const std::string& contentName, GameObject* parent, Vec2 at, Vec2 size) {
+    engine::Image* viewImage = Image("Viewport", parent, at, size, Color(1, 1, 1, 0.0f));
+    viewImage->raycastTarget = true;  // the whole view takes the drag, not only its items
+    GameObject* view = viewImage->gameObject();
+    view->AddComponent<engine::RectMask>();
+    engine::RectTransform* content = Rect(contentName, view, {0, 0}, {size.x, 0}, {0.5f, 1.0f});
+    content->pivot = {0.5f, 1.0f};
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollMovement::Clamped;
+    return content;
 }
 
 engine::CanvasGroup* Overlay(const std::string& name, GameObject* parent, Color dim) {
@@ -106,6 +234,14 @@ engine::Button* Button(const std::string& name, GameObject* parent, Vec2 at, Vec
     return button;
 }
 
+engine::Button* IconButton(const std::string& name, GameObject* parent, Vec2 at, float size, std::string_view icon,
+                           Color color) {
+    engine::Button* button = Button(name, parent, at, {size, size}, "", color, 30);
+    if (engine::Label* label = ButtonLabel(button)) label->gameObject()->SetActive(false);
+    Picture("Icon", button->gameObject(), {0, 0}, {size * 0.62f, size * 0.62f}, icon);
+    return button;
+}
+
 engine::Button* JuicyButton(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
                             Color color, float fontSize) {
     engine::Button* button = engine::Widgets::CreateButton(name, parent, at, size, text, color, fontSize);
@@ -119,6 +255,10 @@ engine::Button* JuicyButton(const std::string& name, GameObject* parent, Vec2 at
 engine::Label* ButtonLabel(engine::Button* button) {
     GameObject* text = button->gameObject()->FindChild("Text");
     return text ? text->GetComponent<engine::Label>() : nullptr;
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+    button->onClick.Add(button->Handle(), std::move(action)).Release();
 }
 
 engine::Slider* Slider(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {

@@ -47,12 +47,7 @@ engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, Vec2
                                Color color, int order) {
     GameObject* go = Create(name, parent);
     go->SetPosition(at);
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->SetArt(art);
-    sprite->size = size;
-    sprite->color = color;
-    sprite->sortingOrder = order;
-    return sprite;
+    return AddSprite(go, art, size, color, order);
 }
 
 // Keeps a few fish swimming across the lake: each leaves on its own once off

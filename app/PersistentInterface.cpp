@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/LoopUiKit.h"
-#include "core/GameManager.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Widgets.h"
 #include "save/CloudStorage.h"
 #include "save/LanguageSync.h"
 #include "save/SteamCloudSaveService.h"
@@ -152,14 +150,15 @@ void BuildCurtain() {
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = true;
 
-    engine::Image* curtain = engine::Widgets::CreateImage("Curtain", root, {0, 0}, {0, 1080}, kNight);
+    engine::Image* curtain = Image("Curtain", root, {0, 0}, {0, 1080}, kNight);
+    curtain->raycastTarget = true;  // nothing behind the curtain takes a click while it is down
     curtain->panel.topTint = Color(1.35f, 1.45f, 1.6f, 1.0f);
     engine::RectTransform* rect = curtain->rectTransform();
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 0.0f};
     rect->pivot = {0.5f, 0.0f};
     rect->sizeDelta = {0.0f, 1080.0f};
-    engine::RectTransform* emblemRect = engine::Widgets::CreateRect("Emblem", root, {0, 540}, {900, 420});
+    engine::RectTransform* emblemRect = Rect("Emblem", root, {0, 540}, {900, 420});
     Anchor(emblemRect, {0.5f, 0.0f});
     GameObject* e = emblemRect->gameObject();
     auto* emblemGroup = e->AddComponent<engine::CanvasGroup>();
@@ -172,7 +171,7 @@ void BuildCurtain() {
     follow->curtain = engine::Ref<engine::RectTransform>(rect);
     follow->emblem = engine::Ref<engine::CanvasGroup>(emblemGroup);
 
-    engine::RectTransform* messageRect = engine::Widgets::CreateRect("Loading", root, {0, -170}, {900, 80});
+    engine::RectTransform* messageRect = Rect("Loading", root, {0, -170}, {900, 80});
     auto* messageGroup = messageRect->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* message = messageRect->gameObject()->AddComponent<engine::TypewriterText>();
     message->fontSize = 44;
@@ -278,7 +277,7 @@ void BuildPauseMenu(SettingsMenu* settings) {
     Heading("Title", p, {0, 228}, {520, 90}, Text("#ui.pause.title", "Paused"), 68, 3.0f);
     Label("Hint", p, {0, 164}, {520, 40}, Text("#ui.pause.hint", "The water will wait for you."), 26,
           kCream.WithAlpha(0.75f));
-    engine::RectTransform* buttons = engine::Widgets::CreateRect("Buttons", p, {0, -70}, {520, 380});
+    engine::RectTransform* buttons = Rect("Buttons", p, {0, -70}, {520, 380});
     GameObject* b = buttons->gameObject();
     engine::Button* resume = Button("Resume", b, {0, 120}, {420, 92}, Text("#ui.pause.resume", "Resume"), kGreen, 38);
     engine::Button* settingsButton =
@@ -384,9 +383,6 @@ void BuildCloudSaveService(const std::string& cloudDir) {
         service->storage = std::make_unique<Brindlecove::Save::NeverReadyCloudStorage>();
     else
         service->storage = std::make_unique<Brindlecove::Save::FolderCloudStorage>(cloudDir);
-    service->gameHooks += GameManager::OnSaveWritten.Add([] { SteamCloudSaveService::NotifyLocalSave(); });
-    service->gameHooks += GameManager::OnSaveFlushed.Add([] { SteamCloudSaveService::TryPushToCloud(); });
-    service->gameHooks += GameManager::OnQuitSaved.Add([] { SteamCloudSaveService::FlushPendingUploads(0); });
     object->SetActive(true);
 }
 

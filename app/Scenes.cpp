@@ -3,6 +3,7 @@
 #include "app/PersistentManagers.h"
 
 #include "app/FishingSceneBuilder.h"
+#include "app/GameWiring.h"
 #include "app/MainMenuBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/PersistentInterface.h"
@@ -17,6 +18,8 @@ void BuildMenuScene(engine::Scene& scene) { BuildMenuSceneContents(scene); }
 void BuildFishingScene(engine::Scene& scene) { BuildFishingSceneContents(scene); }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    // Every engine that can build the game's scenes gets the game's wiring.
+    WireGameHooks();
     // The content templates that scene objects instantiate at run time.
     WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
     auto withManagers = [](void (*build)(engine::Scene&)) {

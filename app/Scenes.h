@@ -17,7 +17,7 @@ void BuildMainMenu(engine::Scene& scene);
 void BuildMenuScene(engine::Scene& scene);
 void BuildFishingScene(engine::Scene& scene);
 
-// Registers the three scenes under their names.
+// Registers the three scenes under their names and wires the game (WireGameHooks).
 void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace brindlecove

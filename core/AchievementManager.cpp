@@ -22,7 +22,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
-#include "services/MobileAchievementReporter.h"
 
 namespace {
 
@@ -305,7 +304,7 @@ void AchievementManager::CompleteAchievement(const Achievement& achievement) {
     engine::Prefs::SetInt(CompletedKey(achievement.ID), 1);
     engine::Prefs::Save();
     engine::Log::Info("[AchievementManager] Achievement completed (awaiting claim): " + achievement.achievementName);
-    MobileAchievementReporter::ReportAchievementCompleted(&achievement);
+    OnCompletionRecorded.Invoke(achievement);
     OnAchievementCompleted.Invoke(achievement);
 }
 
@@ -319,7 +318,7 @@ void AchievementManager::RefreshCompletionStatus() {
         engine::Prefs::SetInt(CompletedKey(a.ID), 1);
         engine::Log::Info(engine::Format("[AchievementManager] Auto-completed: {0} ({1}/{2})", a.achievementName, value,
                                          a.requirementValue));
-        MobileAchievementReporter::ReportAchievementCompleted(&a);
+        OnCompletionRecorded.Invoke(a);
         changed = true;
     }
     if (changed) engine::Prefs::Save();
@@ -388,7 +387,7 @@ void AchievementManager::LoadAchievementData() {
         claimedState[a.ID] = legacy || flag(ClaimedKey(a.ID));
     }
     for (const Achievement& a : allAchievements)
-        if (IsAchievementCompleted(a.ID)) MobileAchievementReporter::ReportAchievementCompleted(&a);
+        if (IsAchievementCompleted(a.ID)) OnCompletionRecorded.Invoke(a);
     engine::Prefs::Save();
     // Claimed stat rewards are part of the stats from the moment they are known.
     if (PlayerStats* stats = PlayerStats::Instance()) stats->RecalculateAllStats();

@@ -54,6 +54,9 @@ public:
     int bestMultiCatchStreak = 0;
 
     static inline engine::Event<const Achievement&> OnAchievementCompleted;
+    // Every completion as it becomes known: completed in play, found complete on
+    // a refresh, or read back from the save at load. Outside services mirror it.
+    static inline engine::Event<const Achievement&> OnCompletionRecorded;
     static inline engine::Event<const Achievement&> OnAchievementClaimed;
 
     void Awake() override;

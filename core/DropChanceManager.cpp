@@ -60,7 +60,7 @@ FishRarity DropChanceManager::RollForRarity(const RarityWeightTable& table) cons
     return FishRarity::Common;
 }
 
-std::optional<CaughtFish> DropChanceManager::RollForFish(const ZoneData* zone, const Tile* /*tile*/) const {
+std::optional<CaughtFish> DropChanceManager::RollForFish(const ZoneData* zone) const {
     if (!zone || zone->possibleCatches.empty()) return std::nullopt;
     Fish* species = nullptr;
     RarityWeightTable table;

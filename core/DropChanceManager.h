@@ -10,7 +10,6 @@
 
 class Fish;
 class ZoneData;
-class Tile;
 
 class DropChanceManager : public engine::SingleInstance<DropChanceManager> {
 public:
@@ -21,7 +20,7 @@ public:
     RarityWeightTable GetGlobalRarityPercentagesWithBonuses(int zoneLevel) const;
     // A species by encounter weight and a rarity from its level-shifted zone
     // table without the disabled rarities (up to 8 tries); none on failure.
-    std::optional<CaughtFish> RollForFish(const ZoneData* zone, const Tile* tile = nullptr) const;
+    std::optional<CaughtFish> RollForFish(const ZoneData* zone) const;
     RarityWeightTable GetRarityPercentagesForZone(const ZoneData& zone) const;
     RarityWeightTable GetRarityPercentagesForSpeciesInZone(const Fish& species, const ZoneData& zone) const;
 

@@ -17,11 +17,6 @@
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
-#include "presentation/SoundManager.h"
-#include "services/AnalyticsLogger.h"
-#include "services/InAppReviewManager.h"
-#include "ui/SceneTransitionManager.h"
-#include "ui/WelcomeBackPanel.h"
 
 namespace {
 
@@ -160,7 +155,7 @@ void GameManager::ResetData() {
     pendingOfflineReward = 0.0;
     lastOfflineSecondsCounted = 0.0;
     lastOfflineCapSeconds = 0.0;
-    if (WelcomeBackPanel* panel = activeWelcomeBackPanel.Get()) engine::Object::Destroy(panel->gameObject());
+    if (engine::Behaviour* panel = activeWelcomeBackPanel.Get()) engine::Object::Destroy(panel->gameObject());
     activeWelcomeBackPanel.Reset();
     OnMoneyChanged.Invoke(0.0);
 }
@@ -206,13 +201,17 @@ bool GameManager::SpendMoney(double amount, std::string_view /*reason*/) {
 void GameManager::SelectZone(ZoneData* zone) {
     if (!zone || !zone->isUnlocked) return;
     currentZone = zone;
-    if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->LogZoneEntered(zone->zoneName, totalMoney);
     SaveGameData();
-    engine::SceneManager& scenes = engine::Engine::Instance().Scenes();
-    if (!scenes.HasScene(kFishingScene)) engine::Log::Warning("[GameManager] no scene named FishingScene is registered.");
-    else if (SceneTransitionManager* curtain = SceneTransitionManager::Instance()) curtain->TransitionToScene(kFishingScene);
-    else scenes.LoadScene(kFishingScene);
-    SoundManager::SetZoneAudio(zone);
+    if (!engine::Engine::Instance().Scenes().HasScene(kFishingScene))
+        engine::Log::Warning("[GameManager] no scene named FishingScene is registered.");
+    else
+        GoToScene(kFishingScene);
+    OnZoneEntered.Invoke(*zone, totalMoney);
+}
+
+void GameManager::GoToScene(const std::string& sceneName) {
+    if (transitionToScene && transitionToScene(sceneName)) return;
+    engine::Engine::Instance().Scenes().LoadScene(sceneName);
 }
 
 double GameManager::GetEffectiveZoneUnlockCost(const ZoneData* zone) const {
@@ -243,8 +242,7 @@ bool GameManager::UnlockZone(ZoneData* zone) {
     }
     totalMoney -= cost;
     OnMoneyChanged.Invoke(totalMoney);
-    if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
-        analytics->LogZoneBought(zone->zoneName, cost, totalMoney);
+    OnZoneUnlocked.Invoke(*zone, cost, totalMoney);
     zone->isUnlocked = true;
     SaveGameData();
     return true;
@@ -290,7 +288,7 @@ void GameManager::Update() {
     totalPlayTime += static_cast<double>(engine::Time::UnscaledDeltaTime());
     if (!gameplayReviewPromptFired && totalPlayTime >= ReviewPromptPlayTime) {
         gameplayReviewPromptFired = true;
-        InAppReviewManager::RequestReviewForGameplayMoment();
+        OnPlayTimeMilestone.Invoke();
     }
     float deltaTime = engine::Time::DeltaTime();
     AccruePassiveIncome(deltaTime);
@@ -388,19 +386,10 @@ void GameManager::CheckOfflineEarnings() {
 }
 
 void GameManager::ShowWelcomeBackPanel() {
-    WelcomeBackPanel* panel = activeWelcomeBackPanel.Get();
-    if (!panel) {
-        panel = WelcomeBackPanel::Instantiate();
-        if (!panel) {
-            engine::Log::Warning(
-                "[GameManager] WelcomeBackPanel not found at UI/WelcomeBackPanel; offline earnings are granted "
-                "silently.");
-            CollectOfflineEarnings();
-            return;
-        }
-        activeWelcomeBackPanel = engine::Ref<WelcomeBackPanel>(panel);
-    }
-    panel->Show(this, pendingOfflineReward, lastOfflineSecondsCounted, lastOfflineCapSeconds);
+    if (showWelcomeBackPanel && showWelcomeBackPanel(*this)) return;
+    engine::Log::Warning(
+        "[GameManager] WelcomeBackPanel not found at UI/WelcomeBackPanel; offline earnings are granted silently.");
+    CollectOfflineEarnings();
 }
 
 void GameManager::PayOfflineReward(double amount) {

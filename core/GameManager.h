@@ -7,12 +7,18 @@
 // On its first frame and whenever the application resumes it works out the
 // offline earnings and hands them to the welcome-back panel.
 //
+// The model reaches the interface through the hooks and events below, which
+// the application wires; unwired, a scene change loads at once and offline
+// earnings are paid without a panel.
+//
 // Core save keys: "TotalMoneyDouble" (round-trip text), "TotalMoney" (old int
 // form, read only), zoneName + "_unlocked", "Zone_" + zoneName + "_Level",
 // "Zone_" + zoneName + "_XP", "HasSavedGame", "SaveVersion", "TotalPlayTime"
 // (float), "CurrentDay", "LastActiveUtcTicks" (decimal ticks).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +28,6 @@
 #include "engine/object/SingleInstance.h"
 
 class FishCatalogue;
-class WelcomeBackPanel;
 
 class GameManager : public engine::SingleInstance<GameManager> {
 public:
@@ -49,6 +54,24 @@ public:
     static inline engine::Event<> OnSaveWritten;
     static inline engine::Event<> OnSaveFlushed;
     static inline engine::Event<> OnQuitSaved;
+    // (zone, gold held) when a zone is chosen, after its save and the request
+    // for the fishing scene.
+    static inline engine::Event<const ZoneData&, double> OnZoneEntered;
+    // (zone, price paid, gold left), raised before the zone counts as unlocked.
+    static inline engine::Event<const ZoneData&, double, double> OnZoneUnlocked;
+    // Once per run, when the play time passes ReviewPromptPlayTime.
+    static inline engine::Event<> OnPlayTimeMilestone;
+
+    // Starts a covered change to the named scene; false when the interface has
+    // no curtain, and the scene then loads at once (see GoToScene).
+    static inline std::function<bool(const std::string& sceneName)> transitionToScene;
+    // Shows the pending offline reward on the open welcome-back panel or a new
+    // one and records it in activeWelcomeBackPanel; false when none can be made.
+    static inline std::function<bool(GameManager&)> showWelcomeBackPanel;
+
+    // Through the curtain when there is one (a second request while it moves is
+    // dropped there); a bare scene, as in tools, loads directly.
+    static void GoToScene(const std::string& sceneName);
 
     double totalMoney = 0.0;
     ZoneData* currentZone = nullptr;
@@ -66,7 +89,8 @@ public:
     double lastOfflineSecondsCounted = 0.0;
     double lastOfflineCapSeconds = 0.0;
     bool offlineChecked = false;
-    engine::Ref<WelcomeBackPanel> activeWelcomeBackPanel;
+    // The welcome-back panel that offers pendingOfflineReward, while it is open.
+    engine::Ref<engine::Behaviour> activeWelcomeBackPanel;
     bool isPassiveIncomePaused = false;
     MenuToOpen menuToOpenOnSceneLoad = MenuToOpen::None;
     bool isNewGamePending = false;

@@ -14,11 +14,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Format.h"
-#include "presentation/SoundManager.h"
-#include "services/MobileFishAchievementManager.h"
-#include "services/SteamAchievementManager.h"
-#include "story/CutsceneManager.h"
-#include "ui/SceneTransitionManager.h"
 
 namespace {
 
@@ -33,15 +28,6 @@ int CastCost() {
 int MaxEnergyNow() {
     PlayerStats* stats = PlayerStats::Instance();
     return stats ? stats->MaxEnergy() : 0;
-}
-
-void GoToScene(const std::string& name) {
-    // Through the curtain when the interface has one (a second request while it
-    // moves is dropped there); a bare scene, as in tools, loads directly.
-    if (SceneTransitionManager* curtain = SceneTransitionManager::Instance())
-        curtain->TransitionToScene(name);
-    else
-        engine::Engine::Instance().Scenes().LoadScene(name);
 }
 
 }  // namespace
@@ -71,7 +57,7 @@ void PlayerManager::Awake() {
     if (!GameManager::Instance()) {
         engine::Log::Warning("GameManager not found! Redirecting to MenuScene...");
         redirected_ = true;
-        GoToScene(kHubScene);
+        GameManager::GoToScene(kHubScene);
         return;
     }
     ClaimInstance(/*persistent=*/false);
@@ -92,7 +78,7 @@ void PlayerManager::Start() {
     currentEnergy = GetChosenMaxEnergy();
     OnCastsChanged.Invoke(currentEnergy, MaxEnergyNow());
     game->IncrementDayAndSave();
-    if (CutsceneManager* cutscenes = CutsceneManager::Instance()) cutscenes->TryPlayCutsceneForDay(game->CurrentDay());
+    OnDayStarted.Invoke(game->CurrentDay());
     moneySubscription_ = GameManager::OnMoneyChanged.Add(Handle(), [this](double total) { UpdateMoneyText(total); });
     UpdateUI();
     UpdateMoneyText(game->totalMoney);
@@ -122,8 +108,7 @@ void PlayerManager::EndDay() {
 
     Inventory* dayCatch = DayCatch();
     int catchCount = static_cast<int>(dayCatch->caughtFish.size());
-    if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->NotifyTripEnded(catchCount);
-    MobileFishAchievementManager::Instance()->NotifyTripEnded(catchCount);
+    OnTripEnded.Invoke(catchCount);
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->NotifyDayCompleted();
 
     if (showEndOfDayPanel)
@@ -147,22 +132,20 @@ void PlayerManager::StartNewDay() {
     DayCatch()->ClearInventory();
     if (engine::Behaviour* fishing = fishingManager.Get()) fishing->SetEnabled(true);
     if (hideEndOfDayPanel) hideEndOfDayPanel();
-    if (GameManager* game = GameManager::Instance())
-        if (CutsceneManager* cutscenes = CutsceneManager::Instance())
-            cutscenes->TryPlayCutsceneForDay(game->CurrentDay());
+    if (GameManager* game = GameManager::Instance()) OnDayStarted.Invoke(game->CurrentDay());
     if (createBubbleSpots) createBubbleSpots(3);
     UpdateUI();
 }
 
 void PlayerManager::ReplayDay() {
     dayEnded = false;
-    GoToScene(engine::Engine::Instance().Scenes().ActiveSceneName());
+    GameManager::GoToScene(engine::Engine::Instance().Scenes().ActiveSceneName());
 }
 
 void PlayerManager::ReturnToMenu() {
     GameManager* game = GameManager::Instance();
     if (game) game->SaveGameData();
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopAmbiance();
+    OnReturningToMenu.Invoke();
     if (game) game->menuToOpenOnSceneLoad = GameManager::MenuToOpen::Upgrades;
-    GoToScene(kHubScene);
+    GameManager::GoToScene(kHubScene);
 }

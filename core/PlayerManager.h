@@ -17,11 +17,11 @@ public:
     int currentEnergy = 0;
     engine::Ref<Inventory> inventory;
     // The scene's fishing state machine and end-of-day panel, switched on and
-    // off as behaviours; their own classes wire the calls below until they exist.
+    // off as behaviours.
     engine::Ref<engine::Behaviour> fishingManager;
     engine::Ref<engine::Behaviour> endOfDayPanel;
-    // Stand-ins for calls into scene parts that are built later: the end-of-day
-    // panel's ShowPanel/hide and GameGrid::CreateBubbleSpots.
+    // The scene parts the day drives, wired by the scene builder: the
+    // end-of-day panel's show and hide, and the grid's new bubble spots.
     std::function<void(PlayerManager&, Inventory&)> showEndOfDayPanel;
     std::function<void()> hideEndOfDayPanel;
     std::function<void(int)> createBubbleSpots;
@@ -33,6 +33,13 @@ public:
 
     engine::Event<int, int> OnCastsChanged;  // (current, max)
     engine::Event<> onDayEnd;
+    // A fishing day begins, with the day counter's value: on the scene's first
+    // frame and on every "new day".
+    static inline engine::Event<int> OnDayStarted;
+    // The casts are spent, with the number of fish the day brought in.
+    static inline engine::Event<int> OnTripEnded;
+    // The day is saved and the hub is about to load.
+    static inline engine::Event<> OnReturningToMenu;
     bool dayEnded = false;
 
     static int GetChosenMaxEnergy();

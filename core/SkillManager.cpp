@@ -18,8 +18,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
-#include "ui/SkillTreePanel.h"
-#include "ui/ZoneSelectionPanel.h"
 
 struct SkillManager::Formula {
     engine::Expression expression;

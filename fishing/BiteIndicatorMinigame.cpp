@@ -11,10 +11,10 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasHeight.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
-#include "fishing/CanvasHeight.h"
 #include "fishing/FishingManager.h"
 #include "fishing/NotificationManager.h"
 #include "presentation/SoundManager.h"
@@ -49,7 +49,7 @@ void BiteIndicatorMinigame::Awake() {
     }
 }
 
-float BiteIndicatorMinigame::ScreenHeight() const { return RootCanvasHeight(indicatorPanel.Get()); }
+float BiteIndicatorMinigame::ScreenHeight() const { return engine::RootCanvasHeight(indicatorPanel.Get()); }
 
 engine::GameObject* BiteIndicatorMinigame::PanelObject() const {
     engine::RectTransform* panel = indicatorPanel.Get();

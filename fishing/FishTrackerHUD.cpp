@@ -22,7 +22,6 @@
 #include "fishing/FishHabitat.h"
 #include "fishing/Tile.h"
 #include "story/EndOfGamePanel.h"
-#include "ui/EndOfDayPanel.h"
 
 namespace {
 const char* TierName(FishTrackerHUD::TrackerTier tier) {
@@ -127,7 +126,7 @@ void FishTrackerHUD::Update() {
     hovered_ = true;
     if (engine::CanvasGroup* group = panelGroup.Get())
         if (group->Alpha() < 1.0f && !engine::Tweens::IsTweening(group)) engine::UITweens::Fade(group, 1.0f, 0.5f);
-    if (EndOfDayPanel::IsVisible) return;
+    if (isDayResultShown && isDayResultShown()) return;
     if (lastTile_.Get() != tile) {
         lastTile_ = engine::Ref<Tile>(tile);
         pulseTimer_ = 0.0f;

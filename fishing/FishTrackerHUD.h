@@ -4,7 +4,8 @@
 // the tile's habitats raise or lower each one against a plain tile. The odds
 // follow the catch roll's species weights: 100 × (1 + the habitats' boosts).
 //
-// So far the list is a plain text; the rows, pulses and scan bar come later.
+// The list is shown as one plain text, a line per species.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     HudText statusText;
     HudText listText;
     engine::Ref<engine::CanvasGroup> panelGroup;
+    // Whether the day's results cover the scene, wired by the interface: the
+    // tracker still fades in but keeps its last reading.
+    static inline std::function<bool()> isDayResultShown;
 
     // Species of the current zone with their odds in percent, in catch-list order.
     std::vector<std::pair<Fish*, float>> CalculateOdds(engine::Vec2 castPos, bool useHabitats) const;

@@ -28,10 +28,7 @@
 #include "fishing/ReelInMinigame.h"
 #include "fishing/Tile.h"
 #include "presentation/VFXPooler.h"
-#include "services/AnalyticsLogger.h"
-#include "services/InAppReviewManager.h"
-#include "services/MobileFishAchievementManager.h"
-#include "services/SteamAchievementManager.h"
+#include "services/PlatformServices.h"
 #include "story/CutsceneManager.h"
 #include "story/DialogueManager.h"
 #include "story/EndOfGamePanel.h"
@@ -263,10 +260,8 @@ void FishingManager::OnBiteIndicatorResult(bool playerClicked, bool perfectTimin
         return;
     }
     if (std::optional<CaughtFish> missed = GetRandomFish())
-        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
-            analytics->LogFishMissed(missed->fishName, missed->rarityName,
-                                     GameManager::Instance() ? GameManager::Instance()->totalMoney : 0.0, missed->value,
-                                     missed->xpValue, 0.0f);
+        PlatformServices::FishMissed(
+            {.fish = *missed, .totalMoney = GameManager::Instance() ? GameManager::Instance()->totalMoney : 0.0});
     ShowNotification("#ui.notif.miss.bite", lastBobberPosition, kRed);
     ResetState();
 }
@@ -314,9 +309,9 @@ void FishingManager::OnReelInResult(bool success) {
     }
     GameManager* game = GameManager::Instance();
     if (potentialFish)
-        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
-            analytics->LogFishMissed(potentialFish->fishName, potentialFish->rarityName, game ? game->totalMoney : 0.0,
-                                     potentialFish->value, potentialFish->xpValue, currentCatchDuration);
+        PlatformServices::FishMissed({.fish = *potentialFish,
+                                      .totalMoney = game ? game->totalMoney : 0.0,
+                                      .catchDuration = currentCatchDuration});
     ReelInMinigame* reel = reelInMinigame.Get() ? reelInMinigame.Get() : ReelInMinigame::Instance();
     if (reel && reel->clicksNeeded > 0 &&
         reel->currentClicks / static_cast<float>(reel->clicksNeeded) < RARITY_PROTECTION_THRESHOLD) {
@@ -365,32 +360,22 @@ void FishingManager::FishCaught() {
     fish.xpValue = xp;
     if (log) log->LogFish(fish);
 
-    SteamAchievementManager* steam = SteamAchievementManager::Instance();
-    if (steam) steam->NotifyFishCaught(fish);
-    MobileFishAchievementManager* mobile = MobileFishAchievementManager::Instance();
-    mobile->NotifyFishCaught(fish);
     if (achievements) {
         if (isPerfectCatch) achievements->NotifyPerfectCatch();
         else achievements->NotifyNonPerfectCatch();
     }
     if (expectedCatchAmount > 1) {
         if (achievements) achievements->NotifyMultiCatch();
-        if (expectedCatchAmount > 2) {
-            if (achievements) achievements->NotifyTripleCatch();
-            if (steam) steam->NotifyTripleCatch();
-            mobile->NotifyTripleCatch();
-        } else {
-            if (steam) steam->NotifyDoubleCatch();
-            mobile->NotifyDoubleCatch();
-        }
+        if (expectedCatchAmount > 2 && achievements) achievements->NotifyTripleCatch();
     } else if (achievements) {
         achievements->NotifyNonMultiCatch();
     }
     GameManager* game = GameManager::Instance();
-    if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
-        analytics->LogFishCaught(fish.fishName, fish.rarityName, game ? game->totalMoney : 0.0, fish.value, fish.xpValue,
-                                 currentCatchDuration);
-    if (game && game->currentZone) InAppReviewManager::NotifyBigCatch(game->currentZone->zoneName, fish.rarityData.rarity);
+    PlatformServices::FishCaught({.fish = fish,
+                                  .catchAmount = expectedCatchAmount,
+                                  .totalMoney = game ? game->totalMoney : 0.0,
+                                  .catchDuration = currentCatchDuration,
+                                  .zone = game ? game->currentZone : nullptr});
 
     OnFishLanded.Invoke(fish);
     StartRoutine(HandleCatchUISequence(isNew, castsLeft <= 0, fish, level, oldXp, xpToNext));

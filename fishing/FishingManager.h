@@ -51,7 +51,7 @@ public:
     static constexpr float RARITY_PROTECTION_THRESHOLD = 0.9f;
     // How long the end of the day waits for the catch alert.
     static constexpr float CatchAlertTimeout = 10.0f;
-    // Bounds on the waits the Parts leave open (seconds of game time).
+    // Bounds on waits that otherwise have no end (seconds of game time).
     static constexpr float BiteTimeout = 15.0f;
     static constexpr float MinigameReportMargin = 10.0f;
     static constexpr float DiscoveryTimeout = 15.0f;

@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
+#include "engine/ui/CanvasHeight.h"
 #include "fishing/ArtLookup.h"
-#include "fishing/CanvasHeight.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +19,7 @@ engine::GameObject* NewFishDiscoveryPanel::PanelObject() const {
 
 engine::Vec2 NewFishDiscoveryPanel::OffscreenPosition() const {
     engine::RectTransform* rect = fishImageRect.Get();
-    return {0.0f, -RootCanvasHeight(rect) / 2.0f - (rect ? rect->Height() : 0.0f)};
+    return {0.0f, -engine::RootCanvasHeight(rect) / 2.0f - (rect ? rect->Height() : 0.0f)};
 }
 
 void NewFishDiscoveryPanel::KillAllTweens() {

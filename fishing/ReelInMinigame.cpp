@@ -18,19 +18,18 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasHeight.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "fishing/AutoClickVFX.h"
-#include "fishing/CanvasHeight.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingRandom.h"
 #include "fishing/NotificationManager.h"
 #include "fishing/PopupNotification.h"
 #include "presentation/SoundManager.h"
-#include "services/MobileFishAchievementManager.h"
-#include "services/SteamAchievementManager.h"
+#include "services/PlatformServices.h"
 
 namespace {
 using engine::Color;
@@ -112,7 +111,7 @@ void ReelInMinigame::Start() {
         dayEndSubscription_ = day->onDayEnd.Add(Handle(), [this] { OnDayEnd(); });
 }
 
-float ReelInMinigame::ScreenHeight() const { return RootCanvasHeight(panelRectTransform.Get()); }
+float ReelInMinigame::ScreenHeight() const { return engine::RootCanvasHeight(panelRectTransform.Get()); }
 
 float ReelInMinigame::HeatFraction() const {
     return dpsForMaxHeat > 0.0f ? engine::Clamp01(currentRawDps / dpsForMaxHeat) : 0.0f;
@@ -452,10 +451,7 @@ engine::Routine ReelInMinigame::EndSequence(bool success) {
     if (success) {
         if (playerClickCount <= 1)
             if (AchievementManager* achievements = AchievementManager::Instance()) achievements->NotifyOneShotCatch();
-        if (timeLimit - _minigameTimer <= kCloseCallSeconds) {
-            if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->NotifyCloseCall();
-            MobileFishAchievementManager::Instance()->NotifyCloseCall();
-        }
+        if (timeLimit - _minigameTimer <= kCloseCallSeconds) PlatformServices::CloseCall();
         SoundManager::PlaySound("FishCatchSplash");
         SoundManager::PlaySound("FishCatchPositive");
         if (engine::Image* bar = progressBar.Get())

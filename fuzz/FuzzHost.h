@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/GameWiring.h"
 #include "app/PersistentManagers.h"
 #include "core/PlayerStats.h"
 #include "engine/app/Engine.h"
@@ -50,6 +51,7 @@ private:
         options.randomSeed = 1;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         engine_->Prefs().SetSyncOnSave(false);
+        brindlecove::WireGameHooks();
         brindlecove::EnsurePersistentManagers();
         engine::World::Instance().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
         engine_->StepFrames(2);

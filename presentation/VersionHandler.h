@@ -19,7 +19,7 @@ class VersionHandler : public engine::Behaviour {
 public:
     static constexpr const char* ResourcePath = "build_version.txt";
 
-    // What the label's text element shows (no text widgets yet).
+    // The line the label shows, kept as text.
     std::string versionText;
 
     // The line for a loaded record.

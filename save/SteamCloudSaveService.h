@@ -52,8 +52,6 @@ public:
     bool verboseLogging = false;
     // Set before the service wakes; the store that is never ready when left empty.
     std::unique_ptr<CloudStorage> storage;
-    // The game manager's save hooks wired to this service; they go with it.
-    engine::SubscriptionBag gameHooks;
 
     // Hooks of the game manager's save and quit.
     static void NotifyLocalSave();

@@ -4,17 +4,13 @@
 // rewarded ad, and when the ad pays out the caller's callback runs once and the
 // popup switches to its reward view. The popup pays nothing itself.
 //
-// Until the widget toolkit exists the popup keeps what its text views would
-// show in plain strings and its buttons are the On...Clicked operations.
+// It draws nothing: the texts its views show are kept as plain strings, and
+// its buttons are the On...Clicked operations.
 #include <functional>
 #include <string>
 
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
-
-namespace engine {
-class GameObject;
-}
 
 class AdRewardPopup : public engine::Behaviour {
 public:
@@ -37,8 +33,10 @@ public:
     void OnDismissClicked();
     void OnRewardCollect();
 
-    engine::GameObject* bodyParent = nullptr;      // the offer view
-    engine::GameObject* onRewardParent = nullptr;  // the reward view
+    // Held by handle: the views are children that scene code may destroy
+    // between frames.
+    engine::Ref<engine::GameObject> bodyParent;      // the offer view
+    engine::Ref<engine::GameObject> onRewardParent;  // the reward view
     std::string titleText;
     std::string bodyText;
     std::string rewardValueText;

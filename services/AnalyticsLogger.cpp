@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "core/CaughtFish.h"
+#include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/ZoneData.h"
@@ -14,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
+#include "services/PlatformService.h"
 
 const std::array<std::string_view, AnalyticsLogger::ColumnCount> AnalyticsLogger::ColumnHeaders{
     "Timestamp", "TotalMoney",    "ChangeAmount",      "EventType",   "FishName",   "FishRarity",  "FishValue",
@@ -261,3 +264,44 @@ int AnalyticsLogger::GetZoneIndex(const std::string& areaId) {
         if (gm->allZones[i] && gm->allZones[i]->zoneName == areaId) return static_cast<int>(i);
     return -1;
 }
+
+namespace {
+
+class Listener final : public PlatformService {
+public:
+    void FishCaught(const CatchReport& r) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
+            analytics->LogFishCaught(r.fish.fishName, r.fish.rarityName, r.totalMoney, r.fish.value, r.fish.xpValue,
+                                     r.catchDuration);
+    }
+    void FishMissed(const CatchReport& r) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
+            analytics->LogFishMissed(r.fish.fishName, r.fish.rarityName, r.totalMoney, r.fish.value, r.fish.xpValue,
+                                     r.catchDuration);
+    }
+    void DayReported(const DayReport& r) override {
+        AnalyticsLogger* analytics = AnalyticsLogger::Instance();
+        if (!analytics) return;
+        std::vector<AnalyticsLogger::CaughtFishData> fish;
+        FishLogManager* log = FishLogManager::Instance();
+        for (const CaughtFish& f : r.fish) fish.push_back({f.fishName, f.rarityName, log ? log->GetFishLevel(f.fishName) : 1});
+        analytics->LogEndOfDay(r.zone.zoneName, 0, fish, r.moneyGained, r.zone.currentLevel, r.totalMoney);
+    }
+    void ZoneEntered(const ZoneData& zone, double totalMoney) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->LogZoneEntered(zone.zoneName, totalMoney);
+    }
+    void ZoneUnlocked(const ZoneData& zone, double cost, double moneyAfter) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
+            analytics->LogZoneBought(zone.zoneName, cost, moneyAfter);
+    }
+    void UpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
+            analytics->LogUpgradeBought(skillId, cost, moneyAfter, skillLevel);
+    }
+};
+
+Listener listener;
+
+}  // namespace
+
+PlatformService& AnalyticsLogger::PlatformListener() { return listener; }

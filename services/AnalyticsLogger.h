@@ -2,9 +2,8 @@
 // The economy log: one CSV row per money-relevant moment, buffered in memory
 // and appended to "money_log_<yyyyMMdd_HHmmss>.csv" in the data folder when
 // more than 60 s of real time have passed since the last write, and at quit.
-// The file is created, with its header row, by the first write. Each logging
-// call would also forward the moment to the analytics events; that service
-// does not exist yet, so nothing is forwarded.
+// The file is created, with its header row, by the first write. The rows stay
+// on this machine: no analytics service receives the moments.
 #include <array>
 #include <mutex>
 #include <optional>
@@ -13,6 +12,8 @@
 #include <vector>
 
 #include "engine/object/SingleInstance.h"
+
+class PlatformService;
 
 class AnalyticsLogger : public engine::SingleInstance<AnalyticsLogger> {
 public:
@@ -56,6 +57,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override { SaveLog(); }
+
+    // Turns the platform moments into rows of the instance's log, when there is one.
+    static PlatformService& PlatformListener();
 
 private:
     using Row = std::array<std::optional<std::string>, ColumnCount>;

@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "core/CaughtFish.h"
+#include "core/ZoneData.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "services/PlatformService.h"
 
 void InAppReviewManager::RequestReview() {
     InAppReviewManager* self = GetOrCreate("InAppReviewManager");
@@ -97,7 +100,7 @@ void InAppReviewManager::RecordReviewRequest() {
 }
 
 void InAppReviewManager::LogReviewAnalytics(const std::string& /*eventName*/) {
-    // The analytics service is not part of the game yet; its events are skipped.
+    // The game has no analytics service, so these events go nowhere.
 }
 
 void InAppReviewManager::NotifyBigCatch(const std::string& zoneName, FishRarity rarity) {
@@ -131,3 +134,19 @@ std::string InAppReviewManager::ToDisplayName(const std::string& enumName) {
     }
     return out;
 }
+
+namespace {
+
+class Listener final : public PlatformService {
+public:
+    void FishCaught(const CatchReport& report) override {
+        if (report.zone) InAppReviewManager::NotifyBigCatch(report.zone->zoneName, report.fish.rarityData.rarity);
+    }
+    void PlayTimeMilestone() override { InAppReviewManager::RequestReviewForGameplayMoment(); }
+};
+
+Listener listener;
+
+}  // namespace
+
+PlatformService& InAppReviewManager::PlatformListener() { return listener; }

@@ -14,6 +14,8 @@
 #include "core/GameLevel.h"
 #include "engine/object/SingleInstance.h"
 
+class PlatformService;
+
 class InAppReviewManager : public engine::SingleInstance<InAppReviewManager> {
 public:
     static constexpr const char* REVIEW_REQUESTED_KEY = "InAppReview_Requested";
@@ -36,6 +38,9 @@ public:
     static inline GameLevel bigCatchReviewZone = GameLevel::ForestLake;
 
     void Awake() override { ClaimInstance(/*persistent=*/true); }
+
+    // Asks at the play-time milestone and checks every landed fish for the big catch.
+    static PlatformService& PlatformListener();
 
 private:
     engine::Routine RequestReviewDelayed();

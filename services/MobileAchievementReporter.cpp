@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "services/GooglePlayGamesIntegration.h"
+#include "services/PlatformService.h"
 
 namespace {
 struct Mapping {
@@ -55,3 +56,18 @@ void MobileAchievementReporter::ReportAchievementCompleted(const Achievement* ac
         engine::Prefs::Save();
     }
 }
+
+namespace {
+
+class Listener final : public PlatformService {
+public:
+    void AchievementCompleted(const Achievement& achievement) override {
+        MobileAchievementReporter::ReportAchievementCompleted(&achievement);
+    }
+};
+
+Listener listener;
+
+}  // namespace
+
+PlatformService& MobileAchievementReporter::PlatformListener() { return listener; }

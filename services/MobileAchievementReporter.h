@@ -6,6 +6,7 @@
 #include <string>
 
 class Achievement;
+class PlatformService;
 
 class MobileAchievementReporter {
 public:
@@ -15,4 +16,7 @@ public:
 
     static void ReportAchievementCompleted(const Achievement* achievement);
     static std::string GetReportedKey(const std::string& inGameAchievementId);
+
+    // Reports every completed achievement it hears of.
+    static PlatformService& PlatformListener();
 };

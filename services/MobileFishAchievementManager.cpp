@@ -6,6 +6,28 @@
 #include "core/FishLogManager.h"
 #include "engine/prefs/Prefs.h"
 #include "services/GooglePlayGamesIntegration.h"
+#include "services/PlatformService.h"
+
+namespace {
+
+class Listener final : public PlatformService {
+public:
+    void FishCaught(const CatchReport& report) override {
+        MobileFishAchievementManager* mobile = MobileFishAchievementManager::Instance();
+        mobile->NotifyFishCaught(report.fish);
+        if (report.catchAmount > 2) mobile->NotifyTripleCatch();
+        else if (report.catchAmount == 2) mobile->NotifyDoubleCatch();
+    }
+    void CloseCall() override { MobileFishAchievementManager::Instance()->NotifyCloseCall(); }
+    void TripEnded(int catchCount) override { MobileFishAchievementManager::Instance()->NotifyTripEnded(catchCount); }
+    void ProgressReset(bool /*storeSideToo*/) override { MobileFishAchievementManager::Instance()->ResetProgress(); }
+};
+
+Listener listener;
+
+}  // namespace
+
+PlatformService& MobileFishAchievementManager::PlatformListener() { return listener; }
 
 const std::array<std::pair<int, std::string_view>, 17> MobileFishAchievementManager::AllAchievements{{
     {0, "MobileAchFirstFishUnlocked"},

@@ -12,6 +12,7 @@
 
 class CaughtFish;
 class Fish;
+class PlatformService;
 
 class MobileFishAchievementManager : public engine::SingleInstance<MobileFishAchievementManager> {
 public:
@@ -33,6 +34,9 @@ public:
     int totalFishCaught = 0;
 
     void Awake() override;
+
+    // Hears the platform moments and hands them to the instance (made if needed).
+    static PlatformService& PlatformListener();
 
 private:
     void TryUnlock(int achievementIndex, std::string_view ppKey, bool conditionMet);

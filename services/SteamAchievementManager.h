@@ -5,6 +5,7 @@
 #include "engine/object/SingleInstance.h"
 
 class CaughtFish;
+class PlatformService;
 
 class SteamAchievementManager : public engine::SingleInstance<SteamAchievementManager> {
 public:
@@ -17,4 +18,7 @@ public:
     void ResetSteamSideProgress() {}
 
     void Awake() override { ClaimInstance(/*persistent=*/true); }
+
+    // Hears the platform moments and hands them to the instance, when there is one.
+    static PlatformService& PlatformListener();
 };

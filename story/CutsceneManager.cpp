@@ -33,7 +33,8 @@ void CutsceneManager::TryPlayCutsceneForDay(int dayNumber) {
         engine::Prefs::SetInt(key, 1);
         engine::Prefs::Save();
     }
-    // The timeline player comes with the story events; the sequence ends at once.
+    // Sequences have no timeline player: ending at once lets the callers that
+    // wait for the end (the day loop, the fishing loop) carry on.
     engine::Log::Info("[CutsceneManager] Playing day " + std::to_string(dayNumber) + " cutscene '" + entry->sequenceId + "'.");
     OnCutsceneEnd.Invoke();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The fishing scene's cutscene player, so far only what the day loop, the
-// fishing loop and the save-key registry read: the blocking flag, the day
-// cutscene entry point with its seen-flags, and the authored entry lists.
+// The fishing scene's cutscene player as the day loop, the fishing loop and
+// the save-key registry see it: the blocking flag, the day cutscene entry
+// point with its seen-flags, and the authored entry lists.
 //
 // Keys: "CutsceneSeen_Day_Day_" + day (int, 1 = seen).
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// Typed dialogue, so far only the flag the fishing loop reads, the end event and
-// the pause menu's hold.
+// Typed dialogue as the fishing loop and the pause menu see it: the flag the
+// fishing loop reads, the end event and the pause menu's hold.
 #include "engine/event/Event.h"
 #include "engine/object/SingleInstance.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The end-of-game screen, so far only the flag that freezes fishing while it is up.
+// The end-of-game screen's flag that freezes fishing while it is up.
 #include "engine/object/Object.h"
 
 class EndOfGamePanel : public engine::Behaviour {

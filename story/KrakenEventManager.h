@@ -1,5 +1,5 @@
 #pragma once
-// The Kraken event, so far only the flag the fishing loop waits on.
+// The Kraken event's flag that the fishing loop waits on.
 #include "engine/object/SingleInstance.h"
 
 class KrakenEventManager : public engine::SingleInstance<KrakenEventManager> {

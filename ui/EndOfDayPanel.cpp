@@ -29,7 +29,7 @@
 #include "presentation/SoundManager.h"
 #include "services/AdGateController.h"
 #include "services/AdRewardPopup.h"
-#include "services/AnalyticsLogger.h"
+#include "services/PlatformServices.h"
 #include "ui/FishMasteryRowUI.h"
 #include "ui/HubWidgets.h"
 #include "ui/ReceiptUI.h"
@@ -389,16 +389,13 @@ engine::Routine EndOfDayPanel::ZoneXpAnimation(int startLevel, int startXp, int 
 // ---------------------------------------------------------------- after the sequence
 
 void EndOfDayPanel::LogAnalytics() {
-    AnalyticsLogger* analytics = AnalyticsLogger::Instance();
     GameManager* game = GameManager::Instance();
     Inventory* inv = currentInventory.Get();
-    if (!analytics || !game || !game->currentZone || !inv) return;
-    std::vector<AnalyticsLogger::CaughtFishData> fish;
-    FishLogManager* log = FishLogManager::Instance();
-    for (const CaughtFish& f : inv->caughtFish)
-        fish.push_back({f.fishName, f.rarityName, log ? log->GetFishLevel(f.fishName) : 1});
-    analytics->LogEndOfDay(game->currentZone->zoneName, 0, fish, _finalTotalEarnings, game->currentZone->currentLevel,
-                           game->totalMoney);
+    if (!game || !game->currentZone || !inv) return;
+    PlatformServices::DayReported({.zone = *game->currentZone,
+                                   .fish = inv->caughtFish,
+                                   .moneyGained = _finalTotalEarnings,
+                                   .totalMoney = game->totalMoney});
 }
 
 void EndOfDayPanel::MaybeOfferDoubleEarnings() {

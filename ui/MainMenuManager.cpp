@@ -24,8 +24,7 @@
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "save/SteamCloudSaveService.h"
-#include "services/MobileFishAchievementManager.h"
-#include "services/SteamAchievementManager.h"
+#include "services/PlatformServices.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
 
@@ -220,8 +219,7 @@ void MainMenuManager::StartNewGameConfirmed() {
     if (FishLogManager* log = FishLogManager::Instance()) log->ResetLog();
     if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkillTree();
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->ResetAchievementData();
-    if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->ResetProgress();
-    MobileFishAchievementManager::Instance()->ResetProgress();
+    PlatformServices::ProgressReset(/*storeSideToo=*/false);
     if (game) {
         game->ResetData();
         game->SaveGameData();
@@ -239,11 +237,7 @@ void MainMenuManager::WipeOutdatedSave() {
     if (FishLogManager* log = FishLogManager::Instance()) log->ResetLog();
     if (SkillManager* skills = SkillManager::Instance()) skills->ResetSkillTree();
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->ResetAchievementData();
-    if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) {
-        steam->ResetProgress();
-        steam->ResetSteamSideProgress();
-    }
-    MobileFishAchievementManager::Instance()->ResetProgress();
+    PlatformServices::ProgressReset(/*storeSideToo=*/true);
     if (GameManager* game = GameManager::Instance()) {
         game->totalPlayTime = 0.0;
         game->ResetData();

@@ -34,10 +34,9 @@ void MenuUIManager::RefreshZoneScreens() {
 
 void MenuUIManager::Awake() {
     if (!ClaimInstance(/*persistent=*/false)) return;
-    for (const auto* ref : {&zonesButtonHighlight, &upgradesButtonHighlight, &fishLogButtonHighlight,
-                            &achievementsButtonHighlight, &newIndicator, &achievementNotificationIndicator,
-                            &zoneNotificationIndicator})
-        if (engine::GameObject* go = ref->Get()) go->SetActive(false);
+    for (const TabParts& parts : tabs)
+        for (const auto* ref : {&parts.highlight, &parts.badge})
+            if (engine::GameObject* go = ref->Get()) go->SetActive(false);
 }
 
 void MenuUIManager::Start() {
@@ -50,20 +49,21 @@ void MenuUIManager::Start() {
     UpdateMoneyText(gm ? gm->totalMoney : 0.0);
     UpdateZoneNotification();
 
-    allPanels = {zonesPanel, upgradesPanel, fishLogPanel, achievementsPanel};
+    allPanels.clear();
+    for (const TabParts& parts : tabs) allPanels.push_back(parts.panel);
 
     if (!gm || gm->CurrentDay() < 2) {
         // A new player lands on the map quietly; the request from the last scene waits for day 2.
-        ShowPanel(zonesPanel.Get());
-        UpdateTabHighlights(zonesButton.Get(), zonesButtonHighlight.Get());
+        ShowPanel(Tab::Zones);
+        UpdateTabHighlights(Tab::Zones);
         if (!introTutorial.empty()) StartRoutine(ShowIntroAfterDelay());
     } else {
         switch (gm->menuToOpenOnSceneLoad) {
             case GameManager::MenuToOpen::None:
-            case GameManager::MenuToOpen::Zones: OnZonesButtonClicked(); break;
+            case GameManager::MenuToOpen::Zones: OnTabClicked(Tab::Zones); break;
             case GameManager::MenuToOpen::Upgrades:
-                ShowPanel(upgradesPanel.Get());
-                OpenUpgradesPanel();
+                ShowPanel(Tab::Upgrades);
+                OnTabClicked(Tab::Upgrades);
                 break;
         }
         gm->menuToOpenOnSceneLoad = GameManager::MenuToOpen::None;
@@ -84,8 +84,8 @@ void MenuUIManager::Start() {
 
 void MenuUIManager::OnDestroy() {
     subscriptions_.Clear();
-    for (const auto* ref : {&newIndicator, &achievementNotificationIndicator, &zoneNotificationIndicator})
-        if (engine::GameObject* go = ref->Get()) engine::Tweens::Kill(go);
+    for (const TabParts& parts : tabs)
+        if (engine::GameObject* go = parts.badge.Get()) engine::Tweens::Kill(go);
 }
 
 engine::Routine MenuUIManager::ShowIntroAfterDelay() {
@@ -110,36 +110,19 @@ void MenuUIManager::UpdateMoneyText(double money) {
 
 // ------------------------------------------------------------------ tabs
 
-void MenuUIManager::OnZonesButtonClicked() {
+void MenuUIManager::OnTabClicked(Tab tab) {
     SoundManager::PlaySound("WoodUI_Change");
-    ShowPanel(zonesPanel.Get());
-    UpdateTabHighlights(zonesButton.Get(), zonesButtonHighlight.Get());
+    if (tab == Tab::Upgrades) {
+        SoundManager::PlaySound("Enter_Store");
+        if (SkillTreePanel* tree = skillTreePanel.Get()) tree->UpdateTreeVisuals();
+    }
+    ShowPanel(tab);
+    UpdateTabHighlights(tab);
+    const TabParts& parts = Parts(tab);
+    RequestTutorial(parts.tutorialFlag, parts.tutorial, parts.tutorialDayAbove);
 }
 
-void MenuUIManager::OpenUpgradesPanel() {
-    SoundManager::PlaySound("WoodUI_Change");
-    SoundManager::PlaySound("Enter_Store");
-    if (SkillTreePanel* tree = skillTreePanel.Get()) tree->UpdateTreeVisuals();
-    ShowPanel(upgradesPanel.Get());
-    UpdateTabHighlights(upgradesButton.Get(), upgradesButtonHighlight.Get());
-    RequestTutorial("SkillTreeTutorSeen", skillTreeTutorial, 0);
-}
-
-void MenuUIManager::OnFishLogButtonClicked() {
-    SoundManager::PlaySound("WoodUI_Change");
-    ShowPanel(fishLogPanel.Get());
-    UpdateTabHighlights(fishLogButton.Get(), fishLogButtonHighlight.Get());
-    RequestTutorial("FishLogTutorSeen", fishLogTutorial, 0);
-}
-
-void MenuUIManager::OnAchievementsButtonClicked() {
-    SoundManager::PlaySound("WoodUI_Change");
-    ShowPanel(achievementsPanel.Get());
-    UpdateTabHighlights(achievementsButton.Get(), achievementsButtonHighlight.Get());
-    RequestTutorial("AchievementsTutorSeen", achievementsTutorial, 1);
-}
-
-void MenuUIManager::ShowPanel(engine::CanvasGroup* panel) {
+void MenuUIManager::ShowPanel(Tab tab) {
     // An open skill tooltip never survives a tab switch.
     if (SkillTreePanel* tree = skillTreePanel.Get()) tree->ForceHideTooltip();
     for (const auto& ref : allPanels)
@@ -148,41 +131,31 @@ void MenuUIManager::ShowPanel(engine::CanvasGroup* panel) {
             group->interactable = false;
             group->blocksRaycasts = false;
         }
-    if (panel) {
+    if (engine::CanvasGroup* panel = Parts(tab).panel.Get()) {
         panel->SetAlpha(1.0f);
         panel->interactable = true;
         panel->blocksRaycasts = true;
     }
-    if (panel == zonesPanel.Get()) openTab_ = Tab::Zones;
-    else if (panel == upgradesPanel.Get()) openTab_ = Tab::Upgrades;
-    else if (panel == fishLogPanel.Get()) openTab_ = Tab::FishLog;
-    else if (panel == achievementsPanel.Get()) openTab_ = Tab::Achievements;
-    else openTab_ = Tab::None;
+    openTab_ = tab;
 }
 
-void MenuUIManager::UpdateTabHighlights(engine::Button* button, engine::GameObject* highlight) {
+void MenuUIManager::UpdateTabHighlights(Tab tab) {
+    const TabParts& selected = Parts(tab);
+    engine::Button* button = selected.button.Get();
     if (button && _currentSelectedTab.Get() == button) return;
     _currentSelectedTab = engine::Ref<engine::Button>(button);
-    ResetTab(zonesButton.Get(), zonesButtonText.Get(), zonesButtonHighlight.Get());
-    ResetTab(upgradesButton.Get(), upgradesButtonText.Get(), upgradesButtonHighlight.Get());
-    ResetTab(fishLogButton.Get(), fishLogButtonText.Get(), fishLogButtonHighlight.Get());
-    ResetTab(achievementsButton.Get(), achievementsButtonText.Get(), achievementsButtonHighlight.Get());
-    engine::Label* label = nullptr;
-    if (button == zonesButton.Get()) label = zonesButtonText.Get();
-    else if (button == upgradesButton.Get()) label = upgradesButtonText.Get();
-    else if (button == fishLogButton.Get()) label = fishLogButtonText.Get();
-    else if (button == achievementsButton.Get()) label = achievementsButtonText.Get();
-    SelectTab(button, label, highlight);
+    for (const TabParts& parts : tabs) ResetTab(parts);
+    SelectTab(selected);
 }
 
-void MenuUIManager::ResetTab(engine::Button* button, engine::Label* label, engine::GameObject* highlight) {
-    if (button) {
+void MenuUIManager::ResetTab(const TabParts& parts) {
+    if (engine::Button* button = parts.button.Get()) {
         engine::GameObject* go = button->gameObject();
         engine::Tweens::Kill(go);
         engine::Tweens::Scale(go, 1.0f, 0.2f).SetEase(engine::Ease::OutQuad).SetUpdate(true);
     }
-    if (label) label->color.a = 0.75f;
-    if (highlight) {
+    if (engine::Label* label = parts.label.Get()) label->color.a = 0.75f;
+    if (engine::GameObject* highlight = parts.highlight.Get()) {
         engine::Tweens::Kill(highlight);
         engine::Ref<engine::GameObject> ref(highlight);
         engine::Tweens::Scale(highlight, 0.0f, 0.2f).SetEase(engine::Ease::InBack).SetUpdate(true).OnComplete([ref] {
@@ -191,14 +164,14 @@ void MenuUIManager::ResetTab(engine::Button* button, engine::Label* label, engin
     }
 }
 
-void MenuUIManager::SelectTab(engine::Button* button, engine::Label* label, engine::GameObject* highlight) {
-    if (button) {
+void MenuUIManager::SelectTab(const TabParts& parts) {
+    if (engine::Button* button = parts.button.Get()) {
         engine::GameObject* go = button->gameObject();
         engine::Tweens::Kill(go);
         engine::Tweens::Scale(go, 1.05f, 0.25f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
-    if (label) label->color.a = 1.0f;
-    if (highlight) {
+    if (engine::Label* label = parts.label.Get()) label->color.a = 1.0f;
+    if (engine::GameObject* highlight = parts.highlight.Get()) {
         highlight->SetActive(true);
         engine::Tweens::Kill(highlight);
         highlight->SetLocalScale({0.0f, 0.0f});
@@ -210,14 +183,14 @@ void MenuUIManager::SelectTab(engine::Button* button, engine::Label* label, engi
 
 void MenuUIManager::UpdateNotifications() {
     FishLogManager* log = FishLogManager::Instance();
-    SetBadgeShown(newIndicator.Get(), log && log->HasAnyNewFish());
+    SetBadgeShown(Parts(Tab::FishLog).badge.Get(), log && log->HasAnyNewFish());
 }
 
 void MenuUIManager::UpdateAchievementNotification() {
     AchievementManager* achievements = AchievementManager::Instance();
-    SetBadgeShown(achievementNotificationIndicator.Get(), achievements && achievements->HasUnclaimedAchievements());
+    SetBadgeShown(Parts(Tab::Achievements).badge.Get(), achievements && achievements->HasUnclaimedAchievements());
 }
 
 void MenuUIManager::OnAchievementStateChanged(const Achievement&) { UpdateAchievementNotification(); }
 
-void MenuUIManager::UpdateZoneNotification() { SetBadgeShown(zoneNotificationIndicator.Get(), CanAffordAnyLockedZone()); }
+void MenuUIManager::UpdateZoneNotification() { SetBadgeShown(Parts(Tab::Zones).badge.Get(), CanAffordAnyLockedZone()); }

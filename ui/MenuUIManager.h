@@ -1,13 +1,15 @@
 #pragma once
-// The hub "MenuScene": its four tabs (zones, upgrades, fish log,
-// achievements), exactly one panel shown at a time, the tab highlights, the
-// money display, and three badges (an unseen species, a claimable
-// achievement, an affordable locked zone) that follow the model's events. On
-// the hub's first frame it finishes a pending new game and picks the first
-// tab from the day counter and the menu-to-open request.
+// The hub "MenuScene": its tabs (zones, upgrades, fish log, achievements),
+// exactly one panel shown at a time, the tab highlights, the money display,
+// and the tabs' badges (an affordable locked zone, an unseen species, a
+// claimable achievement) that follow the model's events. On the hub's first
+// frame it finishes a pending new game and picks the first tab from the day
+// counter and the menu-to-open request.
 //
 // Tutorial flags (ints, 1 once shown): "IntroDialogueSeen", "SkillTreeTutorSeen",
 // "FishLogTutorSeen", "AchievementsTutorSeen".
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,26 +28,35 @@ class SkillTreePanel;
 
 class MenuUIManager : public engine::SingleInstance<MenuUIManager> {
 public:
-    enum class Tab { None, Zones, Upgrades, FishLog, Achievements };
+    // The tabs in the order of the bar; None counts them.
+    enum class Tab { Zones, Upgrades, FishLog, Achievements, None };
+    static constexpr std::size_t kTabCount = static_cast<std::size_t>(Tab::None);
+
+    // What the hub holds of one tab; the scene builder fills a row per tab.
+    struct TabParts {
+        engine::Ref<engine::CanvasGroup> panel;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Label> label;
+        engine::Ref<engine::GameObject> highlight;
+        engine::Ref<engine::GameObject> badge;  // none on a tab without news
+        std::string tutorial;                   // content id of its first-visit dialogue; empty: none
+        std::string tutorialFlag;               // the flag the dialogue box writes once it showed it
+        int tutorialDayAbove = 0;               // the dialogue waits until the day counter is past this
+    };
 
     struct TutorialRequest {
         std::string key;
         std::string sequence;
     };
 
-    engine::Ref<engine::CanvasGroup> zonesPanel, upgradesPanel, fishLogPanel, achievementsPanel;
+    std::array<TabParts, kTabCount> tabs;
     engine::Ref<SkillTreePanel> skillTreePanel;
     engine::Ref<engine::Label> moneyText, moneyTextShadow;
     std::vector<engine::Ref<engine::CanvasGroup>> allPanels;
-    engine::Ref<engine::GameObject> newIndicator;
-    engine::Ref<engine::GameObject> achievementNotificationIndicator;
-    engine::Ref<engine::GameObject> zoneNotificationIndicator;
-    engine::Ref<engine::Button> zonesButton, upgradesButton, fishLogButton, achievementsButton;
-    engine::Ref<engine::Label> zonesButtonText, upgradesButtonText, fishLogButtonText, achievementsButtonText;
-    engine::Ref<engine::GameObject> zonesButtonHighlight, upgradesButtonHighlight, fishLogButtonHighlight,
-        achievementsButtonHighlight;
-    // Content ids of the four tutorial dialogues; empty: none.
-    std::string introTutorial, skillTreeTutorial, fishLogTutorial, achievementsTutorial;
+    // Content id of the welcome dialogue; empty: none.
+    std::string introTutorial;
+
+    TabParts& Parts(Tab tab) { return tabs[static_cast<std::size_t>(tab)]; }
 
     // True when some locked zone's effective price is within the money.
     static bool CanAffordAnyLockedZone();
@@ -54,11 +65,13 @@ public:
     // counts as open, so the money alone cannot tell them.
     static void RefreshZoneScreens();
 
-    void OnZonesButtonClicked();
-    void OnUpgradesButtonClicked() { OpenUpgradesPanel(); }
-    void OpenUpgradesPanel();
-    void OnFishLogButtonClicked();
-    void OnAchievementsButtonClicked();
+    // A click on the tab's button: its panel, its highlight, its first-visit tutorial.
+    void OnTabClicked(Tab tab);
+    void OnZonesButtonClicked() { OnTabClicked(Tab::Zones); }
+    void OnUpgradesButtonClicked() { OnTabClicked(Tab::Upgrades); }
+    void OpenUpgradesPanel() { OnTabClicked(Tab::Upgrades); }
+    void OnFishLogButtonClicked() { OnTabClicked(Tab::FishLog); }
+    void OnAchievementsButtonClicked() { OnTabClicked(Tab::Achievements); }
     void UpdateZoneNotification();
 
     Tab OpenTab() const { return openTab_; }
@@ -71,10 +84,10 @@ public:
 
 private:
     void UpdateMoneyText(double money);
-    void ShowPanel(engine::CanvasGroup* panel);
-    void UpdateTabHighlights(engine::Button* button, engine::GameObject* highlight);
-    void ResetTab(engine::Button* button, engine::Label* label, engine::GameObject* highlight);
-    void SelectTab(engine::Button* button, engine::Label* label, engine::GameObject* highlight);
+    void ShowPanel(Tab tab);
+    void UpdateTabHighlights(Tab tab);
+    static void ResetTab(const TabParts& parts);
+    static void SelectTab(const TabParts& parts);
     void UpdateNotifications();
     void UpdateAchievementNotification();
     void OnAchievementStateChanged(const Achievement& achievement);

@@ -2,8 +2,8 @@
 // The hub's switch for the reel-in minigame's passive clicks. It stores
 // "Setting_PassiveClicksEnabled" (1 on, 0 off; absent reads as on) and
 // flushes the store on every change; the minigame only reads the key.
-// The toggle widget is not there yet: `isOn` stands for it and
-// OnToggleChanged is its change handler.
+// `isOn` is the switch's state and OnToggleChanged its change handler; the
+// behaviour draws nothing itself.
 #include "engine/math/Color.h"
 #include "engine/object/Object.h"
 

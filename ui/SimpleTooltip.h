@@ -1,7 +1,7 @@
 #pragma once
 // The one hover tooltip of a scene: a text with an optional header, placed
-// next to the element that asked. Without widgets it keeps what it shows and
-// whether it is up; its pop-in animation comes with the widget toolkit.
+// next to the element that asked. It draws nothing itself: it keeps what it
+// shows, where, and whether it is up.
 #include <string>
 
 #include "engine/math/Vec2.h"

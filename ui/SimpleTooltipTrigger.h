@@ -14,7 +14,8 @@ public:
     bool showHeaderText = false;
     engine::Vec2 positionOffset{};
 
-    // Pointer events of the interface (called by the event system once it exists).
+    // The pointer entering and leaving the object. The trigger is no handler of
+    // the event system: whoever places it calls these.
     void OnPointerEnter();
     void OnPointerExit();
 

@@ -87,7 +87,7 @@ public:
     int shakeVibrato = 10;
     float shakeScale = 0.12f;
 
-    // What the node shows, also without widgets.
+    // What the node shows, kept also when it has no widgets to show it on.
     NodeState state = NodeState::Locked;
     std::string shownCost;   // empty: hidden
     std::string shownLevel;  // empty: hidden

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
-#include "services/AnalyticsLogger.h"
+#include "services/PlatformServices.h"
 #include "ui/HubWidgets.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillNodeUI.h"
@@ -170,12 +170,11 @@ bool SkillTreePanel::AttemptUnlockSkill(SkillNodeUI* nodeToUnlock) {
 
     double cost = skills->CalculateUpgradeCost(skill);
     switch (skills->TryPurchaseSkill(skill.ID)) {
-        case SkillPurchaseResult::Purchased:
-            if (AnalyticsLogger* logger = AnalyticsLogger::Instance()) {
-                GameManager* gm = GameManager::Instance();
-                logger->LogUpgradeBought(skill.ID, cost, gm ? gm->totalMoney : 0.0, skills->GetSkillLevel(skill.ID));
-            }
+        case SkillPurchaseResult::Purchased: {
+            GameManager* gm = GameManager::Instance();
+            PlatformServices::UpgradeBought(skill.ID, cost, gm ? gm->totalMoney : 0.0, skills->GetSkillLevel(skill.ID));
             break;
+        }
         case SkillPurchaseResult::MaxLevel: return false;
         case SkillPurchaseResult::NotEnoughMoney:
             engine::Log::Info("Not enough money for next level of " + skill.skillName);

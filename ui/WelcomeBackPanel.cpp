@@ -33,6 +33,22 @@ WelcomeBackPanel* WelcomeBackPanel::Instantiate() {
     return panel;
 }
 
+bool WelcomeBackPanel::ShowFor(GameManager& gameManager) {
+    WelcomeBackPanel* panel = Of(gameManager);
+    if (!panel) {
+        panel = Instantiate();
+        if (!panel) return false;
+        gameManager.activeWelcomeBackPanel = engine::Ref<engine::Behaviour>(panel);
+    }
+    panel->Show(&gameManager, gameManager.pendingOfflineReward, gameManager.lastOfflineSecondsCounted,
+                gameManager.lastOfflineCapSeconds);
+    return true;
+}
+
+WelcomeBackPanel* WelcomeBackPanel::Of(const GameManager& gameManager) {
+    return dynamic_cast<WelcomeBackPanel*>(gameManager.activeWelcomeBackPanel.Get());
+}
+
 void WelcomeBackPanel::Show(GameManager* gameManager, double amount, double offlineSeconds, double capSeconds) {
     m_gameManager = engine::Ref<GameManager>(gameManager);
     if (engine::Label* text = amountText.Get())

@@ -33,6 +33,11 @@ public:
     static WelcomeBackPanel* Instantiate();
 
     void Show(GameManager* gameManager, double amount, double offlineSeconds, double capSeconds);
+    // The game manager's welcome-back hook: shows its pending reward on its open
+    // panel or a new one; false when the template is missing.
+    static bool ShowFor(GameManager& gameManager);
+    // The panel offering that game manager's reward, or null.
+    static WelcomeBackPanel* Of(const GameManager& gameManager);
 
     void OnCollectClicked();
     void OnDoubleCollectClicked();

@@ -5,7 +5,10 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/text/NumberFormat.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -14,6 +17,17 @@ struct MoneyCase {
     const char* compact;
     const char* precise;
 };
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << fmt::format("{}", c.input); }
+// "minus1_5e33" for -1.5e+33.
+std::string InputName(const ::testing::TestParamInfo<MoneyCase>& info) {
+    std::string text = fmt::format("{}", info.param.input);
+    std::string out;
+    for (char ch : text) {
+        if (ch == '-') out += "minus";
+        else if (ch != '+') out += ch;
+    }
+    return CaseName(out);
+}
 
 // Point-decimal culture. The first block is the reference table; the rest pin
 // where the patterns switch and how midpoints round (away from zero, on the
@@ -59,7 +73,7 @@ TEST_P(CurrencyFormatterTable, FormatsAsTheTableSays) {
     EXPECT_EQ(CurrencyFormatter::FormatMoneyPrecise(c.input), c.precise) << "input " << c.input;
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrencyFormatter, CurrencyFormatterTable, ::testing::ValuesIn(kMoneyCases));
+INSTANTIATE_TEST_SUITE_P(CurrencyFormatter, CurrencyFormatterTable, ::testing::ValuesIn(kMoneyCases), InputName);
 
 TEST(CurrencyFormatter, DecimalSeparatorFollowsTheCurrentCulture) {
     engine::CultureScope german(*engine::Culture::FromName("de-DE"));

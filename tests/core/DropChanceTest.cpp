@@ -38,6 +38,7 @@ struct ShiftRow {
     int level;
     Row expected;
 };
+void PrintTo(const ShiftRow& row, std::ostream* os) { *os << "level " << row.level; }
 
 class LevelShiftTable : public ::testing::TestWithParam<ShiftRow> {};
 
@@ -60,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftRow{10, {0.0f, 1.948f, 41.944f, 39.217f, 16.892f}},
                       ShiftRow{14, {0.0f, 1.948f, 4.877f, 37.236f, 55.939f}},
                       ShiftRow{18, {0.0f, 1.948f, 4.877f, 9.309f, 83.866f}},
-                      ShiftRow{60, {0.0f, 1.948f, 4.877f, 9.309f, 83.866f}}));
+                      ShiftRow{60, {0.0f, 1.948f, 4.877f, 9.309f, 83.866f}}),
+    [](const ::testing::TestParamInfo<ShiftRow>& info) {
+        int level = info.param.level;
+        return (level < 0 ? "level_minus" : "level_") + std::to_string(level < 0 ? -level : level);
+    });
 
 TEST(RarityWeightsTest, CommonIsExactlyEmptyFromLevelSeven) {
     for (int level : {7, 8, 30}) EXPECT_EQ(RarityWeights::ApplyLevelShift(RarityWeights::BaseRarityChances(), level)[R::Common], 0.0f);

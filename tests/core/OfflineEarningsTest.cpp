@@ -95,7 +95,7 @@ TEST_F(OfflineEarningsTest, TheCappedAbsenceAndTheCapReachThePanel) {
     gm->CheckOfflineEarnings();
     EXPECT_EQ(gm->lastOfflineSecondsCounted, 14400.0);
     EXPECT_EQ(gm->lastOfflineCapSeconds, 14400.0);
-    WelcomeBackPanel* panel = gm->activeWelcomeBackPanel.Get();
+    WelcomeBackPanel* panel = WelcomeBackPanel::Of(*gm);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->amountText->Text(), "<color=#FFCB36>21.6K G</color>");
     EXPECT_EQ(panel->durationText->Text(), "4h 0m / 4h cap");
@@ -183,7 +183,7 @@ TEST_F(OfflineEarningsTest, TwoChecksWithoutACollectShowOnePanelWithTheSum) {
     GameManager* gm = Launch(2);
     AwayFor(601);
     gm->CheckOfflineEarnings();
-    WelcomeBackPanel* first = gm->activeWelcomeBackPanel.Get();
+    WelcomeBackPanel* first = WelcomeBackPanel::Of(*gm);
     AwayFor(700);
     gm->CheckOfflineEarnings();
     EXPECT_EQ(gm->pendingOfflineReward, 1202.0 + 1400.0);
@@ -218,7 +218,7 @@ TEST_F(OfflineEarningsTest, ThePanelsCollectButtonPaysThroughTheManagerOnce) {
     GameManager* gm = Launch(2);
     AwayFor(601);
     gm->CheckOfflineEarnings();
-    WelcomeBackPanel* panel = gm->activeWelcomeBackPanel.Get();
+    WelcomeBackPanel* panel = WelcomeBackPanel::Of(*gm);
     ASSERT_NE(panel, nullptr);
     panel->OnCollectClicked();
     panel->OnDoubleCollectClicked();

@@ -8,6 +8,7 @@
 #include "core/PlayerStats.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -39,11 +40,15 @@ protected:
 };
 
 struct CostCase {
+    const char* name;
     const char* formula;
     int currentLevel;
     int maxLevel;
     double expected;
 };
+void PrintTo(const CostCase& c, std::ostream* os) {
+    *os << c.name << " (\"" << c.formula << "\" at level " << c.currentLevel << ")";
+}
 
 class SkillCostTable : public SkillManagerTest, public ::testing::WithParamInterface<CostCase> {};
 
@@ -57,24 +62,27 @@ TEST_P(SkillCostTable, PricesTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, SkillCostTable,
-    ::testing::Values(CostCase{"100 * 1.5^level", 0, 5, 150.0},
-                      CostCase{"100 * 1.5^level", 2, 5, 338.0},  // 337.5, half to even
-                      CostCase{"2^2+12^2", 0, 5, 148.0},         // two powers, as written
-                      CostCase{"2^2+12^2", 3, 5, 148.0},
-                      CostCase{"(level+1)^2", 0, 5, 4.0},
-                      CostCase{"10 * 2^(level-1)", 4, 9, 160.0},
-                      CostCase{"2.5*level", 0, 5, 2.0},  // 2.5 -> 2
-                      CostCase{"2.5*level", 2, 5, 8.0},  // 7.5 -> 8
-                      CostCase{"", 0, 5, 0.0},  // no formula at all: free
+    ::testing::Values(CostCase{"Exponential", "100 * 1.5^level", 0, 5, 150.0},
+                      CostCase{"ExponentialHalfToEven", "100 * 1.5^level", 2, 5, 338.0},  // 337.5
+                      CostCase{"TwoPowersAsWritten", "2^2+12^2", 0, 5, 148.0},
+                      CostCase{"ConstantAtAnyLevel", "2^2+12^2", 3, 5, 148.0},
+                      CostCase{"NextLevelSquared", "(level+1)^2", 0, 5, 4.0},
+                      CostCase{"DoublingFromLevelOne", "10 * 2^(level-1)", 4, 9, 160.0},
+                      CostCase{"HalfRoundsDownToEven", "2.5*level", 0, 5, 2.0},  // 2.5 -> 2
+                      CostCase{"HalfRoundsUpToEven", "2.5*level", 2, 5, 8.0},    // 7.5 -> 8
+                      CostCase{"NoFormulaIsFree", "", 0, 5, 0.0},
                       // Chained powers group from the right, as in ordinary arithmetic: 2^(3^2).
-                      CostCase{"2^3^2", 0, 5, 512.0},
-                      CostCase{"2^level^2", 1, 5, 16.0},  // 2^(2^2)
-                      CostCase{"50*level", 3, 3, SkillManager::kNotForSale}));
+                      CostCase{"ChainedPowersGroupRight", "2^3^2", 0, 5, 512.0},
+                      CostCase{"ChainedPowersWithLevel", "2^level^2", 1, 5, 16.0},  // 2^(2^2)
+                      CostCase{"MaxLevelIsNotForSale", "50*level", 3, 3, SkillManager::kNotForSale}),
+    NameField{});
 
 struct BadFormula {
+    const char* name;
     const char* formula;
     int currentLevel;
 };
+void PrintTo(const BadFormula& c, std::ostream* os) { *os << c.name << " (\"" << c.formula << "\")"; }
 
 class BadFormulaTable : public SkillManagerTest, public ::testing::WithParamInterface<BadFormula> {};
 
@@ -89,13 +97,15 @@ TEST_P(BadFormulaTable, IsReportedOnceAndNeverForSale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, BadFormulaTable,
-                         ::testing::Values(BadFormula{"10 * (level", 0},         // syntax
-                                           BadFormula{"10 * lvl", 0},            // unknown variable
-                                           BadFormula{"Level * 2", 0},           // the variable is lower case
-                                           BadFormula{"100 / (level - 1)", 0},  // division by zero at level 1
-                                           BadFormula{"level - 5", 1},          // negative price
-                                           BadFormula{"1e308 * 10", 0},         // not finite
-                                           BadFormula{"   ", 0}));              // blank: not empty, yet no price
+                         ::testing::Values(BadFormula{"Syntax", "10 * (level", 0},
+                                           BadFormula{"UnknownVariable", "10 * lvl", 0},
+                                           BadFormula{"VariableIsLowerCase", "Level * 2", 0},
+                                           BadFormula{"DivisionByZeroAtLevelOne", "100 / (level - 1)", 0},
+                                           BadFormula{"NegativePrice", "level - 5", 1},
+                                           BadFormula{"NotFinite", "1e308 * 10", 0},
+                                           // Not empty, yet no price.
+                                           BadFormula{"Blank", "   ", 0}),
+                         NameField{});
 
 TEST_F(SkillManagerTest, PriceFollowsTheSkillCostFactorWithinItsClamp) {
     struct Case {

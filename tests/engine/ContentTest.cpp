@@ -11,6 +11,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
+#include "tests/support/SceneFixture.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,6 @@ using nlohmann::json;
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brindle-content-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Write("Skills.json", R"([{"ID": "rod_1", "MaxLevel": 3}, {"id": "net_1", "MaxLevel": 5}, {"ID": 7}])");
         Write("Skills/rod_2.json", R"({"ID": "rod_2", "MaxLevel": 9})");
         Write("Zones/b_lake.json", R"({"ID": "lake"})");
@@ -30,17 +28,14 @@ protected:
         Write("Zones/notes.txt", "not a record");
         Write("build_version.txt", "1.2.3\n");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     void Write(const std::string& relative, const std::string& text) {
         fs::path p = dir_ / relative;
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
 
-    fs::path dir_;
+    TempDir tmp_;
+    fs::path dir_{tmp_.Path()};
 };
 
 TEST_F(ContentTest, PathFormsFindFilesFoldersAndRecordsById) {

@@ -83,7 +83,14 @@ TEST(EventTest, TokenOutlivingItsEventIsHarmless) {
     {
         Event<> ev;
         s = ev.Add([] {});
+        EXPECT_TRUE(s.Active());
     }
+    // The token holds only a weak link: it sees the event is gone, and
+    // resetting it (twice, as a destructor after a manual reset would) touches
+    // nothing freed.
+    EXPECT_FALSE(s.Active());
     s.Reset();
-    SUCCEED();
+    EXPECT_FALSE(s.Active());
+    s.Reset();
+    EXPECT_FALSE(s.Active());
 }

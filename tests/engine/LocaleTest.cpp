@@ -10,6 +10,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/support/SceneFixture.h"
 
 namespace engine {
 namespace {
@@ -18,19 +19,12 @@ namespace fs = std::filesystem;
 class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brindle-locale-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Write("strings/locales.json",
               R"([{"code": "en", "nativeName": "English"}, {"code": "fr", "nativeName": "Français"},
                   {"code": "de", "nativeName": "Deutsch"}])");
         Write("strings/en/Skills.json", R"({"rod": "Rod", "net": "Net"})");
         Write("strings/fr/Skills.json", R"({"rod": "Canne"})");
         Write("strings/en/Menu.json", R"({"play": "Play"})");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     void Write(const std::string& relative, const std::string& text) {
         fs::path p = dir_ / relative;
@@ -43,7 +37,8 @@ protected:
         return *locale_;
     }
 
-    fs::path dir_;
+    TempDir tmp_;
+    fs::path dir_{tmp_.Path()};
     std::unique_ptr<ContentStore> content_;
     std::unique_ptr<Localization> locale_;
 };

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/support/SceneFixture.h"
 
 namespace engine {
 namespace {
@@ -21,26 +21,12 @@ using namespace std::string_literals;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brindle-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = (dir_ / "prefs.json").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { path_ = (dir_ / "prefs.json").string(); }
 
     void WriteFile(const std::string& bytes) {
         std::ofstream(path_, std::ios::binary) << bytes;
     }
-    static std::string ReadFile(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string ReadFile(const fs::path& p) { return ReadWholeFile(p.string()); }
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir_))
@@ -54,7 +40,8 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    TempDir tmp_;
+    fs::path dir_{tmp_.Path()};
     std::string path_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -62,11 +63,13 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
 }
 
 struct AlignCase {
+    const char* name;
     HAlign h;
     VAlign v;
     float expectLeft;    // in units of the free width
     float expectTop;     // in units of the free height
 };
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 class TextLayoutAlign : public ::testing::TestWithParam<AlignCase> {};
 
@@ -84,10 +87,11 @@ TEST_P(TextLayoutAlign, PlacesTheBlockInTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, TextLayoutAlign,
-                         ::testing::Values(AlignCase{HAlign::Left, VAlign::Top, 0, 0},
-                                           AlignCase{HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
-                                           AlignCase{HAlign::Right, VAlign::Bottom, 1, 1},
-                                           AlignCase{HAlign::Center, VAlign::Top, 0.5f, 0}));
+                         ::testing::Values(AlignCase{"LeftTop", HAlign::Left, VAlign::Top, 0, 0},
+                                           AlignCase{"CenterMiddle", HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
+                                           AlignCase{"RightBottom", HAlign::Right, VAlign::Bottom, 1, 1},
+                                           AlignCase{"CenterTop", HAlign::Center, VAlign::Top, 0.5f, 0}),
+                         NameField{});
 
 TEST(TextLayout, OverflowModesCutLinesThatDoNotFit) {
     TextLayoutSettings s;

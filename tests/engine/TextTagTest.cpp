@@ -6,6 +6,7 @@
 
 #include "engine/text/AnimatedText.h"
 #include "engine/text/RichText.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -38,6 +39,7 @@ struct RichCase {
     std::string input;
     std::vector<R> runs;
 };
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
 
 class TextRichTags : public ::testing::TestWithParam<RichCase> {};
 
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Text, TextRichTags,
         RichCase{"StrayNoParseCloseDropped", "a</noparse><b>b</b>", {{"a"}, {"b", true}}},
         RichCase{"CaseInsensitiveNames", "<B>x</B>", {{"x", true}}},
         RichCase{"TypewriterTagsAreTextHere", "<w>x</w>", {{"<w>x</w>"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameField{});
 
 struct AnimCase {
     const char* name;
@@ -94,6 +96,7 @@ struct AnimCase {
     };
     std::vector<Run> runs;
 };
+void PrintTo(const AnimCase& c, std::ostream* os) { *os << c.name; }
 
 class TextAnimatedTags : public ::testing::TestWithParam<AnimCase> {};
 
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Text, TextAnimatedTags,
         AnimCase{"CloseWithoutOpenDropped", "a</w></c>b", {{"ab"}}},
         AnimCase{"NoParseShowsTags", "<noparse><w>x</w></noparse><w>y</w>", {{"<w>x</w>"}, {"y", "default"}}},
         AnimCase{"EmptyText", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameField{});
 
 TEST(TextAnimatedTags, CarriesRichStyleDrawAnimAndSpeed) {
     auto runs = ParseAnimatedText("<b><size=120%><drawAnim=Grow>A</drawAnim></size></b><speed=2>b</speed><drawAnim=Fade>c");

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -63,6 +64,7 @@ struct AnchorCase {
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
     Box expect;
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class UIRectAnchors : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(UI, UIRectAnchors,
                       AnchorCase{"TopLeft", {0, 1}, {0, 1}, {0, 1}, {50, 30}, {10, -20}, {10, 20, 50, 30}},
                       AnchorCase{"BottomRight", {1, 0}, {1, 0}, {1, 0}, {40, 40}, {-5, 5}, {355, 155, 40, 40}},
                       AnchorCase{"TopBar", {0, 1}, {1, 1}, {.5f, 1}, {0, 150}, {0, 0}, {0, 0, 400, 150}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameField{});
 
 struct LayoutCase {
     const char* name;
@@ -93,6 +95,7 @@ struct LayoutCase {
     std::vector<float> preferredHeights;              // LayoutElement per child, when given
     std::vector<Box> expect;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class UILayoutGroups : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(UI, UILayoutGroups,
                    {{1, 1}, {1, 1}, {1, 1}},
                    {},
                    {{100, 50, 100, 50}, {0, 50, 100, 50}, {100, 0, 100, 50}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameField{});
 
 TEST(UILayout, ContentSizeFitterGrowsWithItsChildren) {
     UILayoutFixture f;

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "story/DialogueManager.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/PauseMenuManager.h"
 #include "ui/SkillTooltip.h"
@@ -39,7 +40,7 @@ protected:
             if (!zone->isUnlocked) cheapest = std::min(cheapest, Game().GetEffectiveZoneUnlockCost(zone));
         return cheapest;
     }
-    engine::GameObject* ZonesBadge() { return Hub().zoneNotificationIndicator.Get(); }
+    engine::GameObject* ZonesBadge() { return Hub().Parts(MenuUIManager::Tab::Zones).badge.Get(); }
 };
 
 TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
@@ -69,12 +70,58 @@ TEST_F(MenuUIManagerTest, FirstTabFollowsTheDayAndTheRequest) {
         EXPECT_EQ(Played("WoodUI_Change") > tabSounds, c.tabSound);
         EXPECT_EQ(Played("Enter_Store") > storeSounds, c.opened == Tab::Upgrades);
         // Exactly one panel shows and takes the pointer.
-        engine::CanvasGroup* shown = c.opened == Tab::Upgrades ? Hub().upgradesPanel.Get() : Hub().zonesPanel.Get();
+        engine::CanvasGroup* shown = Hub().Parts(c.opened).panel.Get();
         for (const auto& ref : Hub().allPanels) {
             engine::CanvasGroup* panel = ref.Get();
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->Alpha(), panel == shown ? 1.0f : 0.0f);
             EXPECT_EQ(panel->blocksRaycasts, panel == shown);
+        }
+    }
+}
+
+// A click on a tab's own button opens that tab alone, lights its highlight
+// only, and asks for the tab's first-visit tutorial once the day allows it.
+TEST_F(MenuUIManagerTest, EachTabButtonOpensItsOwnTab) {
+    using Tab = MenuUIManager::Tab;
+    struct Case {
+        int day;
+        Tab tab;
+        std::string tutorial;  // the dialogue asked for; empty: none
+    };
+    // Days only grow, so the rows run in day order.
+    const std::vector<Case> cases{
+        {1, Tab::FishLog, "Dialogues/FishLogTutorial"},
+        {1, Tab::Achievements, ""},
+        {2, Tab::Zones, ""},
+        {2, Tab::Upgrades, "Dialogues/SkillTreeTutorial"},
+        {2, Tab::Achievements, "Dialogues/AchievementsTutorial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", tab " + std::to_string(static_cast<int>(c.tab)));
+        SetDay(c.day);
+        LoadScene("MenuScene");
+        // The hub holds no dialogue box of its own; without one every tutorial is dropped.
+        engine::World::Instance().CreateObject("Dialogue")->AddComponent<DialogueManager>();
+        // Start on another tab, so the click has something to switch away from.
+        Hub().OnTabClicked(c.tab == Tab::Zones ? Tab::FishLog : Tab::Zones);
+        StepSeconds(1.0);  // past the welcome dialogue a new player is asked for
+        std::size_t asked = Hub().TutorialRequests().size();
+        Hub().Parts(c.tab).button->onClick.Invoke();
+        StepSeconds(0.5);
+        EXPECT_EQ(Hub().OpenTab(), c.tab);
+        for (std::size_t i = 0; i < MenuUIManager::kTabCount; ++i) {
+            const MenuUIManager::TabParts& parts = Hub().tabs[i];
+            bool open = static_cast<Tab>(i) == c.tab;
+            EXPECT_EQ(parts.panel->Alpha(), open ? 1.0f : 0.0f) << i;
+            EXPECT_EQ(parts.highlight->ActiveSelf(), open) << i;
+        }
+        const auto& requests = Hub().TutorialRequests();
+        if (c.tutorial.empty()) {
+            EXPECT_EQ(requests.size(), asked);
+        } else {
+            ASSERT_EQ(requests.size(), asked + 1);
+            EXPECT_EQ(requests.back().sequence, c.tutorial);
         }
     }
 }
@@ -203,10 +250,9 @@ protected:
 TEST_F(HubLayoutTest, TabLabelsShareOneSize) {
     MenuUIManager* hub = MenuUIManager::Instance();
     ASSERT_NE(hub, nullptr);
-    float size = hub->zonesButtonText->FontSizeUsed();
-    for (engine::Label* label : {hub->upgradesButtonText.Get(), hub->fishLogButtonText.Get(),
-                                 hub->achievementsButtonText.Get()})
-        EXPECT_FLOAT_EQ(label->FontSizeUsed(), size) << label->Text();
+    float size = hub->Parts(MenuUIManager::Tab::Zones).label->FontSizeUsed();
+    for (const MenuUIManager::TabParts& tab : hub->tabs)
+        EXPECT_FLOAT_EQ(tab.label->FontSizeUsed(), size) << tab.label->Text();
 }
 
 TEST_F(HubLayoutTest, ThePauseButtonStaysClearOfTheZonesTab) {
@@ -253,7 +299,7 @@ TEST_F(HubLayoutTest, ThePauseDimCoversTheHubsPopups) {
     engine::Rect tipStrip{tip.x + tip.w * 0.05f, tip.y, tip.w * 0.2f, tip.h};
     GameManager::Instance()->Cheat_ShowWelcomeBackPanel();
     Step();
-    WelcomeBackPanel* panel = GameManager::Instance()->activeWelcomeBackPanel.Get();
+    WelcomeBackPanel* panel = WelcomeBackPanel::Of(*GameManager::Instance());
     ASSERT_NE(panel, nullptr);
     // The left end of its collect button, also outside the pause menu's card.
     engine::Rect button = RectOf(panel->collectButton->gameObject());

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/SceneFixture.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/FishEntryUI.h"
@@ -51,6 +52,7 @@ struct ReceiptCase {
     float otherBonuses;
     double expectedTotal;
 };
+void PrintTo(const ReceiptCase& c, std::ostream* os) { *os << c.name; }
 
 // The receipt prices with the player's stats; they are made from skills, so
 // each case buys the skills that give it its numbers.
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiptCase{"NoSponsorshipWithoutOtherBonuses", {{1000.0}}, {1.0f, 0.0f, 10.0f, 1.5f}, 1, 0.0f, 1000.0},
         ReceiptCase{"ZoneAndSponsorshipOnTheSameSubtotal", {{1000.0}, {14.0, true}}, {1.0f, 0.0f, 10.0f, 1.0f}, 5,
                     2.0f, 1018.0 + 102.0 + 102.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameField{});
 
 TEST_F(ReceiptUITest, GroupsLinesBySpeciesAndRarity) {
     Prepare({}, 1);

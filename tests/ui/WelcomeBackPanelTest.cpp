@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "ui/MenuUIManager.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         gm->pendingOfflineReward = 100.0;
         panel = WelcomeBackPanel::Instantiate();
         ASSERT_NE(panel, nullptr);
-        gm->activeWelcomeBackPanel = engine::Ref<WelcomeBackPanel>(panel);
+        gm->activeWelcomeBackPanel = engine::Ref<engine::Behaviour>(panel);
         panel->Show(gm, 100.0, 3900.0, 14400.0);
         handle = engine::Ref<WelcomeBackPanel>(panel);
     }
@@ -65,6 +66,7 @@ struct PayCase {
     double expectedMoney;
     bool panelRemains;
 };
+void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 
 class WelcomeBackPayOnce : public WelcomeBackPanelTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -106,12 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0.0, true},
         PayCase{"then collect pays the single amount", AdSetup::Withholds,
                 {Click::Double, Click::WaitForAd, Click::Collect}, 100.0, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    NameField{});
 
 TEST_F(WelcomeBackPanelTest, TheDoubleButtonWaitsDisabledWhileItsAdRuns) {
     Ads(true, AdsManager::RewardedOutcome::Grant);
@@ -163,7 +160,7 @@ protected:
         engine::SetUtcNowOverride(std::nullopt);
         SceneFixture::TearDown();
     }
-    WelcomeBackPanel* Panel() { return GameManager::Instance()->activeWelcomeBackPanel.Get(); }
+    WelcomeBackPanel* Panel() { return WelcomeBackPanel::Of(*GameManager::Instance()); }
     void ClickOn(engine::Button* button) {
         E().Input().Injector().Click(engine::RectTransform::Of(button->gameObject())->ScreenRect().Center());
         Step(4);

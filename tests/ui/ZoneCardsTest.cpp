@@ -121,7 +121,7 @@ TEST_F(ZoneCardsTest, GridPurchaseWithExactMoneyOpensTheZoneEverywhere) {
     EXPECT_NE(node->nodeNameText->Text(), "????");
     EXPECT_EQ(node->nodeIconImage->material, Map().zoneMaterials.front());
     StepSeconds(0.4);
-    EXPECT_FALSE(Hub().zoneNotificationIndicator->ActiveSelf());
+    EXPECT_FALSE(Hub().Parts(MenuUIManager::Tab::Zones).badge->ActiveSelf());
     EXPECT_FALSE(node->affordNotification->ActiveSelf());
 }
 
