@@ -23,7 +23,8 @@
 //   the log's quiet flag and captures: the test and benchmark mains silence
 //     the console once, and a capture may span engines
 //   object handle generations and renderer serials: a handle or texture kept
-//     past its engine never resolves in the next one
+//     past its engine never resolves in the next one (so SingleInstance<T>'s
+//     registration, a handle, is empty again in a new engine)
 //   one detached set of host services, for code that runs with no engine
 //
 // Frame order (Step): fixed-step clock advance -> time -> input -> locale

@@ -22,6 +22,13 @@ struct RenderSystem::OverlayState : detail::EventStateBase {
 
 RenderSystem::RenderSystem() : overlays_(std::make_shared<OverlayState>()) {}
 
+RenderSystem::~RenderSystem() {
+    // The renderer may outlive this engine (a window spans engines).
+    Renderer& renderer = Renderer::Instance();
+    if (aberrationTarget_ != kNoTexture && renderer.Serial() == aberrationSerial_)
+        renderer.DestroyTexture(aberrationTarget_);
+}
+
 RenderSystem& RenderSystem::Instance() { return HostServices::Current().renderSystem; }
 
 Subscription RenderSystem::AddOverlayDrawer(int order, std::function<void(Renderer&)> draw) {

@@ -53,6 +53,7 @@ public:
 private:
     friend struct HostServices;
     RenderSystem();
+    ~RenderSystem();
     // `cleared`: the target already holds the first camera's background.
     void DrawScreenCameras(Renderer& renderer, const std::vector<Camera*>& cameras, bool cleared);
     void DrawCamera(Renderer& renderer, const Camera& camera, bool clear);

@@ -61,6 +61,9 @@ GlyphAtlas::GlyphAtlas() {
 GlyphAtlas::GlyphAtlas(std::vector<std::string> fontDirs) : fontDirs_(std::move(fontDirs)) {}
 
 GlyphAtlas::~GlyphAtlas() {
+    // The renderer may outlive this engine's atlas (a window spans engines).
+    Renderer& renderer = Renderer::Instance();
+    if (texture_ != kNoTexture && renderer.Serial() == rendererSerial_) renderer.DestroyTexture(texture_);
     for (auto& f : faces_) f.reset();
     // TTF_Quit is left to process exit: other code may still hold fonts.
 }
