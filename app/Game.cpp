@@ -58,6 +58,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     }
     eo.logFile = "brindlecove.log";
     engine::Engine engine(std::move(eo));
+    if (window) window->FollowDisplay();
     if (fellBack) {
         if (options.screenshot.empty()) options.screenshot = engine.DataDir() + "/screenshot.png";
         std::string length =

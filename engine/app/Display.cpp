@@ -1,17 +1,11 @@
 #include "engine/app/Display.h"
 
+#include "engine/app/HostServices.h"
+
 namespace engine {
 
 namespace {
-struct DisplayState {
-    bool vsync = true;
-    int targetFrameRate = Display::kNoTargetFrameRate;
-};
-
-DisplayState& State() {
-    static DisplayState state;
-    return state;
-}
+DisplayState& State() { return HostServices::Current().display; }
 }  // namespace
 
 void Display::SetVSync(bool on) {
@@ -31,14 +25,6 @@ void Display::SetTargetFrameRate(int framesPerSecond) {
 
 int Display::TargetFrameRate() { return State().targetFrameRate; }
 
-void Display::Reset() {
-    State() = DisplayState{};
-    Changed().Invoke();
-}
-
-Event<>& Display::Changed() {
-    static Event<> changed;
-    return changed;
-}
+Event<>& Display::Changed() { return State().changed; }
 
 }  // namespace engine

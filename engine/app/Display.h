@@ -17,11 +17,15 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 
-    // Back to the start-up state: vertical sync on, no target.
-    static void Reset();
-
     // Raised after any change, so a backend can re-apply its swap interval.
     static Event<>& Changed();
+};
+
+// One engine's display settings.
+struct DisplayState {
+    bool vsync = true;
+    int targetFrameRate = Display::kNoTargetFrameRate;
+    Event<> changed;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
+#include "engine/app/HostServices.h"
 #include "engine/app/Random.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/content/ContentStore.h"
@@ -12,7 +13,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "engine/render/ScreenOverlays.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -49,19 +49,17 @@ std::string ResolveContentDir(const std::string& requested) {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options) : host_(std::make_unique<HostServices>()) {
     if (current_) Log::Warning("[Engine] a second engine replaces the current one");
     current_ = this;
+    HostServices::MakeCurrent(host_.get());
     dataDir_ = ResolveDataDir(options.dataDir);
     contentDir_ = ResolveContentDir(options.contentDir);
     cacheDir_ = ResolveCacheDir(options.cacheDir);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) Log::Error("[Engine] cannot create the data folder " + dataDir_ + ": " + ec.message());
-    if (!options.logFile.empty()) {
-        Log::SetFile(dataDir_ + "/" + options.logFile, LogRotateBytes, LogFilesKept);
-        ownsLogFile_ = true;
-    }
+    if (!options.logFile.empty()) Log::SetFile(dataDir_ + "/" + options.logFile, LogRotateBytes, LogFilesKept);
 
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<FixedStepClock>(options.fixedStep);
     random_ = std::make_unique<RandomSource>(options.randomSeed);
@@ -76,7 +74,6 @@ Engine::Engine(EngineOptions options) {
     app_->SetDataPath(dataDir_);
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>();
-    ScreenOverlays::Reset();  // a process-wide value; a new engine starts clean
 }
 
 Engine::~Engine() {
@@ -86,8 +83,12 @@ Engine::~Engine() {
     routines_->StopEverything();
     scenes_.reset();
     world_.reset();
-    if (current_ == this) current_ = nullptr;
-    if (ownsLogFile_) Log::SetFile("");
+    // The other services go in reverse order after this body; the host
+    // services (and with them the log file) last of all.
+    if (current_ == this) {
+        current_ = nullptr;
+        HostServices::MakeCurrent(nullptr);
+    }
 }
 
 Engine& Engine::Instance() { return *current_; }

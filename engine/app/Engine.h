@@ -1,12 +1,38 @@
 #pragma once
 // The engine context: one per running game (and one per test). It owns every
 // host service and runs the frame loop. Static facades (Time, Tweens, Input,
-// Prefs, ...) reach the current context through Engine::Instance().
+// Prefs, Log, Cursor, Display, Screen, ...) reach the current context through
+// Engine::Instance() or HostServices::Current(). A fresh Engine is a fresh set
+// of services: nothing needs resetting between engines.
 //
-// Frame order: input -> pending Start calls -> the pointer phase (widget and
-// world pointer events) -> routines -> tweens -> delayed
-// destruction timers -> Update -> LateUpdate -> end-of-frame routines ->
-// deferred destruction -> scene activation -> drawing.
+// Created in this order, destroyed in reverse (the world first, while every
+// service still exists):
+//   host services (engine/app/HostServices.h): log settings and file, object
+//     slots, culture, null renderer, headless screen, display settings and
+//     their Changed event, sorting layers, screen overlays, render system,
+//     glyph atlas, cursor, canvases, canvas pass, colliders, world pointer
+//   clock, random source, routines, tweens, input, audio, preferences,
+//   content, localisation, application, world, scenes
+//
+// Per process, deliberately:
+//   SDL and its video, audio and font subsystems, and the window: it opens
+//     before the engine and closes after it, so the installed renderer
+//     (Renderer::Install) and screen backend (Screen::SetBackend) are the
+//     process's too; the window follows each engine's display settings
+//     (GameWindow::FollowDisplay)
+//   the log's quiet flag and captures: the test and benchmark mains silence
+//     the console once, and a capture may span engines
+//   object handle generations and renderer serials: a handle or texture kept
+//     past its engine never resolves in the next one (so SingleInstance<T>'s
+//     registration, a handle, is empty again in a new engine)
+//   one detached set of host services, for code that runs with no engine
+//
+// Frame order (Step): fixed-step clock advance -> time -> input -> locale
+// initialisation (its first frame) -> pending Start calls -> the pointer phase (widget and world
+// pointer events) -> routines -> tweens -> delayed destruction timers ->
+// audio -> Update -> LateUpdate -> end-of-frame routines -> deferred
+// destruction -> scene activation; then drawing, which the caller's backend
+// does after Step returns.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +54,7 @@ class ContentStore;
 class Localization;
 class RandomSource;
 class Application;
+struct HostServices;
 
 struct EngineOptions {
     std::string dataDir;           // empty: the default per-user data folder
@@ -56,9 +83,8 @@ public:
     static Engine& Instance();
     static bool HasCurrent();
 
-    // Runs one frame: advances the clock (fixed-step clocks), updates time and
-    // every phase listed at the top of this file except drawing, which the
-    // caller's backend does after Step returns.
+    // Runs one frame: every phase of the frame order at the top of this file
+    // except drawing.
     void Step();
     // Steps `frames` frames.
     void StepFrames(int frames);
@@ -79,6 +105,7 @@ public:
     Localization& Locale() { return *locale_; }
     RandomSource& Random() { return *random_; }
     Application& App() { return *app_; }
+    HostServices& Host() { return *host_; }
 
     // Raised each frame after input and Start calls, before routines: the
     // widget event system and world pointer events dispatch here.
@@ -92,12 +119,12 @@ public:
 
 private:
     static Engine* current_;
+    std::unique_ptr<HostServices> host_;  // first made, last gone
     Event<> pointerPhase_;
     TimeState time_;
     std::string dataDir_;
     std::string contentDir_;
     std::string cacheDir_;
-    bool ownsLogFile_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -5,23 +5,21 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/app/HostServices.h"
+
 namespace engine {
 namespace {
-struct LogState {
+// Per process: lines come from every thread, and a capture may span several engines.
+struct LogSink {
     std::mutex mutex;
-    LogLevel consoleLevel = LogLevel::Info;
     bool quiet = false;
-    std::FILE* file = nullptr;
-    std::string path;
-    std::uintmax_t size = 0;
-    std::uintmax_t rotateAt = 0;
-    int keepOld = 0;
     std::vector<LogCapture*> captures;
 };
-LogState& State() {
-    static LogState state;
-    return state;
+LogSink& Sink() {
+    static LogSink sink;
+    return sink;
 }
+LogSettings& Settings() { return HostServices::Current().log; }
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "";
@@ -32,7 +30,7 @@ const char* Prefix(LogLevel level) {
 }
 
 // "<path>" -> "<path>.1" -> ... -> "<path>.<keepOld>", the oldest dropped.
-void Rotate(const LogState& s) {
+void Rotate(const LogSettings& s) {
     std::error_code ec;
     if (s.keepOld <= 0) {
         std::filesystem::remove(s.path, ec);
@@ -44,7 +42,7 @@ void Rotate(const LogState& s) {
     std::filesystem::rename(s.path, numbered(1), ec);
 }
 
-void Open(LogState& s) {
+void Open(LogSettings& s) {
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(s.path, ec);
     if (ec) size = 0;
@@ -62,10 +60,15 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+LogSettings::~LogSettings() {
+    if (file) std::fclose(file);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (!s.quiet && level >= s.consoleLevel) {
+    LogSink& sink = Sink();
+    std::lock_guard lock(sink.mutex);
+    LogSettings& s = Settings();
+    if (!sink.quiet && level >= s.consoleLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     if (s.file) {
@@ -77,22 +80,22 @@ void Log::Write(LogLevel level, std::string_view text) {
             Open(s);
         }
     }
-    for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+    for (LogCapture* c : sink.captures) c->lines_.push_back({level, std::string(text)});
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
-    std::lock_guard lock(State().mutex);
-    State().consoleLevel = level;
+    std::lock_guard lock(Sink().mutex);
+    Settings().consoleLevel = level;
 }
 
 void Log::SetQuiet(bool quiet) {
-    std::lock_guard lock(State().mutex);
-    State().quiet = quiet;
+    std::lock_guard lock(Sink().mutex);
+    Sink().quiet = quiet;
 }
 
 void Log::SetFile(const std::string& path, std::uintmax_t rotateAtBytes, int keepOld) {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(Sink().mutex);
+    LogSettings& s = Settings();
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
     s.path = path;
@@ -101,16 +104,16 @@ void Log::SetFile(const std::string& path, std::uintmax_t rotateAtBytes, int kee
     if (!path.empty()) Open(s);
 }
 
-const std::string& Log::FilePath() { return State().path; }
+const std::string& Log::FilePath() { return Settings().path; }
 
 LogCapture::LogCapture() {
-    std::lock_guard lock(State().mutex);
-    State().captures.push_back(this);
+    std::lock_guard lock(Sink().mutex);
+    Sink().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
-    std::lock_guard lock(State().mutex);
-    auto& v = State().captures;
+    std::lock_guard lock(Sink().mutex);
+    auto& v = Sink().captures;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 

@@ -3,6 +3,7 @@
 // log file. Callers add their own "[Tag] " prefixes. Tests capture lines with
 // LogCapture to assert on what was reported.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,22 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 struct LogLine {
     LogLevel level;
     std::string text;
+};
+
+// One engine's log settings: the console level and the file. The quiet flag
+// and the captures belong to the process (see Log::SetQuiet, LogCapture).
+struct LogSettings {
+    LogSettings() = default;
+    ~LogSettings();
+    LogSettings(const LogSettings&) = delete;
+    LogSettings& operator=(const LogSettings&) = delete;
+
+    LogLevel consoleLevel = LogLevel::Info;
+    std::FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t size = 0;
+    std::uintmax_t rotateAt = 0;
+    int keepOld = 0;
 };
 
 class Log {
@@ -31,7 +48,8 @@ public:
     // older ones move up to "<path>.<keepOld>" and the oldest is dropped.
     static void SetFile(const std::string& path, std::uintmax_t rotateAtBytes = 0, int keepOld = 0);
     static const std::string& FilePath();
-    static void SetQuiet(bool quiet);  // no stderr at all (tests)
+    // No stderr at all, for the whole process (the test and benchmark mains).
+    static void SetQuiet(bool quiet);
 };
 
 // While alive, records every line written on this thread (nested captures all record).

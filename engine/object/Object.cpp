@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HostServices.h"
 #include "engine/object/World.h"
 
 namespace engine {
@@ -11,19 +12,14 @@ namespace engine {
 // Registry ----------------------------------------------------------------
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-    bool valid = false;
-};
-struct RegistryData {
-    std::vector<Slot> slots{1};  // slot 0 is never used
-    std::vector<std::uint32_t> freeSlots;
-    std::size_t live = 0;
-};
-RegistryData& Registry() {
-    static RegistryData data;
-    return data;
+using RegistryData = ObjectSlots;
+using Slot = ObjectSlots::Slot;
+RegistryData& Registry() { return HostServices::Current().objects; }
+
+std::uint32_t NextGeneration() {
+    static std::uint32_t next = 0;
+    if (++next == 0) ++next;  // 0 is the empty handle's
+    return next;
 }
 }  // namespace
 
@@ -41,6 +37,7 @@ ObjectHandle ObjectRegistry::Register(Object* object) {
     }
     Slot& s = r.slots[index];
     s.object = object;
+    s.generation = NextGeneration();
     s.valid = true;
     ++r.live;
     return {index, s.generation};
@@ -63,7 +60,7 @@ void ObjectRegistry::Release(ObjectHandle h) {
     if (s.valid) --r.live;
     s.valid = false;
     s.object = nullptr;
-    ++s.generation;
+    s.generation = 0;  // no handle matches until the slot is reused
     r.freeSlots.push_back(h.slot);
 }
 

@@ -4,6 +4,7 @@
 // waits for the end of the frame and while callers still hold the handle.
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,20 @@ struct ObjectHandle {
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
     bool operator==(const ObjectHandle&) const = default;
+};
+
+// One engine's slots (see HostServices). Generations come from one counter
+// for the whole process, so a handle kept past its engine never resolves in
+// the next one.
+struct ObjectSlots {
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+        bool valid = false;
+    };
+    std::vector<Slot> slots{1};  // slot 0 is never used
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t live = 0;
 };
 
 class ObjectRegistry {

@@ -23,15 +23,20 @@ public:
     std::uint64_t Sequence() const { return sequence_; }
 
     // Enabled colliders on active objects: what point queries test, without a walk of the world.
-    static const std::vector<Collider2D*>& Registered() { return registry_; }
+    static const std::vector<Collider2D*>& Registered();
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    inline static std::vector<Collider2D*> registry_;
     std::uint64_t sequence_;
+};
+
+// One engine's colliders.
+struct ColliderRegistry {
+    std::vector<Collider2D*> enabled;
+    std::uint64_t nextSequence = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/HostServices.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/WorldPointer.h"
@@ -8,18 +9,21 @@
 namespace engine {
 
 namespace {
-std::uint64_t gNextColliderSequence = 1;
-}
+ColliderRegistry& Registry() { return HostServices::Current().colliders; }
+}  // namespace
 
-Collider2D::Collider2D() : sequence_(gNextColliderSequence++) {}
+Collider2D::Collider2D() : sequence_(Registry().nextSequence++) {}
+
+const std::vector<Collider2D*>& Collider2D::Registered() { return Registry().enabled; }
 
 void Collider2D::OnEnable() {
-    if (std::find(registry_.begin(), registry_.end(), this) == registry_.end()) registry_.push_back(this);
+    auto& enabled = Registry().enabled;
+    if (std::find(enabled.begin(), enabled.end(), this) == enabled.end()) enabled.push_back(this);
     WorldPointer::EnsureAttached();
 }
 
-void Collider2D::OnDisable() { std::erase(registry_, this); }
-void Collider2D::OnDestroy() { std::erase(registry_, this); }
+void Collider2D::OnDisable() { std::erase(Registry().enabled, this); }
+void Collider2D::OnDestroy() { std::erase(Registry().enabled, this); }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
     Vec2 local = gameObject()->InverseTransformPoint(world) - offset;

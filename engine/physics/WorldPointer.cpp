@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HostServices.h"
 #include "engine/event/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collider2D.h"
@@ -12,17 +13,7 @@
 namespace engine {
 
 namespace {
-struct PointerState {
-    std::function<bool()> blocked;
-    Subscription phase;
-    Ref<Collider2D> hovered;
-    Ref<Collider2D> pressed[kMouseButtonCount];
-};
-
-PointerState& State() {
-    static PointerState state;
-    return state;
-}
+WorldPointerState& State() { return HostServices::Current().worldPointer; }
 
 // Exits go to every living handler, active or not, so each enter is paired
 // even when the object under the pointer was just switched off.
@@ -39,7 +30,7 @@ void Send(Collider2D* c, const WorldPointerEvent& ev, Fn fn, bool activeOnly = t
 }
 
 void Dispatch() {
-    PointerState& s = State();
+    WorldPointerState& s = State();
     InputState& input = Engine::Instance().Input();
     Vec2 screen = input.PointerPosition();
     Camera* cam = Camera::Main();
@@ -91,11 +82,8 @@ bool WorldPointer::IsBlocked() { return State().blocked && State().blocked(); }
 
 void WorldPointer::EnsureAttached() {
     if (!Engine::HasCurrent()) return;
-    PointerState& s = State();
+    WorldPointerState& s = State();
     if (s.phase.Active()) return;
-    // A new engine: forget what the last one had under the pointer.
-    s.hovered = {};
-    for (auto& p : s.pressed) p = {};
     s.phase = Engine::Instance().PointerPhase().Add(Dispatch);
 }
 

@@ -11,8 +11,10 @@
 // pointer, nothing in the world is under it (hovered objects get their exit).
 #include <functional>
 
+#include "engine/event/Event.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Vec2.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -46,6 +48,15 @@ public:
     static void EnsureAttached();
     // The collider under the pointer after this frame's dispatch (nullptr when none).
     static Collider2D* Hovered();
+};
+
+// One engine's world pointer: the blocked query, the hook into the pointer
+// phase, and what is hovered and pressed.
+struct WorldPointerState {
+    std::function<bool()> blocked;
+    Subscription phase;
+    Ref<Collider2D> hovered;
+    Ref<Collider2D> pressed[kMouseButtonCount];
 };
 
 }  // namespace engine

@@ -1,14 +1,11 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
-namespace {
-std::uint64_t gNextSequence = 1;
-}
-
-Drawable::Drawable() : sequence_(gNextSequence++) {}
+Drawable::Drawable() : sequence_(RenderSystem::Instance().NextDrawableSequence()) {}
 
 void Drawable::SetSortingLayer(std::string_view name) {
     sortingLayer_ = std::string(name);

@@ -117,8 +117,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     w->vsyncGranted_ = w->vsync_ && VSyncFlag(w->sdlRenderer_);
     w->vsyncWaits_ = w->vsyncGranted_;  // until seen otherwise
     w->WatchSize();
-    GameWindow* raw = w.get();
-    w->displayChanged_ = Display::Changed().Add([raw] { raw->ApplyVSync(); });
     SDL_StartTextInput();
     return w;
 }
@@ -128,6 +126,11 @@ GameWindow::~GameWindow() {
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::FollowDisplay() {
+    displayChanged_ = Display::Changed().Add([this] { ApplyVSync(); });
+    ApplyVSync();
 }
 
 void GameWindow::ApplyVSync() {

@@ -58,6 +58,9 @@ public:
     void Pace(std::uint64_t frameStart);
     // The high-resolution counter Pace measures with.
     static std::uint64_t Counter();
+    // Applies the current engine's vertical sync now and on every change. The
+    // window opens before the engine, so the app calls this once it exists.
+    void FollowDisplay();
 
     // Screen::Backend
     Resolution CurrentResolution() const override;

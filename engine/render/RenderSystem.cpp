@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HostServices.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -21,10 +22,14 @@ struct RenderSystem::OverlayState : detail::EventStateBase {
 
 RenderSystem::RenderSystem() : overlays_(std::make_shared<OverlayState>()) {}
 
-RenderSystem& RenderSystem::Instance() {
-    static RenderSystem system;
-    return system;
+RenderSystem::~RenderSystem() {
+    // The renderer may outlive this engine (a window spans engines).
+    Renderer& renderer = Renderer::Instance();
+    if (aberrationTarget_ != kNoTexture && renderer.Serial() == aberrationSerial_)
+        renderer.DestroyTexture(aberrationTarget_);
 }
+
+RenderSystem& RenderSystem::Instance() { return HostServices::Current().renderSystem; }
 
 Subscription RenderSystem::AddOverlayDrawer(int order, std::function<void(Renderer&)> draw) {
     std::uint64_t id = ++overlays_->nextId;

@@ -40,6 +40,8 @@ public:
 
     // How many drawables the last frame drew (after culling).
     int DrawnLastFrame() const { return drawnLastFrame_; }
+    // Creation order of drawables: among equals in layer and order, the later one is on top.
+    std::uint64_t NextDrawableSequence() { return nextDrawableSequence_++; }
 
     struct OverlayEntry {
         int order;
@@ -49,7 +51,9 @@ public:
     struct OverlayState;
 
 private:
+    friend struct HostServices;
     RenderSystem();
+    ~RenderSystem();
     // `cleared`: the target already holds the first camera's background.
     void DrawScreenCameras(Renderer& renderer, const std::vector<Camera*>& cameras, bool cleared);
     void DrawCamera(Renderer& renderer, const Camera& camera, bool clear);
@@ -64,6 +68,7 @@ private:
     std::uint64_t aberrationSerial_ = 0;
     TextureSize aberrationSize_{};
     int drawnLastFrame_ = 0;
+    std::uint64_t nextDrawableSequence_ = 1;
 };
 
 }  // namespace engine

@@ -2,23 +2,19 @@
 
 #include <atomic>
 
-#include "engine/render/NullRenderer.h"
+#include "engine/app/HostServices.h"
 
 namespace engine {
 
 namespace {
+// Per process, like the window or offscreen target behind the installed renderer.
 std::atomic<std::uint64_t> gNextSerial{1};
 Renderer* gInstalled = nullptr;
-
-NullRenderer& SharedNull() {
-    static NullRenderer shared;
-    return shared;
-}
 }  // namespace
 
 Renderer::Renderer() : serial_(gNextSerial.fetch_add(1)) {}
 
-Renderer& Renderer::Instance() { return gInstalled ? *gInstalled : SharedNull(); }
+Renderer& Renderer::Instance() { return gInstalled ? *gInstalled : HostServices::Current().nullRenderer; }
 
 void Renderer::Install(Renderer* renderer) { gInstalled = renderer; }
 

@@ -147,11 +147,12 @@ public:
     // ReadPixels written as a PNG; logs and returns false on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 
-    // The renderer frames are drawn with, installed by the app's backend. With
-    // none installed a shared null renderer stands in, so code that creates
-    // textures or measures the screen also runs in plain tests.
+    // The renderer frames are drawn with, installed by the app's backend for
+    // the process (it opens before the engine and closes after it). With none
+    // installed the current engine's null renderer stands in, so code that
+    // creates textures or measures the screen also runs in plain tests.
     static Renderer& Instance();
-    // nullptr: back to the shared null renderer. The caller keeps ownership.
+    // nullptr: back to the engine's null renderer. The caller keeps ownership.
     static void Install(Renderer* renderer);
     static bool HasInstalled();
 

@@ -1,23 +1,15 @@
 #include "engine/render/Screen.h"
 
+#include "engine/app/HostServices.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 namespace {
-struct HeadlessScreen {
-    Resolution display{1920, 1080, 60};
-    Resolution window{1920, 1080, 60};
-    FullScreenMode mode = FullScreenMode::FullScreenWindow;
-};
-
-HeadlessScreen& Headless() {
-    static HeadlessScreen s;
-    return s;
-}
+ScreenState& Headless() { return HostServices::Current().screen; }
 
 Screen::Backend*& Active() {
-    static Screen::Backend* backend = nullptr;
+    static Screen::Backend* backend = nullptr;  // per process, like the window
     return backend;
 }
 }  // namespace
@@ -51,7 +43,5 @@ void Screen::SetFullScreenMode(FullScreenMode mode) {
 }
 
 void Screen::SetBackend(Backend* backend) { Active() = backend; }
-
-void Screen::Reset() { Headless() = HeadlessScreen{}; }
 
 }  // namespace engine

@@ -44,10 +44,15 @@ public:
         virtual void SetResolution(int width, int height, FullScreenMode mode) = 0;
         virtual FullScreenMode GetFullScreenMode() const = 0;
     };
-    // nullptr: headless again.
+    // For the process, like the window behind it; nullptr: headless again.
     static void SetBackend(Backend* backend);
-    // Headless state back to its start (tests).
-    static void Reset();
+};
+
+// What one engine's headless screen remembers.
+struct ScreenState {
+    Resolution display{1920, 1080, 60};
+    Resolution window{1920, 1080, 60};
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
 };
 
 }  // namespace engine

@@ -3,14 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/app/HostServices.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-ScreenOverlays& ScreenOverlays::Instance() {
-    static ScreenOverlays overlays;
-    return overlays;
-}
+ScreenOverlays& ScreenOverlays::Instance() { return HostServices::Current().overlays; }
 
 void ScreenOverlays::Reset() { Instance() = ScreenOverlays{}; }
 

@@ -20,7 +20,7 @@ struct ScreenOverlays {
 
     // The overlays of the running game.
     static ScreenOverlays& Instance();
-    // Every effect off (a new scene or test).
+    // Every effect off (a new scene).
     static void Reset();
 
     // Draws the vignette over the whole current target.

@@ -1,23 +1,14 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <set>
 
+#include "engine/app/HostServices.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
-struct LayerState {
-    std::vector<std::string> names{"Background", "Default", "Foreground", "Overlay"};
-    std::set<std::string, std::less<>> warned;
-    int version = 1;
-};
-
-LayerState& State() {
-    static LayerState state;
-    return state;
-}
+SortingLayerState& State() { return HostServices::Current().sortingLayers; }
 }  // namespace
 
 void SortingLayers::Define(std::vector<std::string> backToFront) {
@@ -43,7 +34,7 @@ int SortingLayers::Version() { return State().version; }
 
 void SortingLayers::Reset() {
     int version = State().version;
-    State() = LayerState{};
+    State() = SortingLayerState{};
     State().version = version + 1;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Named sorting layers, drawn back to front in the order defined. Within a
 // layer, renderers sort by their order value, then by creation.
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,13 @@ public:
     static int Version();
     // Back to the engine's list: Background, Default, Foreground, Overlay.
     static void Reset();
+};
+
+// One engine's layers.
+struct SortingLayerState {
+    std::vector<std::string> names{"Background", "Default", "Foreground", "Overlay"};
+    std::set<std::string, std::less<>> warned;
+    int version = 1;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/HostServices.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -26,7 +27,7 @@ struct GlyphAtlas::Face {
 
 namespace {
 
-std::uint64_t Key(char32_t cp, FontFace face, int size = 0) {
+std::uint64_t GlyphKey(char32_t cp, FontFace face, int size = 0) {
     return static_cast<std::uint64_t>(cp) | (static_cast<std::uint64_t>(face) << 24) |
            (static_cast<std::uint64_t>(size) << 32);
 }
@@ -48,10 +49,7 @@ bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || c
 
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Instance() {
-    static GlyphAtlas atlas;
-    return atlas;
-}
+GlyphAtlas& GlyphAtlas::Instance() { return HostServices::Current().glyphs; }
 
 GlyphAtlas::GlyphAtlas() {
     if (const char* dir = std::getenv("BRINDLECOVE_FONT_DIR")) fontDirs_.push_back(dir);
@@ -63,6 +61,9 @@ GlyphAtlas::GlyphAtlas() {
 GlyphAtlas::GlyphAtlas(std::vector<std::string> fontDirs) : fontDirs_(std::move(fontDirs)) {}
 
 GlyphAtlas::~GlyphAtlas() {
+    // The renderer may outlive this engine's atlas (a window spans engines).
+    Renderer& renderer = Renderer::Instance();
+    if (texture_ != kNoTexture && renderer.Serial() == rendererSerial_) renderer.DestroyTexture(texture_);
     for (auto& f : faces_) f.reset();
     // TTF_Quit is left to process exit: other code may still hold fonts.
 }
@@ -160,7 +161,7 @@ float GlyphAtlas::Advance(char32_t cp, FontFace face) {
     if (cp == U'\n' || cp == U'\r') return 0.0f;
     auto& f = faces_[static_cast<int>(face)];
     if (!f) return cp == U'\t' ? 2.4f : 0.6f;
-    std::uint64_t key = Key(cp, face);
+    std::uint64_t key = GlyphKey(cp, face);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float em = static_cast<float>(kMetricSize);
     float adv = 0.6f;
@@ -226,7 +227,7 @@ const AtlasGlyph* GlyphAtlas::Glyph(char32_t cp, FontFace face, float pixelSize)
     auto& f = faces_[static_cast<int>(face)];
     if (!f) return nullptr;
     int size = RasterSize(pixelSize);
-    std::uint64_t key = Key(cp, face, size);
+    std::uint64_t key = GlyphKey(cp, face, size);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     if (blanks_.count(key)) return nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The one glyph atlas every text renderer draws from: DejaVu Sans and, for
+// The glyph atlas every text renderer draws from (one per engine): DejaVu Sans and, for
 // text that lines up in columns, DejaVu Sans Mono (each regular, bold,
 // oblique, bold oblique) through SDL2_ttf. Glyphs are rasterised on
 // demand at the pixel size they are drawn at and packed into a single RGBA

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app/HostServices.h"
+
 namespace engine {
 namespace {
 
@@ -480,10 +482,7 @@ constexpr CultureEntry kCultures[] = {
     {"ko-KR", ".", ",", "n%"},
 };
 
-Culture& CurrentStorage() {
-    static Culture current = *Culture::FromName("en-US");
-    return current;
-}
+Culture& CurrentStorage() { return HostServices::Current().culture; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/HostServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -11,19 +12,24 @@
 
 namespace engine {
 
+namespace {
+CanvasRegistry& Registry() { return HostServices::Current().canvases; }
+}  // namespace
+
 void Canvas::Awake() {
     gameObject()->GetOrAddComponent<RectTransform>();
-    serial_ = ++nextSerial_;
+    serial_ = ++Registry().nextSerial;
     EventSystem::GetOrCreate("EventSystem");
     if (IsRootCanvas()) FitToScreen();
 }
 
 void Canvas::OnEnable() {
-    if (std::find(registry_.begin(), registry_.end(), this) == registry_.end()) registry_.push_back(this);
+    auto& enabled = Registry().enabled;
+    if (std::find(enabled.begin(), enabled.end(), this) == enabled.end()) enabled.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(registry_, this); }
-void Canvas::OnDestroy() { std::erase(registry_, this); }
+void Canvas::OnDisable() { std::erase(Registry().enabled, this); }
+void Canvas::OnDestroy() { std::erase(Registry().enabled, this); }
 
 RectTransform* Canvas::Rect() const { return gameObject()->GetComponent<RectTransform>(); }
 
@@ -90,7 +96,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : std::vector<Canvas*>(registry_)) {
+    for (Canvas* c : std::vector<Canvas*>(Registry().enabled)) {
         if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
         if (c->IsRootCanvas()) {
             c->FitToScreen();
@@ -101,7 +107,7 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::SortedDrawCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : registry_)
+    for (Canvas* c : Registry().enabled)
         if (c->IsAlive() && c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->overrideSorting)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

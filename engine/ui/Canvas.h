@@ -57,9 +57,13 @@ public:
     void OnDestroy() override;
 
 private:
-    inline static std::vector<Canvas*> registry_;
-    inline static unsigned nextSerial_ = 0;
     unsigned serial_ = 0;
+};
+
+// One engine's enabled canvases, and the count that orders equal sorting orders.
+struct CanvasRegistry {
+    std::vector<Canvas*> enabled;
+    unsigned nextSerial = 0;
 };
 
 }  // namespace engine

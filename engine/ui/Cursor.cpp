@@ -2,21 +2,13 @@
 
 #include <vector>
 
+#include "engine/app/HostServices.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 namespace {
-struct CursorState {
-    bool custom = false;
-    bool visible = true;
-    CursorImage image;
-    Vec2 hotspot{};
-};
-CursorState& State() {
-    static CursorState s;
-    return s;
-}
+CursorState& State() { return HostServices::Current().cursor; }
 
 // Shapes in a unit box (0..1, y down), drawn as a filled outline polygon.
 std::vector<Vec2> ShapePoints(CursorShape shape) {

@@ -36,4 +36,12 @@ public:
     static void Draw(Renderer& renderer, Vec2 pointer);
 };
 
+// One engine's cursor.
+struct CursorState {
+    bool custom = false;
+    bool visible = true;
+    CursorImage image;
+    Vec2 hotspot{};
+};
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
-#include <vector>
-
+#include "engine/app/HostServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -13,16 +12,14 @@
 
 namespace engine {
 
-namespace {
-UIFrameStats gStats;
-}
-
-const UIFrameStats& UIRenderer::LastFrame() { return gStats; }
+const UIFrameStats& UIRenderer::LastFrame() { return HostServices::Current().uiRenderer.lastFrame; }
 
 void UIRenderer::DrawAll(Renderer& renderer) {
-    gStats = {};
+    UIRendererState& state = HostServices::Current().uiRenderer;
+    UIFrameStats& stats = state.lastFrame;
+    stats = {};
     if (!renderer.DrawsPixels()) return;
-    static std::vector<CanvasEntries> canvases;
+    std::vector<CanvasEntries>& canvases = state.canvases;
     CanvasWalk::Collect(canvases, true);
     UIBatcher batch(renderer);
     BlendMode previous = renderer.GetBlendMode();
@@ -30,21 +27,21 @@ void UIRenderer::DrawAll(Renderer& renderer) {
     double time = Time::UnscaledTime();
     for (auto& c : canvases) {
         if (!c.handle.IsAlive()) continue;
-        ++gStats.canvases;
+        ++stats.canvases;
         for (auto& w : c.widgets) {
             if (!w.handle.IsAlive() || w.alpha <= 0.0f) continue;
             if (w.clip && (w.clip->w <= 0.0f || w.clip->h <= 0.0f)) continue;
             batch.SetClip(w.clip);
             UIDrawContext ctx{batch, w.toScreen, w.alpha, time};
             w.graphic->Draw(ctx);
-            ++gStats.widgets;
+            ++stats.widgets;
         }
         batch.SetClip(std::nullopt);
     }
     batch.End();
     Cursor::Draw(renderer, Input::PointerPosition());
     renderer.SetBlendMode(previous);
-    gStats.drawCalls = batch.DrawCalls();
+    stats.drawCalls = batch.DrawCalls();
 }
 
 }  // namespace engine

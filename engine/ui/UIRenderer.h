@@ -3,6 +3,10 @@
 // through the Renderer, then the custom cursor on top. The event system hooks
 // it into the render system's overlay drawers, after the world and the screen
 // overlays; tests and tools may call DrawAll directly.
+#include <vector>
+
+#include "engine/ui/CanvasWalk.h"
+
 namespace engine {
 
 class Renderer;
@@ -19,6 +23,12 @@ public:
     static const UIFrameStats& LastFrame();
     // Order among the render system's overlay drawers (after the world and screen effects).
     static constexpr int kOverlayOrder = 1000;
+};
+
+// One engine's canvas pass: the last frame's figures and the walk's storage, kept to reuse.
+struct UIRendererState {
+    UIFrameStats lastFrame;
+    std::vector<CanvasEntries> canvases;
 };
 
 }  // namespace engine

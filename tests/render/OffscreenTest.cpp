@@ -57,11 +57,9 @@ protected:
             renderer = SdlRenderer::CreateOffscreen(s);
         ASSERT_NE(renderer, nullptr);
         Renderer::Install(renderer.get());
-        ScreenOverlays::Reset();
     }
     void TearDown() override {
         scene.panel.Reset();
-        ScreenOverlays::Reset();
         Renderer::Install(nullptr);
         SceneFixture::TearDown();
     }

@@ -43,11 +43,6 @@ protected:
         cam->SetTag(Camera::kMainCameraTag);
         camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 5;  // 108 px per unit on the 1920x1080 null screen
-        WorldPointer::SetBlockedQuery(nullptr);
-    }
-    void TearDown() override {
-        WorldPointer::SetBlockedQuery(nullptr);
-        SceneFixture::TearDown();
     }
 
     // A 2x2 box at `at`, drawn in `layer` with `order` (no sprite when layer is null).

@@ -23,14 +23,6 @@ namespace {
 
 class PauseMenuManagerTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        engine::Display::Reset();
-    }
-    void TearDown() override {
-        engine::Display::Reset();
-        SceneFixture::TearDown();
-    }
     PauseMenuManager* Menu() {
         return engine::World::Instance().CreateObject("PauseMenu")->AddComponent<PauseMenuManager>();
     }

@@ -42,14 +42,11 @@ class SettingsMenuTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::Display::Reset();
         engine::Screen::SetBackend(&screen);
     }
     void TearDown() override {
         SceneFixture::TearDown();
-        engine::Display::Reset();
         engine::Screen::SetBackend(nullptr);
-        engine::Screen::Reset();
     }
     // What the game does between the engine starting and the first frame.
     void Launch() {
@@ -64,7 +61,6 @@ protected:
     // Quit and start again on the same data folder.
     void Relaunch() {
         Restart();
-        engine::Display::Reset();
         screen = RecordingScreen{};
         Launch();
     }
@@ -126,7 +122,6 @@ TEST_F(SettingsMenuTest, EveryChangeIsStoredAtOnceAppliedAtOnceAndAgainAtTheNext
 
     // Quit without closing the panel: nothing may be lost.
     Shutdown();
-    engine::Display::Reset();
     screen = RecordingScreen{};
     Boot();
     Launch();
@@ -151,7 +146,6 @@ TEST_F(SettingsMenuTest, TheFrameRateIsAppliedBeforeTheFirstScene) {
     Prefs::SetInt("Setting_FPS_Index", 1);
     Prefs::Save();
     Restart();
-    engine::Display::Reset();
     brindlecove::ApplyStartupSettings();
     EXPECT_EQ(engine::Display::TargetFrameRate(), 30);
 }
@@ -185,7 +179,6 @@ TEST_F(SettingsMenuTest, AFirstLaunchAppliesTheBestFitAndALaterOpeningLists1600x
         Prefs::DeleteAll();
         Prefs::Save();
         Restart();
-        engine::Display::Reset();
         screen = RecordingScreen{};
         screen.display = c.display;
         screen.window = {1024, 768, 60};  // the size the window opened with
