@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-DisplayState& State() { return HostServices::Current().display; }
+DisplayState& State() { return HostServices::Instance().display; }
 }  // namespace
 
 void Display::SetVSync(bool on) {

@@ -2,7 +2,7 @@
 // The engine context: one per running game (and one per test). It owns every
 // host service and runs the frame loop. Static facades (Time, Tweens, Input,
 // Prefs, Log, Cursor, Display, Screen, ...) reach the current context through
-// Engine::Instance() or HostServices::Current(). A fresh Engine is a fresh set
+// Engine::Instance() or HostServices::Instance(). A fresh Engine is a fresh set
 // of services: nothing needs resetting between engines.
 //
 // Created in this order, destroyed in reverse (the world first, while every

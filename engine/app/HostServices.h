@@ -2,7 +2,7 @@
 // The host services of one engine, in the order they are created (destroyed
 // in reverse). Engine owns one and makes it current for its whole life; the
 // static facades (Log, Cursor, Display, Screen, SortingLayers, ...) reach
-// Current(). Code that runs with no engine at all (plain unit tests of
+// Instance(). Code that runs with no engine at all (plain unit tests of
 // formatting or layout, the start-up before the engine) gets one detached set
 // that lives as long as the process.
 #include <atomic>
@@ -33,7 +33,7 @@ struct HostServices {
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 
-    static HostServices& Current() {
+    static HostServices& Instance() {
         HostServices* current = current_.load(std::memory_order_acquire);
         return current ? *current : Detached();
     }

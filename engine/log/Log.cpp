@@ -19,7 +19,7 @@ LogSink& Sink() {
     static LogSink sink;
     return sink;
 }
-LogSettings& Settings() { return HostServices::Current().log; }
+LogSettings& Settings() { return HostServices::Instance().log; }
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "";

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 using RegistryData = ObjectSlots;
 using Slot = ObjectSlots::Slot;
-RegistryData& Registry() { return HostServices::Current().objects; }
+RegistryData& Registry() { return HostServices::Instance().objects; }
 
 std::uint32_t NextGeneration() {
     static std::uint32_t next = 0;

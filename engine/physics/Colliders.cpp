@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-ColliderRegistry& Registry() { return HostServices::Current().colliders; }
+ColliderRegistry& Registry() { return HostServices::Instance().colliders; }
 }  // namespace
 
 Collider2D::Collider2D() : sequence_(Registry().nextSequence++) {}

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-WorldPointerState& State() { return HostServices::Current().worldPointer; }
+WorldPointerState& State() { return HostServices::Instance().worldPointer; }
 
 // Exits go to every living handler, active or not, so each enter is paired
 // even when the object under the pointer was just switched off.

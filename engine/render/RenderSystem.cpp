@@ -29,7 +29,7 @@ RenderSystem::~RenderSystem() {
         renderer.DestroyTexture(aberrationTarget_);
 }
 
-RenderSystem& RenderSystem::Instance() { return HostServices::Current().renderSystem; }
+RenderSystem& RenderSystem::Instance() { return HostServices::Instance().renderSystem; }
 
 Subscription RenderSystem::AddOverlayDrawer(int order, std::function<void(Renderer&)> draw) {
     std::uint64_t id = ++overlays_->nextId;

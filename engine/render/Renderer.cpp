@@ -14,7 +14,7 @@ Renderer* gInstalled = nullptr;
 
 Renderer::Renderer() : serial_(gNextSerial.fetch_add(1)) {}
 
-Renderer& Renderer::Instance() { return gInstalled ? *gInstalled : HostServices::Current().nullRenderer; }
+Renderer& Renderer::Instance() { return gInstalled ? *gInstalled : HostServices::Instance().nullRenderer; }
 
 void Renderer::Install(Renderer* renderer) { gInstalled = renderer; }
 

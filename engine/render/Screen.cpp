@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-ScreenState& Headless() { return HostServices::Current().screen; }
+ScreenState& Headless() { return HostServices::Instance().screen; }
 
 Screen::Backend*& Active() {
     static Screen::Backend* backend = nullptr;  // per process, like the window

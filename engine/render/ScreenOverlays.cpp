@@ -8,7 +8,7 @@
 
 namespace engine {
 
-ScreenOverlays& ScreenOverlays::Instance() { return HostServices::Current().overlays; }
+ScreenOverlays& ScreenOverlays::Instance() { return HostServices::Instance().overlays; }
 
 void ScreenOverlays::Reset() { Instance() = ScreenOverlays{}; }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-SortingLayerState& State() { return HostServices::Current().sortingLayers; }
+SortingLayerState& State() { return HostServices::Instance().sortingLayers; }
 }  // namespace
 
 void SortingLayers::Define(std::vector<std::string> backToFront) {

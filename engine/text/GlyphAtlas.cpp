@@ -49,7 +49,7 @@ bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || c
 
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Instance() { return HostServices::Current().glyphs; }
+GlyphAtlas& GlyphAtlas::Instance() { return HostServices::Instance().glyphs; }
 
 GlyphAtlas::GlyphAtlas() {
     if (const char* dir = std::getenv("BRINDLECOVE_FONT_DIR")) fontDirs_.push_back(dir);

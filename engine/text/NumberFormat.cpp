@@ -482,7 +482,7 @@ constexpr CultureEntry kCultures[] = {
     {"ko-KR", ".", ",", "n%"},
 };
 
-Culture& CurrentStorage() { return HostServices::Current().culture; }
+Culture& CurrentStorage() { return HostServices::Instance().culture; }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-CanvasRegistry& Registry() { return HostServices::Current().canvases; }
+CanvasRegistry& Registry() { return HostServices::Instance().canvases; }
 }  // namespace
 
 void Canvas::Awake() {

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-CursorState& State() { return HostServices::Current().cursor; }
+CursorState& State() { return HostServices::Instance().cursor; }
 
 // Shapes in a unit box (0..1, y down), drawn as a filled outline polygon.
 std::vector<Vec2> ShapePoints(CursorShape shape) {

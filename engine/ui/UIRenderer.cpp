@@ -12,10 +12,10 @@
 
 namespace engine {
 
-const UIFrameStats& UIRenderer::LastFrame() { return HostServices::Current().uiRenderer.lastFrame; }
+const UIFrameStats& UIRenderer::LastFrame() { return HostServices::Instance().uiRenderer.lastFrame; }
 
 void UIRenderer::DrawAll(Renderer& renderer) {
-    UIRendererState& state = HostServices::Current().uiRenderer;
+    UIRendererState& state = HostServices::Instance().uiRenderer;
     UIFrameStats& stats = state.lastFrame;
     stats = {};
     if (!renderer.DrawsPixels()) return;
