@@ -224,32 +224,32 @@ void BuildCredits(GameObject* ui, MainMenuManager& menu) {
 }
 
 void BuildConflictPrompt(GameObject* ui, MainMenuManager& menu) {
-    Modal modal = ModalScreen("ConflictPrompt", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {1120, 640}, kGold.WithAlpha(0.45f));
+    Modal modal = ModalScreen("ConflictPrompt", ui, Color(0.02f, 0.04f, 0.08f, 0.65f), {1240, 640}, kGold.WithAlpha(0.45f));
     GameObject* s = modal.screen;
     GameObject* c = modal.card->gameObject();
-    Heading("Title", c, {0, 250}, {1000, 70}, Text("#ui.cloud.conflict.title", "Two saves found"), 50);
-    Label("Body", c, {0, 170}, {1000, 70},
+    Heading("Title", c, {0, 250}, {1160, 70}, Text("#ui.cloud.conflict.title", "Two saves found"), 50);
+    Label("Body", c, {0, 170}, {1180, 70},
           Text("#ui.cloud.conflict.body", "This device and the cloud hold different saves. Which one do you keep?"), 30,
           kCream);
     auto* prompt = s->AddComponent<Brindlecove::UI::ConflictPromptPanel>();
     // One column per save: a heading and five lines, filled when the prompt opens.
     auto column = [&](const char* id, float x, const std::string& heading, std::array<engine::Ref<engine::Label>*, 5> lines) {
-        engine::Image* box = Panel(id, c, {x, -14}, {480, 290}, kPanel.WithAlpha(0.85f), 18);
+        engine::Image* box = Panel(id, c, {x, -14}, {560, 290}, kPanel.WithAlpha(0.85f), 18);
         GameObject* b = box->gameObject();
-        engine::Label* title = Label("Heading", b, {0, 108}, {440, 50}, heading, 34, kGold);
+        engine::Label* title = Label("Heading", b, {0, 108}, {520, 50}, heading, 34, kGold);
         title->bold = true;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             engine::Label* line = Label("Line" + std::to_string(i), b, {0, 52.0f - 40.0f * static_cast<float>(i)},
-                                        {440, 40}, "", 28, kCream, engine::TextAnchor::MiddleLeft);
+                                        {520, 40}, "", 28, kCream, engine::TextAnchor::MiddleLeft);
             *lines[i] = engine::Ref<engine::Label>(line);
         }
     };
-    column("LocalSave", -260, Text("#ui.cloud.conflict.localsave", "This device"),
+    column("LocalSave", -290, Text("#ui.cloud.conflict.localsave", "This device"),
            {&prompt->localDay, &prompt->localMoney, &prompt->localFish, &prompt->localPlayTime, &prompt->localSavedAt});
-    column("CloudSave", 260, Text("#ui.cloud.conflict.cloudsave", "The cloud"),
+    column("CloudSave", 290, Text("#ui.cloud.conflict.cloudsave", "The cloud"),
            {&prompt->cloudDay, &prompt->cloudMoney, &prompt->cloudFish, &prompt->cloudPlayTime, &prompt->cloudSavedAt});
-    engine::Button* local = Button("UseLocal", c, {-260, -230}, {420, 88}, Text("#ui.cloud.conflict.local", "Use this device's"), kBlue);
-    engine::Button* cloud = Button("UseCloud", c, {260, -230}, {420, 88}, Text("#ui.cloud.conflict.cloud", "Use the cloud's"), kTeal);
+    engine::Button* local = Button("UseLocal", c, {-290, -230}, {420, 88}, Text("#ui.cloud.conflict.local", "Use this device's"), kBlue);
+    engine::Button* cloud = Button("UseCloud", c, {290, -230}, {420, 88}, Text("#ui.cloud.conflict.cloud", "Use the cloud's"), kTeal);
     prompt->useLocalButton = engine::Ref<engine::Button>(local);
     prompt->useCloudButton = engine::Ref<engine::Button>(cloud);
     menu.conflictPromptPanel = engine::Ref<GameObject>(s);

@@ -105,7 +105,7 @@ std::string SaveSummary::FormatSavedAt() const {
     time_t seconds = static_cast<time_t>(savedAtUnixMs / 1000);
     tm local{};
     if (localtime_r(&seconds, &local)) ticks += static_cast<std::int64_t>(local.tm_gmtoff) * engine::TicksPerSecond;
-    return engine::FormatShortDateTime(ticks);
+    return engine::FormatTicks(ticks, engine::Culture::Instance().shortDateTimePattern);
 }
 
 }  // namespace Brindlecove::Save

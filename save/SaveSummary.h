@@ -31,7 +31,8 @@ struct SaveSummary {
     std::string FormatMoney() const;
     std::string FormatFish() const;
     std::string FormatPlayTime() const;
-    // "—" without a stamp; else the device's local time, "yyyy-MM-dd HH:mm".
+    // "—" without a stamp; else the device's local time in the current
+    // culture's short date and time ("11/14/2023 10:13 PM" in en-US).
     std::string FormatSavedAt() const;
 };
 

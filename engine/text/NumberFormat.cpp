@@ -462,24 +462,25 @@ struct CultureEntry {
     std::string_view decimal;
     std::string_view group;
     std::string_view percent;
+    std::string_view shortDateTime;
 };
 
 // "\u00A0" is a no-break space, "\u202F" a narrow one.
 constexpr CultureEntry kCultures[] = {
-    {"en-US", ".", ",", "n%"},
-    {"en-GB", ".", ",", "n%"},
-    {"de-DE", ",", ".", "n\u00A0%"},
-    {"fr-FR", ",", "\u202F", "n\u00A0%"},
-    {"es-ES", ",", ".", "n\u00A0%"},
-    {"it-IT", ",", ".", "n%"},
-    {"pt-BR", ",", ".", "n%"},
-    {"nl-NL", ",", ".", "n%"},
-    {"pl-PL", ",", "\u00A0", "n%"},
-    {"ru-RU", ",", "\u00A0", "n\u00A0%"},
-    {"tr-TR", ",", ".", "%n"},
-    {"ja-JP", ".", ",", "n%"},
-    {"zh-CN", ".", ",", "n%"},
-    {"ko-KR", ".", ",", "n%"},
+    {"en-US", ".", ",", "n%", "M/d/yyyy h:mm tt"},
+    {"en-GB", ".", ",", "n%", "dd/MM/yyyy HH:mm"},
+    {"de-DE", ",", ".", "n\u00A0%", "dd.MM.yyyy HH:mm"},
+    {"fr-FR", ",", "\u202F", "n\u00A0%", "dd/MM/yyyy HH:mm"},
+    {"es-ES", ",", ".", "n\u00A0%", "dd/MM/yyyy H:mm"},
+    {"it-IT", ",", ".", "n%", "dd/MM/yyyy HH:mm"},
+    {"pt-BR", ",", ".", "n%", "dd/MM/yyyy HH:mm"},
+    {"nl-NL", ",", ".", "n%", "d-M-yyyy HH:mm"},
+    {"pl-PL", ",", "\u00A0", "n%", "dd.MM.yyyy HH:mm"},
+    {"ru-RU", ",", "\u00A0", "n\u00A0%", "dd.MM.yyyy H:mm"},
+    {"tr-TR", ",", ".", "%n", "d.MM.yyyy HH:mm"},
+    {"ja-JP", ".", ",", "n%", "yyyy/MM/dd H:mm"},
+    {"zh-CN", ".", ",", "n%", "yyyy/M/d H:mm"},
+    {"ko-KR", ".", ",", "n%", "yyyy-MM-dd HH:mm"},
 };
 
 Culture& CurrentStorage() { return HostServices::Instance().culture; }
@@ -487,7 +488,11 @@ Culture& CurrentStorage() { return HostServices::Instance().culture; }
 }  // namespace
 
 const Culture& Culture::Invariant() {
-    static const Culture invariant{};
+    static const Culture invariant = [] {
+        Culture c;
+        c.shortDateTimePattern = "MM/dd/yyyy HH:mm";
+        return c;
+    }();
     return invariant;
 }
 
@@ -507,6 +512,7 @@ std::optional<Culture> Culture::FromName(std::string_view name) {
         c.decimalSeparator = e.decimal;
         c.groupSeparator = e.group;
         c.percentPattern = e.percent;
+        c.shortDateTimePattern = e.shortDateTime;
         return c;
     }
     return std::nullopt;

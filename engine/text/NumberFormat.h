@@ -23,6 +23,8 @@ struct Culture {
     std::string nanSymbol = "NaN";
     std::string positiveInfinity = "Infinity";
     std::string negativeInfinity = "-Infinity";
+    // The short date and short time pattern ("g"), for FormatTicks.
+    std::string shortDateTimePattern = "M/d/yyyy h:mm tt";
 
     static const Culture& Invariant();
     // The device culture used by money texts and log numbers; starts as English ("en-US").

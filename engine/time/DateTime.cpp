@@ -151,6 +151,7 @@ std::string FormatTicks(std::int64_t ticks, std::string_view pattern) {
             case 'h': AppendPadded(out, t.hour % 12 == 0 ? 12 : t.hour % 12, pad); break;
             case 'm': AppendPadded(out, t.minute, pad); break;
             case 's': AppendPadded(out, t.second, pad); break;
+            case 't': out += n == 1 ? (t.hour < 12 ? "A" : "P") : (t.hour < 12 ? "AM" : "PM"); break;
             case 'f': {
                 std::string seven;
                 AppendPadded(seven, fraction, 7);

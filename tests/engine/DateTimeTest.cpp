@@ -102,12 +102,16 @@ TEST(DateTimeTest, Formatting) {
         {"HH:mm:ss.fff", "06:30:15.250"},
         {"fffffff", "2501234"},
         {"hh", "06"},
+        {"h:mm tt", "6:30 AM"},
+        {"t", "A"},
         {"'day' dd", "day 28"},
         {"\\y yyyy", "y 2100"},
         {"[yyyy]", "[2100]"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatTicks(t, c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(FormatTicks(0, "yyyy-MM-dd"), "0001-01-01");
+    EXPECT_EQ(FormatTicks(t + 12 * TicksPerHour, "h:mm tt"), "6:30 PM");
+    EXPECT_EQ(FormatTicks(t - 6 * TicksPerHour, "h tt"), "12 AM");
     EXPECT_EQ(FormatShortDateTime(638423423990000000), "2024-01-31 23:59");
     EXPECT_EQ(FormatIsoUtc(UnixEpochTicks + 1234 * TicksPerMillisecond), "1970-01-01T00:00:01.234Z");
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "engine/locale/Locale.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/NumberFormat.h"
 #include "save/LanguageSync.h"
 #include "save/PlayerPrefsSnapshot.h"
 #include "save/SaveKeyRegistry.h"
@@ -300,7 +303,35 @@ TEST_F(SaveSnapshotTest, SummaryTexts) {
     EXPECT_EQ(s.FormatSavedAt(), "—");
     s.savedAtUnixMs = 1700000000000;
     EXPECT_NE(s.FormatSavedAt(), "—");
-    EXPECT_EQ(s.FormatSavedAt().size(), std::string("2023-11-14 22:13").size());
+}
+
+// The saved-at text is the current culture's short date and time, in the
+// device's local time (pinned to UTC here).
+TEST_F(SaveSnapshotTest, SavedAtFollowsTheCulturesShortDateAndTime) {
+    const char* oldZone = std::getenv("TZ");
+    std::string keptZone = oldZone ? oldZone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    SaveSummary s;
+    s.savedAtUnixMs = 1700000000000;  // 2023-11-14 22:13:20 UTC
+    struct Case {
+        const char* culture;
+        const char* text;
+    } cases[] = {
+        {"en-US", "11/14/2023 10:13 PM"},
+        {"de-DE", "14.11.2023 22:13"},
+        {"ja-JP", "2023/11/14 22:13"},
+    };
+    for (const Case& c : cases) {
+        engine::CultureScope scope(*engine::Culture::FromName(c.culture));
+        EXPECT_EQ(s.FormatSavedAt(), c.text) << c.culture;
+    }
+    {
+        engine::CultureScope scope(engine::Culture::Invariant());
+        EXPECT_EQ(s.FormatSavedAt(), "11/14/2023 22:13");
+    }
+    if (oldZone) setenv("TZ", keptZone.c_str(), 1); else unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(SaveSnapshotTest, SummariesReadTheLocalStoreAndSnapshotsAlike) {
