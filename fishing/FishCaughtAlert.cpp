@@ -17,7 +17,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -145,7 +144,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
                                          bool isFinalCatch) {
     SoundManager::PlaySound("Slide");
     if (engine::RectTransform* panel = mainPanel.Get())
-        engine::UITweens::AnchorMove(panel, homePosition_, 0.35f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::AnchorMove(panel, homePosition_, 0.35f).SetEase(engine::Ease::OutBack);
     co_await engine::WaitSeconds(isFinalCatch ? 0.05 : 0.2);
 
     if (engine::Image* icon = fishIconImage.Get())
@@ -179,7 +178,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
         if (segment <= 0.0f) segment = remaining;
         float duration = std::max(0.6f * segment / static_cast<float>(xpToShow), 0.1f);
         if (engine::Image* bar = xpBarFillImage.Get())
-            engine::UITweens::Fill(bar, (barXp + segment) / static_cast<float>(need), duration).SetEase(engine::Ease::Linear);
+            engine::Tweens::Fill(bar, (barXp + segment) / static_cast<float>(need), duration).SetEase(engine::Ease::Linear);
         co_await engine::WaitSeconds(duration);
         barXp += segment;
         remaining -= segment;
@@ -198,7 +197,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
     if (!isFinalCatch) co_await engine::WaitSeconds(displayDuration);
     SoundManager::PlaySound("Slide");
     if (engine::RectTransform* panel = mainPanel.Get())
-        engine::UITweens::AnchorMove(panel, OffscreenPosition(), slideDuration).SetEase(engine::Ease::InBack);
+        engine::Tweens::AnchorMove(panel, OffscreenPosition(), slideDuration).SetEase(engine::Ease::InBack);
     co_await engine::WaitSeconds(slideDuration);
     IsVisible = false;
     Shown()->SetActive(false);
