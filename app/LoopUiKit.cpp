@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widgets.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "ui/ButtonEffects.h"
 #include "ui/ButtonJuicer.h"
 #include "ui/UIHoverCursor.h"

@@ -7,7 +7,9 @@
 #include "app/MenuSceneBuilder.h"
 #include "app/PersistentInterface.h"
 #include "engine/object/World.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/GameArt.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
@@ -22,6 +24,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     auto withManagers = [](void (*build)(engine::Scene&)) {
         return [build](engine::Scene& scene) {
             EnsurePersistentManagers();
+            // Sprites find their art by id (SetArt) as the scene is built.
+            GameArt::Install(engine::ProceduralArt::Instance());
             build(scene);
         };
     };

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/locale/Locale.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"

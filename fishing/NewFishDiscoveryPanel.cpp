@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "fishing/CanvasHeight.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include "core/CaughtFish.h"
 #include "engine/locale/Locale.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"

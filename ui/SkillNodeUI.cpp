@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/SkillTooltipManager.h"
 #include "ui/SkillTreePanel.h"
 #include "ui/HubWidgets.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillStatText.h"
 #include "ui/SkillTooltipManager.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "ui/Badge.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/MaterialImage.h"
 #include "ui/ZoneMapController.h"
 

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "ui/DiscoverFishEntry.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/MaterialImage.h"
 #include "ui/ZoneSelectionPanel.h"
 #include "ui/HubWidgets.h"

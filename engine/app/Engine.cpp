@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/ScreenOverlays.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
@@ -67,6 +68,7 @@ Engine::Engine(EngineOptions options) {
     random_ = std::make_unique<RandomSource>(options.randomSeed);
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
+    art_ = std::make_unique<ProceduralArt>();
     input_ = std::make_unique<InputState>();
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>();
     prefs_ = std::make_unique<PreferencesStore>(dataDir_ + "/prefs.json");

@@ -1,4 +1,4 @@
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,28 @@
+#pragma once
+// The colours of the five rarities in one table: the accent the art paints
+// with (outlines, glows), the colour a rich-text tag of the rarity's name
+// stands for (<c=rare>), and the animated colour cycle of the same name.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/FishRarity.h"
+#include "engine/math/Color.h"
+
+class RarityPalette {
+public:
+    struct Entry {
+        FishRarity rarity;
+        engine::Color accent;
+        std::uint32_t text;  // 0xRRGGBB
+        std::span<const engine::Color> cycle;
+        float cycleSpeed;
+        float cycleSpread;
+    };
+
+    static const Entry& Of(FishRarity rarity);
+    static std::span<const Entry> All();
+    static engine::Color Accent(FishRarity rarity);
+    // The rarity an art id names, ASCII case ignored; Common for anything else.
+    static FishRarity FromArtName(std::string_view name);
+};
