@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/text/AnimatedText.h"
 #include "engine/text/Format.h"
+#include "engine/text/TextPalette.h"
 
 using engine::Color;
 
@@ -44,4 +46,12 @@ FishRarity RarityPalette::FromArtName(std::string_view name) {
         if (engine::EqualsIgnoreCaseInvariant(kFishRarityNames[static_cast<std::size_t>(e.rarity)], name))
             return e.rarity;
     return FishRarity::Common;
+}
+
+void RarityPalette::InstallTextColors(engine::TextPalette& palette) {
+    for (const Entry& e : kEntries) {
+        std::string_view name = kFishRarityNames[static_cast<std::size_t>(e.rarity)];
+        palette.AddColor(std::string(name), Color::FromHex(e.text));
+        palette.AddCycle({name, e.cycle, e.cycleSpeed, e.cycleSpread});
+    }
 }

@@ -9,6 +9,10 @@
 #include "core/FishRarity.h"
 #include "engine/math/Color.h"
 
+namespace engine {
+class TextPalette;
+}
+
 class RarityPalette {
 public:
     struct Entry {
@@ -25,4 +29,6 @@ public:
     static engine::Color Accent(FishRarity rarity);
     // The rarity an art id names, ASCII case ignored; Common for anything else.
     static FishRarity FromArtName(std::string_view name);
+    // Teaches rich text the rarity names as colours and colour cycles; again does no harm.
+    static void InstallTextColors(engine::TextPalette& palette);
 };

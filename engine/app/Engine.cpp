@@ -16,6 +16,7 @@
 #include "engine/render/ScreenOverlays.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextPalette.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ Engine::Engine(EngineOptions options) {
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
     art_ = std::make_unique<ProceduralArt>();
+    textColors_ = std::make_unique<TextPalette>();
     input_ = std::make_unique<InputState>();
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>();
     prefs_ = std::make_unique<PreferencesStore>(dataDir_ + "/prefs.json");

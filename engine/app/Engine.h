@@ -23,6 +23,7 @@ class SceneManager;
 class RoutineScheduler;
 class TweenManager;
 class ProceduralArt;
+class TextPalette;
 class InputState;
 class PreferencesStore;
 class ContentStore;
@@ -74,6 +75,7 @@ public:
     RoutineScheduler& Routines() { return *routines_; }
     TweenManager& Tweens() { return *tweens_; }
     ProceduralArt& Art() { return *art_; }
+    TextPalette& TextColors() { return *textColors_; }
     InputState& Input() { return *input_; }
     AudioDevice& Audio() { return *audio_; }
     PreferencesStore& Prefs() { return *prefs_; }
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<ProceduralArt> art_;
+    std::unique_ptr<TextPalette> textColors_;
     std::unique_ptr<InputState> input_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<PreferencesStore> prefs_;
