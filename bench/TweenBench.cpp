@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "bench/TempEngine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
@@ -26,8 +26,8 @@ void ReportHeapGrowth(benchmark::State& state, std::size_t before) {
 }
 
 void BM_TweenUpdate1000Floats(benchmark::State& state) {
-    engine::Engine eng;
-    engine::TweenManager& tweens = eng.Tweens();
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(kTweens, 0.0f);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[i];
@@ -47,8 +47,8 @@ BENCHMARK(BM_TweenUpdate1000Floats)->Unit(benchmark::kMicrosecond);
 
 // 100 looping sequences of five tweens and two callbacks each.
 void BM_TweenUpdateSequences(benchmark::State& state) {
-    engine::Engine eng;
-    engine::TweenManager& tweens = eng.Tweens();
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(500, 0.0f);
     int calls = 0;
     for (int s = 0; s < 100; ++s) {
@@ -72,8 +72,8 @@ BENCHMARK(BM_TweenUpdateSequences)->Unit(benchmark::kMicrosecond);
 
 // Fire-and-forget tweens: 1,000 made and finished per iteration through the slot pool.
 void BM_TweenCreateAndFinish1000(benchmark::State& state) {
-    engine::Engine eng;
-    engine::TweenManager& tweens = eng.Tweens();
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(kTweens, 0.0f);
     for (auto _ : state) {
         for (int i = 0; i < kTweens; ++i) {
