@@ -12,6 +12,7 @@
 
 #include "engine/locale/Locale.h"
 #include "presentation/ArtLookup.h"
+#include "presentation/RarityPalette.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
@@ -47,13 +48,8 @@ engine::GameObject* FishCaughtAlert::Shown() const {
 }
 
 engine::Color FishCaughtAlert::GetRarityColor(FishRarity rarity) {
-    switch (rarity) {
-        case FishRarity::Common: return {0.6f, 0.6f, 0.6f, 1};
-        case FishRarity::Uncommon: return {0.5f, 0.8f, 0.5f, 1};
-        case FishRarity::Rare: return {0.5f, 0.6f, 0.9f, 1};
-        case FishRarity::Epic: return {0.7f, 0.5f, 0.8f, 1};
-        case FishRarity::Legendary: return {0.9f, 0.5f, 0.5f, 1};
-    }
+    for (const RarityPalette::Entry& e : RarityPalette::All())
+        if (e.rarity == rarity) return e.alert;
     return engine::Color::White();
 }
 

@@ -23,11 +23,11 @@ constexpr std::array<Color, 4> kLegendaryCycle{Color::FromHex(0xFF8A1F), Color::
 
 // In FishRarity order.
 const RarityPalette::Entry kEntries[] = {
-    {FishRarity::Common, Color::FromHex(0xc9d3da), 0xC8C8C8, kCommonCycle, 0.4f, 0.08f},
-    {FishRarity::Uncommon, Color::FromHex(0x6fd98a), 0x5CD65C, kUncommonCycle, 0.45f, 0.08f},
-    {FishRarity::Rare, Color::FromHex(0x58a6ff), 0x4DA6FF, kRareCycle, 0.5f, 0.08f},
-    {FishRarity::Epic, Color::FromHex(0xc07bff), 0xB366FF, kEpicCycle, 0.55f, 0.08f},
-    {FishRarity::Legendary, Color::FromHex(0xffc93c), 0xFFAA33, kLegendaryCycle, 0.6f, 0.07f},
+    {FishRarity::Common, Color::FromHex(0xc9d3da), 0xC8C8C8, kCommonCycle, 0.4f, 0.08f, {0.6f, 0.6f, 0.6f, 1}},
+    {FishRarity::Uncommon, Color::FromHex(0x6fd98a), 0x5CD65C, kUncommonCycle, 0.45f, 0.08f, {0.5f, 0.8f, 0.5f, 1}},
+    {FishRarity::Rare, Color::FromHex(0x58a6ff), 0x4DA6FF, kRareCycle, 0.5f, 0.08f, {0.5f, 0.6f, 0.9f, 1}},
+    {FishRarity::Epic, Color::FromHex(0xc07bff), 0xB366FF, kEpicCycle, 0.55f, 0.08f, {0.7f, 0.5f, 0.8f, 1}},
+    {FishRarity::Legendary, Color::FromHex(0xffc93c), 0xFFAA33, kLegendaryCycle, 0.6f, 0.07f, {0.9f, 0.5f, 0.5f, 1}},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The colours of the five rarities in one table: the accent the art paints
 // with (outlines, glows), the colour a rich-text tag of the rarity's name
-// stands for (<c=rare>), and the animated colour cycle of the same name.
+// stands for (<c=rare>), the animated colour cycle of the same name, and the
+// muted tone of the catch alert's rarity line.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
         std::span<const engine::Color> cycle;
         float cycleSpeed;
         float cycleSpread;
+        engine::Color alert;
     };
 
     static const Entry& Of(FishRarity rarity);

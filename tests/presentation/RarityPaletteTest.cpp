@@ -54,12 +54,13 @@ TEST(RarityPaletteTest, TheLegendaryCycleStaysWarm) {
     }
 }
 
-TEST(RarityPaletteTest, EveryRarityHasItsOwnAccentAndText) {
+TEST(RarityPaletteTest, EveryRarityHasItsOwnColours) {
     for (FishRarity a : kAllFishRarities)
         for (FishRarity b : kAllFishRarities) {
             if (a == b) continue;
             EXPECT_NE(RarityPalette::Accent(a), RarityPalette::Accent(b));
             EXPECT_NE(RarityPalette::Of(a).text, RarityPalette::Of(b).text);
+            EXPECT_NE(RarityPalette::Of(a).alert, RarityPalette::Of(b).alert);
         }
     for (FishRarity r : kAllFishRarities) EXPECT_EQ(RarityPalette::Of(r).rarity, r);
 }
