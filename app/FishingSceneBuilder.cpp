@@ -32,7 +32,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "fishing/BiteIndicatorMinigame.h"
 #include "fishing/Bobber.h"
 #include "fishing/CameraController.h"

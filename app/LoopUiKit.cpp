@@ -19,7 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/Widgets.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "ui/ButtonEffects.h"
 #include "ui/ButtonJuicer.h"
 #include "ui/MaterialImage.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "presentation/AmbientFish.h"
 #include "save/ConflictPromptPanel.h"
 #include "ui/MainMenuManager.h"

@@ -7,8 +7,11 @@
 #include "app/MainMenuBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/PersistentInterface.h"
+#include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/GameArt.h"
+#include "presentation/RarityPalette.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
@@ -24,6 +27,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
     WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
     auto withManagers = [](void (*build)(engine::Scene&)) {
         return [build](engine::Scene& scene) {
+            // Sprites find their art by id (SetArt) and texts name rarity colours as the scene is built.
+            GameArt::Install(engine::Engine::Instance().Art());
+            RarityPalette::InstallTextColors(engine::Engine::Instance().TextColors());
             EnsurePersistentManagers();
             build(scene);
         };

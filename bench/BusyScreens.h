@@ -9,6 +9,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralArt.h"
+#include "presentation/GameArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
@@ -36,10 +37,11 @@ struct BusyWorld {
         cam->AddComponent<Camera>()->orthographicSize = 5.4f;
 
         auto& art = ProceduralArt::Instance();
+        GameArt::Install(art);
         auto* water = world.CreateObject("water")->AddComponent<Tilemap>();
         water->gameObject()->SetPosition({-10, -6});
         std::vector<Sprite> frames;
-        for (int f = 0; f < ProceduralArt::kWaterFrames; ++f) frames.push_back(art.Water(WaterArt{}, f));
+        for (int f = 0; f < GameArt::kWaterFrames; ++f) frames.push_back(GameArt::Water(WaterArt{}, f));
         int tile = water->AddTile(frames);
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 20; ++x) water->SetTile({x, y}, tile);

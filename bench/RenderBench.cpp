@@ -8,7 +8,7 @@
 #include "bench/BusyScreens.h"
 #include "engine/app/Engine.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/ProceduralArt.h"
+#include "presentation/GameArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -55,8 +55,8 @@ BENCHMARK(BM_NullStepOnly)->Unit(benchmark::kMicrosecond);
 
 // Painting procedural art, which the game does once per sprite on first use.
 void BM_PaintFish(benchmark::State& state) {
-    FishArt art = FishArt::FromName("pebble_minnow", ArtRarity::Legendary);
-    for (auto _ : state) benchmark::DoNotOptimize(ProceduralArt::RenderFish(art));
+    FishArt art = FishArt::FromName("pebble_minnow", FishRarity::Legendary);
+    for (auto _ : state) benchmark::DoNotOptimize(GameArt::RenderFish(art));
 }
 BENCHMARK(BM_PaintFish)->Unit(benchmark::kMillisecond);
 

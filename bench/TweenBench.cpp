@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "bench/TempEngine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -24,11 +26,12 @@ void ReportHeapGrowth(benchmark::State& state, std::size_t before) {
 }
 
 void BM_TweenUpdate1000Floats(benchmark::State& state) {
-    engine::TweenManager tweens;
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(kTweens, 0.0f);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[i];
-        tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.001f * static_cast<float>(i))
+        engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.001f * static_cast<float>(i))
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (int i = 0; i < 3; ++i) tweens.Update(kFrame, kFrame);  // start values read
@@ -44,14 +47,15 @@ BENCHMARK(BM_TweenUpdate1000Floats)->Unit(benchmark::kMicrosecond);
 
 // 100 looping sequences of five tweens and two callbacks each.
 void BM_TweenUpdateSequences(benchmark::State& state) {
-    engine::TweenManager tweens;
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(500, 0.0f);
     int calls = 0;
     for (int s = 0; s < 100; ++s) {
-        engine::Sequence seq = tweens.Sequence();
+        engine::Sequence seq = engine::Tweens::Sequence();
         for (int k = 0; k < 5; ++k) {
             float* v = &values[s * 5 + k];
-            seq.Append(tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.2f));
+            seq.Append(engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.2f));
             if (k == 2) seq.AppendCallback([&calls] { ++calls; });
         }
         seq.InsertCallback(0.5f, [&calls] { ++calls; }).SetLoops(-1, engine::LoopType::Yoyo);
@@ -68,12 +72,13 @@ BENCHMARK(BM_TweenUpdateSequences)->Unit(benchmark::kMicrosecond);
 
 // Fire-and-forget tweens: 1,000 made and finished per iteration through the slot pool.
 void BM_TweenCreateAndFinish1000(benchmark::State& state) {
-    engine::TweenManager tweens;
+    bench::TempEngine eng("tweens");
+    engine::TweenManager& tweens = eng->Tweens();
     std::vector<float> values(kTweens, 0.0f);
     for (auto _ : state) {
         for (int i = 0; i < kTweens; ++i) {
             float* v = &values[i];
-            tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kFrame * 0.5f);
+            engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kFrame * 0.5f);
         }
         tweens.Update(kFrame, kFrame);
     }

@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 
 void AutoClickVFX::Start() {
     engine::GameObject* go = gameObject();
@@ -18,15 +17,15 @@ void AutoClickVFX::Start() {
         return [img, s] { if (img && s.Valid()) img->sprite = s; };
     };
     engine::Sequence seq = engine::Tweens::Sequence();
-    seq.Append(engine::UITweens::Fade(group, 1.0f, fadeInDuration))
+    seq.Append(engine::Tweens::Fade(group, 1.0f, fadeInDuration))
         .AppendCallback(swap(click))
         .Append(engine::Tweens::Scale(go, clickScale, clickDuration))
         .AppendCallback(swap(idle))
         .Append(engine::Tweens::Scale(go, 1.0f, clickDuration))
         .AppendInterval(fadeOutDelay)
-        .Append(engine::UITweens::Fade(group, 0.0f, fadeOutDuration));
+        .Append(engine::Tweens::Fade(group, 0.0f, fadeOutDuration));
     if (engine::RectTransform* rect = engine::RectTransform::Of(go))
-        seq.Join(engine::UITweens::AnchorMoveY(rect, rect->AnchoredPosition().y + fadeOutMoveAmount, fadeOutDuration));
+        seq.Join(engine::Tweens::AnchorMoveY(rect, rect->AnchoredPosition().y + fadeOutMoveAmount, fadeOutDuration));
     engine::Ref<engine::GameObject> self(go);
     seq.SetLink(go->Handle()).OnComplete([self] { if (self) engine::Object::Destroy(self.Get()); });
 }

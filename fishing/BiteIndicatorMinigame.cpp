@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasHeight.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "fishing/FishingManager.h"
 #include "fishing/NotificationManager.h"
 #include "presentation/SoundManager.h"
@@ -110,7 +109,7 @@ engine::Routine BiteIndicatorMinigame::StartMinigame(FishingManager* manager, fl
     SetLineProgress(0.0f);
     if (engine::RectTransform* panel = indicatorPanel.Get()) {
         panel->SetAnchoredPosition(initialPanelPosition_ - engine::Vec2{0.0f, ScreenHeight()});
-        engine::UITweens::AnchorMove(panel, initialPanelPosition_, 0.5f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::AnchorMove(panel, initialPanelPosition_, 0.5f).SetEase(engine::Ease::OutBack);
     }
     if (autoHooked) {
         autoHookText.SetText(ResultMarkup(engine::Locale::GetString("Skills", "#ui.text.auto.hooked")));
@@ -183,7 +182,7 @@ engine::Routine BiteIndicatorMinigame::Feedback(BiteTimingResult result) {
     autoHookText.SetText(ResultMarkup(text));
 
     if (engine::Image* background = backgroundImage.Get())
-        engine::UITweens::Color(background, c, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
+        engine::Tweens::Color(background, c, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
 
     if (greenZoneFeedbackImage && greenZoneMaterial) {
         engine::Tweens::Kill(greenZoneMaterial.get());
@@ -205,7 +204,7 @@ engine::Routine BiteIndicatorMinigame::Feedback(BiteTimingResult result) {
 
     co_await engine::WaitSeconds(0.3);
     if (engine::RectTransform* panel = indicatorPanel.Get())
-        engine::UITweens::AnchorMove(panel, initialPanelPosition_ - engine::Vec2{0.0f, ScreenHeight()}, 0.5f)
+        engine::Tweens::AnchorMove(panel, initialPanelPosition_ - engine::Vec2{0.0f, ScreenHeight()}, 0.5f)
             .SetEase(engine::Ease::InBack);
     co_await engine::WaitSeconds(0.7);
 

@@ -11,13 +11,13 @@
 #include <fmt/format.h>
 
 #include "engine/locale/Locale.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
+#include "presentation/RarityPalette.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -48,13 +48,8 @@ engine::GameObject* FishCaughtAlert::Shown() const {
 }
 
 engine::Color FishCaughtAlert::GetRarityColor(FishRarity rarity) {
-    switch (rarity) {
-        case FishRarity::Common: return {0.6f, 0.6f, 0.6f, 1};
-        case FishRarity::Uncommon: return {0.5f, 0.8f, 0.5f, 1};
-        case FishRarity::Rare: return {0.5f, 0.6f, 0.9f, 1};
-        case FishRarity::Epic: return {0.7f, 0.5f, 0.8f, 1};
-        case FishRarity::Legendary: return {0.9f, 0.5f, 0.5f, 1};
-    }
+    for (const RarityPalette::Entry& e : RarityPalette::All())
+        if (e.rarity == rarity) return e.alert;
     return engine::Color::White();
 }
 
@@ -145,7 +140,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
                                          bool isFinalCatch) {
     SoundManager::PlaySound("Slide");
     if (engine::RectTransform* panel = mainPanel.Get())
-        engine::UITweens::AnchorMove(panel, homePosition_, 0.35f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::AnchorMove(panel, homePosition_, 0.35f).SetEase(engine::Ease::OutBack);
     co_await engine::WaitSeconds(isFinalCatch ? 0.05 : 0.2);
 
     if (engine::Image* icon = fishIconImage.Get())
@@ -179,7 +174,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
         if (segment <= 0.0f) segment = remaining;
         float duration = std::max(0.6f * segment / static_cast<float>(xpToShow), 0.1f);
         if (engine::Image* bar = xpBarFillImage.Get())
-            engine::UITweens::Fill(bar, (barXp + segment) / static_cast<float>(need), duration).SetEase(engine::Ease::Linear);
+            engine::Tweens::Fill(bar, (barXp + segment) / static_cast<float>(need), duration).SetEase(engine::Ease::Linear);
         co_await engine::WaitSeconds(duration);
         barXp += segment;
         remaining -= segment;
@@ -198,7 +193,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
     if (!isFinalCatch) co_await engine::WaitSeconds(displayDuration);
     SoundManager::PlaySound("Slide");
     if (engine::RectTransform* panel = mainPanel.Get())
-        engine::UITweens::AnchorMove(panel, OffscreenPosition(), slideDuration).SetEase(engine::Ease::InBack);
+        engine::Tweens::AnchorMove(panel, OffscreenPosition(), slideDuration).SetEase(engine::Ease::InBack);
     co_await engine::WaitSeconds(slideDuration);
     IsVisible = false;
     Shown()->SetActive(false);

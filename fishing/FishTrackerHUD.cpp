@@ -17,7 +17,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UITweens.h"
 #include "fishing/CatchRoll.h"
 #include "fishing/FishHabitat.h"
 #include "fishing/Tile.h"
@@ -93,7 +92,7 @@ std::string FishTrackerHUD::GetAdvantageSymbol(float current, float baseVal, flo
 void FishTrackerHUD::ForceHide() {
     if (engine::CanvasGroup* group = panelGroup.Get()) {
         engine::Tweens::Kill(group);
-        engine::UITweens::Fade(group, 0.0f, 0.3f);
+        engine::Tweens::Fade(group, 0.0f, 0.3f);
         group->blocksRaycasts = false;
         group->interactable = false;
     }
@@ -125,7 +124,7 @@ void FishTrackerHUD::Update() {
     bool wasHovered = hovered_;
     hovered_ = true;
     if (engine::CanvasGroup* group = panelGroup.Get())
-        if (group->Alpha() < 1.0f && !engine::Tweens::IsTweening(group)) engine::UITweens::Fade(group, 1.0f, 0.5f);
+        if (group->Alpha() < 1.0f && !engine::Tweens::IsTweening(group)) engine::Tweens::Fade(group, 1.0f, 0.5f);
     if (isDayResultShown && isDayResultShown()) return;
     if (lastTile_.Get() != tile) {
         lastTile_ = engine::Ref<Tile>(tile);

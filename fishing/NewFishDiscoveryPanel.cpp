@@ -3,13 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
 #include "engine/ui/CanvasHeight.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 
 engine::GameObject* NewFishDiscoveryPanel::PanelObject() const {
@@ -73,8 +72,8 @@ engine::Routine NewFishDiscoveryPanel::Run(CaughtFish fish) {
     float k = globalSpeedMultiplier;
     bool never = false;
     if (engine::RectTransform* rect = fishImageRect.Get())
-        engine::UITweens::AnchorMove(rect, {0.0f, 0.0f}, moveDuration * k).SetEase(engine::Ease::OutCubic);
-    if (engine::CanvasGroup* group = panelGroup.Get()) engine::UITweens::Fade(group, 1.0f, fadeDuration * k);
+        engine::Tweens::AnchorMove(rect, {0.0f, 0.0f}, moveDuration * k).SetEase(engine::Ease::OutCubic);
+    if (engine::CanvasGroup* group = panelGroup.Get()) engine::Tweens::Fade(group, 1.0f, fadeDuration * k);
     co_await Hold(std::max(moveDuration, fadeDuration) * k, never);
 
     canSkipReveal_ = true;
@@ -103,10 +102,10 @@ engine::Routine NewFishDiscoveryPanel::Run(CaughtFish fish) {
     canSkipWait_ = true;
     co_await Hold(waitDuration * k, skipWait_);
     canSkipWait_ = false;
-    if (engine::CanvasGroup* group = panelGroup.Get()) engine::UITweens::Fade(group, 0.0f, fadeDuration * k);
+    if (engine::CanvasGroup* group = panelGroup.Get()) engine::Tweens::Fade(group, 0.0f, fadeDuration * k);
     co_await Hold(fadeDuration * k, never);
     if (engine::RectTransform* rect = fishImageRect.Get())
-        engine::UITweens::AnchorMove(rect, OffscreenPosition(), moveDuration * k).SetEase(engine::Ease::InCubic);
+        engine::Tweens::AnchorMove(rect, OffscreenPosition(), moveDuration * k).SetEase(engine::Ease::InCubic);
     co_await Hold(moveDuration * k, never);
 
     KillAllTweens();

@@ -21,7 +21,6 @@
 #include "engine/ui/CanvasHeight.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "fishing/AutoClickVFX.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishingManager.h"
@@ -216,7 +215,7 @@ engine::Routine ReelInMinigame::StartMinigame(CaughtFish fishToCatch, FishingMan
     if (!self || isMinigameEnding_) co_return;
     if (engine::RectTransform* panel = panelRectTransform.Get()) {
         panel->SetAnchoredPosition({0.0f, -ScreenHeight()});
-        engine::UITweens::AnchorMove(panel, {0.0f, 0.0f}, 0.5f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::AnchorMove(panel, {0.0f, 0.0f}, 0.5f).SetEase(engine::Ease::OutBack);
     }
     co_await engine::WaitSeconds(0.4);
     if (!self || isMinigameEnding_) co_return;
@@ -462,14 +461,14 @@ engine::Routine ReelInMinigame::EndSequence(bool success) {
         SetBarColor(kRed);
     }
     if (engine::Image* bar = progressBar.Get())
-        engine::UITweens::Color(bar, kYellow, 0.1f).SetLoops(4, engine::LoopType::Yoyo);
+        engine::Tweens::Color(bar, kYellow, 0.1f).SetLoops(4, engine::LoopType::Yoyo);
     co_await engine::WaitSeconds(0.4);
     if (success) SoundManager::PlaySound("AddFishToInventory");
     co_await engine::WaitSeconds(0.3);
     co_await engine::NextFrame();
     if (engine::RectTransform* panel = panelRectTransform.Get()) {
         panel->SetAnchoredPosition({0.0f, 0.0f});
-        engine::UITweens::AnchorMove(panel, {0.0f, -ScreenHeight()}, 0.5f).SetEase(engine::Ease::InBack);
+        engine::Tweens::AnchorMove(panel, {0.0f, -ScreenHeight()}, 0.5f).SetEase(engine::Ease::InBack);
     }
     co_await engine::WaitSeconds(0.6);
 

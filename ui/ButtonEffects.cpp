@@ -2,7 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 
 void ButtonEffects::Awake() {
@@ -31,7 +30,7 @@ void ButtonEffects::ShadowTo(engine::Vec2 offset) {
     engine::Shadow* shadow = buttonShadow.Get();
     if (!shadow) return;
     shadowTween_.Kill();
-    shadowTween_ = engine::UITweens::ShadowOffset(shadow, offset, animationDuration);
+    shadowTween_ = engine::Tweens::ShadowOffset(shadow, offset, animationDuration);
     shadowTween_.SetEase(easeType).SetUpdate(true);
 }
 

@@ -4,7 +4,7 @@
 #include "core/FishLogManager.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "ui/MaterialImage.h"
 
 void DiscoverFishEntry::Setup(const Fish* fishData, float encounterWeight, float totalWeight, bool isDiscovered) {

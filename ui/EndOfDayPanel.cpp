@@ -24,7 +24,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/QuavUtil.h"
 #include "presentation/SoundManager.h"
 #include "services/AdGateController.h"
@@ -271,12 +270,12 @@ engine::Routine EndOfDayPanel::Sequence(int startLevel) {
     if (engine::RectTransform* body = mainPanelRect.Get()) {
         engine::Tweens::Kill(body->gameObject());
         body->gameObject()->SetLocalScale({0.9f, 0.9f});
-        engine::UITweens::Scale(body, 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
+        engine::Tweens::Scale(body, 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
     }
     if (engine::CanvasGroup* group = mainCanvasGroup.Get()) {
         engine::Tweens::Kill(group);
         group->alpha = 0.0f;
-        engine::UITweens::Fade(group, 1.0f, 0.3f);
+        engine::Tweens::Fade(group, 1.0f, 0.3f);
     }
     if (engine::Label* total = totalGoldText.Get()) total->SetText("0 G");
     SetButtonsVisible(false);
@@ -335,7 +334,7 @@ engine::Routine EndOfDayPanel::Sequence(int startLevel) {
             engine::CanvasGroup* fader = row->GetOrAddComponent<engine::CanvasGroup>();
             engine::Tweens::Kill(fader);
             fader->alpha = 0.0f;
-            engine::UITweens::Fade(fader, 1.0f, 0.4f);
+            engine::Tweens::Fade(fader, 1.0f, 0.4f);
         }
     LogAnalytics();
     MaybeOfferDoubleEarnings();
@@ -360,7 +359,7 @@ engine::Routine EndOfDayPanel::ZoneXpAnimation(int startLevel, int startXp, int 
                                             MaxZoneXpAnimTime,
                                         0.08f, 0.6f);
             if ((bar = zoneXpBar.Get()))
-                engine::UITweens::Fill(bar, Fill(xp + step, requirement), duration).SetEase(engine::Ease::OutQuad);
+                engine::Tweens::Fill(bar, Fill(xp + step, requirement), duration).SetEase(engine::Ease::OutQuad);
             co_await engine::WaitSeconds(duration);
             xp += step;
             remaining -= step;

@@ -8,7 +8,6 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UITweens.h"
 
 namespace {
 std::string GoldUnit() { return engine::Locale::GetString("Skills", "#ui.unit.gold"); }
@@ -43,7 +42,7 @@ engine::Sequence FishEntryUI::AnimateIn(float duration) {
     go->SetLocalScale({0.9f, 0.9f});
     float half = duration * 0.5f;
     engine::Sequence sequence = engine::Tweens::Sequence();
-    if (engine::CanvasGroup* group = _canvasGroup.Get()) sequence.Append(engine::UITweens::Fade(group, 1.0f, half));
+    if (engine::CanvasGroup* group = _canvasGroup.Get()) sequence.Append(engine::Tweens::Fade(group, 1.0f, half));
     sequence.Join(engine::Tweens::Scale(go, 1.05f, half).SetEase(engine::Ease::OutBack))
         .Append(engine::Tweens::Scale(go, 1.0f, half).SetEase(engine::Ease::OutQuad))
         .SetLink(go->Handle())

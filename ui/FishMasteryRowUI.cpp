@@ -2,14 +2,13 @@
 
 #include "core/CaughtFish.h"
 #include "engine/locale/Locale.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UITweens.h"
 
 namespace {
 std::string LevelLabel(int level) {
@@ -41,7 +40,7 @@ void FishMasteryRowUI::AnimateIn() {
     engine::GameObject* go = gameObject();
     if (engine::CanvasGroup* group = rowCanvasGroup.Get()) {
         engine::Tweens::Kill(group);
-        engine::UITweens::Fade(group, 1.0f, 0.3f);
+        engine::Tweens::Fade(group, 1.0f, 0.3f);
     }
     engine::Tweens::Kill(go);
     go->SetLocalScale({0.9f, 0.9f});

@@ -2,7 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UITweens.h"
 
 void HoverTooltip::Awake() {
     engine::CanvasGroup* panel = tooltipPanel.Get();
@@ -17,7 +16,7 @@ void HoverTooltip::OnPointerEnter(engine::PointerEventData&) {
     if (!panel) return;
     fade_.Kill();
     panel->gameObject()->SetActive(true);
-    fade_ = engine::UITweens::Fade(panel, 1.0f, fadeDuration);
+    fade_ = engine::Tweens::Fade(panel, 1.0f, fadeDuration);
 }
 
 void HoverTooltip::OnPointerExit(engine::PointerEventData&) {
@@ -25,7 +24,7 @@ void HoverTooltip::OnPointerExit(engine::PointerEventData&) {
     if (!panel) return;
     fade_.Kill();
     engine::Ref<engine::CanvasGroup> ref(panel);
-    fade_ = engine::UITweens::Fade(panel, 0.0f, fadeDuration);
+    fade_ = engine::Tweens::Fade(panel, 0.0f, fadeDuration);
     fade_.OnComplete([ref] {
         if (ref) ref->gameObject()->SetActive(false);
     });

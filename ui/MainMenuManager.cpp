@@ -21,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "save/SteamCloudSaveService.h"
 #include "services/PlatformServices.h"
@@ -140,10 +139,10 @@ void MainMenuManager::OnClickNewGame() {
     if (overlay && content) {
         engine::Tweens::Kill(overlay);
         overlay->alpha = 0.0f;
-        engine::UITweens::Fade(overlay, 1.0f, popupAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::Tweens::Fade(overlay, 1.0f, popupAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
         engine::Tweens::Kill(content->gameObject());
         content->gameObject()->SetLocalScale({0.0f, 0.0f});
-        engine::UITweens::Scale(content, 1.0f, popupAnimDuration).SetEase(popupEaseType).SetUpdate(true);
+        engine::Tweens::Scale(content, 1.0f, popupAnimDuration).SetEase(popupEaseType).SetUpdate(true);
     } else {
         engine::Tweens::Kill(popup);
         popup->SetLocalScale({0.0f, 0.0f});
@@ -163,8 +162,8 @@ void MainMenuManager::CancelNewGame() {
     if (overlay && content) {
         engine::Tweens::Kill(overlay);
         engine::Tweens::Kill(content->gameObject());
-        engine::UITweens::Fade(overlay, 0.0f, popupAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
-        engine::UITweens::Scale(content, 0.0f, popupAnimDuration).SetEase(engine::Ease::InBack).SetUpdate(true).OnComplete(hide);
+        engine::Tweens::Fade(overlay, 0.0f, popupAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::Tweens::Scale(content, 0.0f, popupAnimDuration).SetEase(engine::Ease::InBack).SetUpdate(true).OnComplete(hide);
     } else {
         engine::Tweens::Kill(popup);
         engine::Tweens::Scale(popup, 0.0f, popupAnimDuration).SetEase(engine::Ease::InBack).SetUpdate(true).OnComplete(hide);
@@ -273,12 +272,12 @@ void MainMenuManager::OnCreditsButtonClicked() {
     if (engine::CanvasGroup* overlay = creditsOverlay.Get()) {
         engine::Tweens::Kill(overlay);
         overlay->alpha = 0.0f;
-        engine::UITweens::Fade(overlay, 1.0f, creditsAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::Tweens::Fade(overlay, 1.0f, creditsAnimDuration * 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true);
     }
     if (engine::CanvasGroup* content = creditsContent.Get()) {
         engine::Tweens::Kill(content);
         content->alpha = 0.0f;
-        engine::UITweens::Fade(content, 1.0f, creditsAnimDuration).SetEase(engine::Ease::OutQuad).SetUpdate(true);
+        engine::Tweens::Fade(content, 1.0f, creditsAnimDuration).SetEase(engine::Ease::OutQuad).SetUpdate(true);
     }
 }
 
@@ -290,10 +289,10 @@ void MainMenuManager::CloseCreditsPanel() {
     if (overlay) engine::Tweens::Kill(overlay);
     if (content) {
         engine::Tweens::Kill(content);
-        engine::UITweens::Fade(content, 0.0f, creditsAnimDuration * 0.6f).SetEase(engine::Ease::InQuad).SetUpdate(true);
+        engine::Tweens::Fade(content, 0.0f, creditsAnimDuration * 0.6f).SetEase(engine::Ease::InQuad).SetUpdate(true);
     }
     if (overlay)
-        engine::UITweens::Fade(overlay, 0.0f, creditsAnimDuration * 0.5f)
+        engine::Tweens::Fade(overlay, 0.0f, creditsAnimDuration * 0.5f)
             .SetEase(engine::Ease::Linear)
             .SetUpdate(true)
             .OnComplete([panel] {

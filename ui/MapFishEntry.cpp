@@ -4,7 +4,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "ui/MaterialImage.h"
 
 void MapFishEntry::Setup(const Fish* fish, bool isDiscovered) {

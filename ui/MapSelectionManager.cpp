@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/ZoneButtonAnimator.h"
 #include "ui/HubWidgets.h"
 

@@ -13,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/QuavUtil.h"
 #include "story/DialogueManager.h"
 #include "ui/SceneTransitionManager.h"
@@ -126,7 +125,7 @@ void PauseMenuManager::PauseGame() {
     fade_.Kill();
     engine::Tweens::Kill(group);
     group->alpha = 0.0f;
-    fade_ = engine::UITweens::Fade(group, 1.0f, fadeDuration);
+    fade_ = engine::Tweens::Fade(group, 1.0f, fadeDuration);
     fade_.SetUpdate(true);
     group->interactable = true;
     group->blocksRaycasts = true;
@@ -145,7 +144,7 @@ void PauseMenuManager::ResumeGame() {
     fade_.Kill();
     engine::Tweens::Kill(group);
     engine::Ref<engine::GameObject> root = pauseMenuRoot;
-    fade_ = engine::UITweens::Fade(group, 0.0f, fadeDuration);
+    fade_ = engine::Tweens::Fade(group, 0.0f, fadeDuration);
     fade_.SetUpdate(true).OnComplete([root] {
         if (root) root->SetActive(false);
     });

@@ -11,7 +11,6 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "ui/FishEntryUI.h"
 #include "ui/HubWidgets.h"
@@ -155,13 +154,13 @@ void ReceiptUI::BuildPrintAnimation() {
     if (engine::GameObject* day = ObjectOf(receiptDayCounterText)) {
         day->SetLocalScale({0.5f, 0.5f});
         s.AppendCallback(PrintSound)
-            .Append(engine::UITweens::Fade(GroupOf(day), 1.0f, fishEntryAnimDuration))
+            .Append(engine::Tweens::Fade(GroupOf(day), 1.0f, fishEntryAnimDuration))
             .Join(engine::Tweens::Scale(day, 1.0f, fishEntryAnimDuration).SetEase(engine::Ease::OutBack))
             .AppendInterval(fishEntryStaggerDelay);
     }
     if (engine::GameObject* heading = ObjectOf(fishCaughtHeading))
         s.AppendCallback(PrintSound)
-            .Append(engine::UITweens::Fade(GroupOf(heading), 1.0f, fishEntryAnimDuration))
+            .Append(engine::Tweens::Fade(GroupOf(heading), 1.0f, fishEntryAnimDuration))
             .AppendInterval(fishEntryStaggerDelay);
     for (const engine::Ref<FishEntryUI>& entry : fishEntries)
         if (FishEntryUI* e = entry.Get())
@@ -170,7 +169,7 @@ void ReceiptUI::BuildPrintAnimation() {
     for (engine::GameObject* row : {summarySectionHeaderParent.Get(), basePricesEntryParent.Get(),
                                     perfectCatchBonusEntryParent.Get(), otherBonusesEntryParent.Get()}) {
         s.AppendCallback(PrintSound);
-        if (row) s.Append(engine::UITweens::Fade(GroupOf(row), 1.0f, summaryAnimDuration));
+        if (row) s.Append(engine::Tweens::Fade(GroupOf(row), 1.0f, summaryAnimDuration));
         else s.AppendInterval(summaryAnimDuration);
         s.AppendInterval(summaryStaggerDelay);
     }
@@ -178,7 +177,7 @@ void ReceiptUI::BuildPrintAnimation() {
     s.AppendCallback(PrintSound);
     if (engine::GameObject* total = totalEarningsPanelParent.Get()) {
         float half = totalEarningsAnimDuration * 0.5f;
-        s.Append(engine::UITweens::Fade(GroupOf(total), 1.0f, half))
+        s.Append(engine::Tweens::Fade(GroupOf(total), 1.0f, half))
             .Join(engine::Tweens::Scale(total, 1.1f, half).SetEase(engine::Ease::OutBack))
             .Append(engine::Tweens::Scale(total, 1.0f, half).SetEase(engine::Ease::OutQuad));
     }

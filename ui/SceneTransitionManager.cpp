@@ -12,7 +12,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "ui/PauseMenuManager.h"
 
@@ -111,7 +110,7 @@ engine::Routine SceneTransitionManager::TransitionSequence(std::string sceneName
     if (engine::CanvasGroup* message = messageCanvasGroup.Get()) {
         if (engine::TypewriterText* text = messageText.Get())
             text->SetText(loadingMessageStyle + engine::Locale::GetString("Skills", "#ui.lodaing.text"));
-        engine::Tween fade = engine::UITweens::Fade(message, 1.0f, 0.3f).SetUpdate(true);
+        engine::Tween fade = engine::Tweens::Fade(message, 1.0f, 0.3f).SetUpdate(true);
         co_await engine::WaitWhile([fade] { return fade.IsActive(); });
     }
 
@@ -124,7 +123,7 @@ engine::Routine SceneTransitionManager::TransitionSequence(std::string sceneName
     }
 
     if (engine::CanvasGroup* message = messageCanvasGroup.Get()) {
-        engine::Tween fade = engine::UITweens::Fade(message, 0.0f, 0.2f).SetUpdate(true);
+        engine::Tween fade = engine::Tweens::Fade(message, 0.0f, 0.2f).SetUpdate(true);
         co_await engine::WaitWhile([fade] { return fade.IsActive(); });
     }
 

@@ -18,7 +18,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UITweens.h"
 #include "fishing/CameraController.h"
 #include "presentation/SoundManager.h"
 #include "save/LanguageSync.h"
@@ -296,7 +295,7 @@ void SettingsMenu::ShowPanel() {
     group->interactable = true;
     group->blocksRaycasts = false;
     engine::Ref<engine::CanvasGroup> ref(group);
-    currentTween = engine::UITweens::Fade(group, 1.0f, fadeDuration);
+    currentTween = engine::Tweens::Fade(group, 1.0f, fadeDuration);
     currentTween.SetEase(engine::Ease::Linear).SetUpdate(true).OnComplete([ref] {
         if (ref) ref->blocksRaycasts = true;
     });
@@ -309,7 +308,7 @@ void SettingsMenu::HidePanel() {
     currentTween.Kill();
     group->blocksRaycasts = false;
     engine::Ref<engine::CanvasGroup> ref(group);
-    currentTween = engine::UITweens::Fade(group, 0.0f, fadeDuration);
+    currentTween = engine::Tweens::Fade(group, 0.0f, fadeDuration);
     currentTween.SetUpdate(true).OnComplete([ref] {
         if (ref) ref->interactable = false;
     });

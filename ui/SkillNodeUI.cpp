@@ -14,8 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/SkillTooltipManager.h"
 #include "ui/SkillTreePanel.h"
 #include "ui/HubWidgets.h"
@@ -120,7 +119,7 @@ void SkillNodeUI::UpdateVisualState() {
     if (level >= skillData->MaxLevel) {
         state = NodeState::Maxed;
         if (engine::CanvasGroup* overlay = maxedCanvasGroup.Get(); overlay && overlay->Alpha() < 0.1f)
-            engine::UITweens::Fade(overlay, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+            engine::Tweens::Fade(overlay, 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
         // A maxed node has nothing left to follow; the panel still refreshes it on rebuilds.
         tick_.Reset();
         SetVisuals(maxedColor, kWhite, "MAX", false);
@@ -184,7 +183,7 @@ void SkillNodeUI::OnSkillNodeClicked() {
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true);
     if (engine::Shadow* shadow = frameShadow.Get())
-        engine::UITweens::ShadowOffset(shadow, hoverShadowDistance, hoverAnimationDuration)
+        engine::Tweens::ShadowOffset(shadow, hoverShadowDistance, hoverAnimationDuration)
             .SetEase(engine::Ease::OutBack)
             .SetUpdate(true);
     if (tooltips) tooltips->SetCurrentNode(this);
@@ -198,7 +197,7 @@ void SkillNodeUI::CloseTooltipState() {
     engine::Tweens::Kill(go);
     engine::Tweens::Scale(go, initialNodeScale, hoverAnimationDuration).SetEase(engine::Ease::OutBack).SetUpdate(true);
     if (engine::Shadow* shadow = frameShadow.Get())
-        engine::UITweens::ShadowOffset(shadow, initialShadowDistance, hoverAnimationDuration)
+        engine::Tweens::ShadowOffset(shadow, initialShadowDistance, hoverAnimationDuration)
             .SetEase(engine::Ease::OutBack)
             .SetUpdate(true);
 }
@@ -232,7 +231,7 @@ engine::Sequence SkillNodeUI::GetUnlockShineAnimation() {
              rt->gameObject()->SetActive(true);
          }
      })
-        .Append(engine::UITweens::AnchorMove(shine, {100.0f, -100.0f}, 0.6f).SetEase(engine::Ease::InOutSine))
+        .Append(engine::Tweens::AnchorMove(shine, {100.0f, -100.0f}, 0.6f).SetEase(engine::Ease::InOutSine))
         .AppendCallback([ref] {
             if (engine::RectTransform* rt = ref.Get()) rt->gameObject()->SetActive(false);
         });

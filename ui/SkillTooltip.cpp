@@ -18,9 +18,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillStatText.h"
 #include "ui/SkillTooltipManager.h"
@@ -174,7 +173,7 @@ void SkillTooltip::Show(engine::GameObject* nodeTransform) {
     go->SetActive(true);
     group->SetAlpha(0.0f);
     go->SetLocalRotation(rotationAmount);
-    engine::UITweens::Fade(group, 1.0f, showDuration).SetEase(engine::Ease::OutQuad).SetUpdate(true);
+    engine::Tweens::Fade(group, 1.0f, showDuration).SetEase(engine::Ease::OutQuad).SetUpdate(true);
     engine::Tweens::Rotate(go, 0.0f, showDuration).SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
 
@@ -184,7 +183,7 @@ void SkillTooltip::Hide() {
     engine::Tweens::Kill(go);
     engine::Tweens::Kill(group);
     engine::Ref<SkillTooltip> self(this);
-    engine::UITweens::Fade(group, 0.0f, hideDuration)
+    engine::Tweens::Fade(group, 0.0f, hideDuration)
         .SetEase(engine::Ease::InQuad)
         .SetUpdate(true)
         .OnComplete([self] {

@@ -19,7 +19,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "services/PlatformServices.h"
 #include "ui/HubWidgets.h"
@@ -143,7 +142,7 @@ void SkillTreePanel::UpdateLineColors() {
         if (focus && (focus == start || focus == end)) color = hoverLineColor;
         if (engine::Image* image = LineImage(line)) {
             engine::Tweens::Kill(static_cast<engine::Graphic*>(image));
-            engine::UITweens::Color(image, color, 0.2f).SetUpdate(true);
+            engine::Tweens::Color(image, color, 0.2f).SetUpdate(true);
         }
     }
 }
@@ -237,12 +236,12 @@ engine::Routine SkillTreePanel::UnlockSkillAnimationRoutine(engine::Ref<SkillNod
         if (rt) {
             float full = rt->sizeDelta.x;
             rt->sizeDelta.x = 0.0f;
-            reveal.Insert(0.0f, engine::UITweens::SizeDelta(rt, {full, rt->sizeDelta.y}, lineDrawDuration).SetEase(lineDrawEase));
+            reveal.Insert(0.0f, engine::Tweens::SizeDelta(rt, {full, rt->sizeDelta.y}, lineDrawDuration).SetEase(lineDrawEase));
         }
         if (image) {
             engine::Tweens::Kill(static_cast<engine::Graphic*>(image));
             image->color = lockedLineColor;
-            reveal.Insert(0.0f, engine::UITweens::Color(image, availableLineColor, lineDrawDuration));
+            reveal.Insert(0.0f, engine::Tweens::Color(image, availableLineColor, lineDrawDuration));
         }
         engine::GameObject* endGo = end->gameObject();
         engine::Tweens::Kill(endGo);

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UITweens.h"
 
 engine::GameObject* ZoneButtonAnimator::Visual() const {
     engine::GameObject* visual = visualTarget.Get();
@@ -58,7 +57,7 @@ void ZoneButtonAnimator::Raise() {
     engine::Tweens::LocalMoveY(visual, visualPosition.y + hoverHeight, animDuration).SetEase(engine::Ease::OutBack);
     engine::Tweens::Scale(visual, visualScale * hoverScale, animDuration).SetEase(engine::Ease::OutBack);
     if (engine::Image* shadow = shadowImage.Get()) {
-        engine::UITweens::Fade(shadow, shadowMaxAlpha, animDuration);
+        engine::Tweens::Fade(shadow, shadowMaxAlpha, animDuration);
         engine::Tweens::LocalMoveY(shadow->gameObject(), shadowPosition.y - shadowVerticalDrop, animDuration)
             .SetEase(engine::Ease::OutBack);
         engine::Tweens::Scale(shadow->gameObject(), shadowScale * shadowTargetScale, animDuration)
@@ -71,7 +70,7 @@ void ZoneButtonAnimator::Lower() {
     engine::Tweens::LocalMoveY(visual, visualPosition.y, animDuration).SetEase(engine::Ease::OutQuad);
     engine::Tweens::Scale(visual, visualScale, animDuration).SetEase(engine::Ease::OutQuad);
     if (engine::Image* shadow = shadowImage.Get()) {
-        engine::UITweens::Fade(shadow, shadowRestingAlpha, animDuration);
+        engine::Tweens::Fade(shadow, shadowRestingAlpha, animDuration);
         engine::Tweens::LocalMoveY(shadow->gameObject(), shadowPosition.y, animDuration);
         engine::Tweens::Scale(shadow->gameObject(), shadowScale, animDuration);
     }

@@ -23,11 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
-#include "fishing/ArtLookup.h"
+#include "presentation/ArtLookup.h"
 #include "presentation/SoundManager.h"
 #include "ui/Badge.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/MaterialImage.h"
 #include "ui/MenuUIManager.h"
 #include "ui/ZoneMapNode.h"
@@ -259,7 +258,7 @@ void ZoneMapController::UpdateCardUI(bool animate) {
     if (engine::Image* bar = xpBarImage.Get()) {
         engine::Tweens::Kill(static_cast<engine::Graphic*>(bar));
         if (animate)
-            engine::UITweens::Fill(bar, zone->GetLevelProgressCof(), 0.5f).SetEase(engine::Ease::InBack);
+            engine::Tweens::Fill(bar, zone->GetLevelProgressCof(), 0.5f).SetEase(engine::Ease::InBack);
         else
             bar->SetFillAmount(zone->GetLevelProgressCof());
     }

@@ -10,10 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "ui/Badge.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/MaterialImage.h"
 #include "ui/ZoneMapController.h"
 
@@ -90,14 +89,14 @@ void ZoneMapNode::SetSelected(bool isSelected) {
                                      .SetLoops(-1, engine::LoopType::Restart);
         }
         _wrapperScaleTween = engine::Tweens::Scale(wrapperGo, 1.1f, 0.3f).SetEase(engine::Ease::OutBack);
-        _floatTween = engine::UITweens::AnchorMoveY(wrapper, _wrapperOriginalPos.y + floatHeight, floatSpeed)
+        _floatTween = engine::Tweens::AnchorMoveY(wrapper, _wrapperOriginalPos.y + floatHeight, floatSpeed)
                           .SetEase(engine::Ease::InOutSine)
                           .SetLoops(-1, engine::LoopType::Yoyo);
         if (shadow && shadowArt) {
             _shadowScaleTween = engine::Tweens::Scale(shadow->gameObject(), shadowShrinkAmount, floatSpeed)
                                     .SetEase(engine::Ease::InOutSine)
                                     .SetLoops(-1, engine::LoopType::Yoyo);
-            _shadowFadeTween = engine::UITweens::Fade(shadowArt, shadowLightAlpha, floatSpeed)
+            _shadowFadeTween = engine::Tweens::Fade(shadowArt, shadowLightAlpha, floatSpeed)
                                    .SetEase(engine::Ease::InOutSine)
                                    .SetLoops(-1, engine::LoopType::Yoyo);
         }
@@ -111,9 +110,9 @@ void ZoneMapNode::SetSelected(bool isSelected) {
         engine::Tweens::Rotate(ringGo, 0.0f, 0.2f).SetEase(engine::Ease::OutQuad);
     }
     engine::Tweens::Scale(wrapperGo, 1.0f, 0.2f);
-    engine::UITweens::AnchorMove(wrapper, _wrapperOriginalPos, 0.2f);
+    engine::Tweens::AnchorMove(wrapper, _wrapperOriginalPos, 0.2f);
     if (shadow) engine::Tweens::Scale(shadow->gameObject(), 1.0f, 0.2f);
-    if (shadowArt) engine::UITweens::Fade(shadowArt, _shadowOriginalAlpha, 0.2f);
+    if (shadowArt) engine::Tweens::Fade(shadowArt, _shadowOriginalAlpha, 0.2f);
 }
 
 void ZoneMapNode::AnimateTravelDots(bool movingRight) {

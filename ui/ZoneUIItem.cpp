@@ -18,10 +18,9 @@
 #include "engine/ui/PointerEventRelay.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
 #include "presentation/SoundManager.h"
 #include "ui/DiscoverFishEntry.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/MaterialImage.h"
 #include "ui/ZoneSelectionPanel.h"
 #include "ui/HubWidgets.h"
@@ -272,7 +271,7 @@ void ZoneUIItem::OnPointerEnter(engine::PointerEventData&) {
         canvas->sortingOrder = mainItemOriginalSortOrder + 20;
     }
     if (engine::RectTransform* container = animatedContainer.Get()) {
-        hoverTween = engine::UITweens::AnchorMoveY(container, originalPosition.y + hoverMoveY, animDuration)
+        hoverTween = engine::Tweens::AnchorMoveY(container, originalPosition.y + hoverMoveY, animDuration)
                          .SetEase(engine::Ease::OutQuad);
         scaleTween = engine::Tweens::Scale(container->gameObject(), originalScale * hoverScale, animDuration)
                          .SetEase(engine::Ease::OutQuad);
@@ -284,7 +283,7 @@ void ZoneUIItem::OnPointerExit(engine::PointerEventData&) {
     hoverTween.Kill();
     scaleTween.Kill();
     if (engine::RectTransform* container = animatedContainer.Get()) {
-        hoverTween = engine::UITweens::AnchorMoveY(container, originalPosition.y, animDuration).SetEase(engine::Ease::OutQuad);
+        hoverTween = engine::Tweens::AnchorMoveY(container, originalPosition.y, animDuration).SetEase(engine::Ease::OutQuad);
         engine::Ref<engine::Canvas> canvas = myCanvas;
         int order = mainItemOriginalSortOrder;
         scaleTween = engine::Tweens::Scale(container->gameObject(), originalScale, animDuration)
@@ -304,7 +303,7 @@ void ZoneUIItem::OnInfoButtonEnter() {
     if (engine::PointerEventRelay* trigger = infoButtonEventTrigger.Get())
         if (engine::RectTransform* rt = engine::RectTransform::Of(trigger->gameObject())) {
             infoButtonTween.Kill();
-            infoButtonTween = engine::UITweens::AnchorMoveY(rt, infoButtonOriginalPos.y + infoButtonHoverY, animDuration)
+            infoButtonTween = engine::Tweens::AnchorMoveY(rt, infoButtonOriginalPos.y + infoButtonHoverY, animDuration)
                                   .SetEase(engine::Ease::OutQuad);
         }
     if (isPanelOpen) return;
@@ -323,7 +322,7 @@ void ZoneUIItem::OnInfoButtonExit() {
         if (engine::RectTransform* rt = engine::RectTransform::Of(trigger->gameObject())) {
             infoButtonTween.Kill();
             infoButtonTween =
-                engine::UITweens::AnchorMoveY(rt, infoButtonOriginalPos.y, animDuration).SetEase(engine::Ease::OutQuad);
+                engine::Tweens::AnchorMoveY(rt, infoButtonOriginalPos.y, animDuration).SetEase(engine::Ease::OutQuad);
         }
     if (!isPanelOpen) return;
     isPanelOpen = false;

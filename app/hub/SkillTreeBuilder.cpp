@@ -18,7 +18,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/DailyCastsNodeUI.h"
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillTooltip.h"
 #include "ui/SkillTooltipManager.h"

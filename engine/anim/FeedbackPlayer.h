@@ -1,6 +1,6 @@
 #pragma once
 // A feedback player: a list of effects played as one unit, optionally at a
-// position and with an intensity (a bigger fish, a bigger splash). Effects
+// position and with an intensity (a bigger catch, a bigger splash). Effects
 // start after their own delay and scale their strength by the intensity:
 // position and rotation shakes (settling back), a scale punch, a flash, and
 // a sound and a particle burst handed to hooks the game installs (the engine

@@ -13,8 +13,11 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/ScreenOverlays.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/TextPalette.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -65,6 +68,8 @@ Engine::Engine(EngineOptions options) : host_(std::make_unique<HostServices>()) 
     random_ = std::make_unique<RandomSource>(options.randomSeed);
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
+    art_ = std::make_unique<ProceduralArt>();
+    textColors_ = std::make_unique<TextPalette>();
     input_ = std::make_unique<InputState>();
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>();
     prefs_ = std::make_unique<PreferencesStore>(dataDir_ + "/prefs.json");

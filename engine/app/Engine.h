@@ -48,6 +48,8 @@ class World;
 class SceneManager;
 class RoutineScheduler;
 class TweenManager;
+class ProceduralArt;
+class TextPalette;
 class InputState;
 class PreferencesStore;
 class ContentStore;
@@ -98,6 +100,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
     TweenManager& Tweens() { return *tweens_; }
+    ProceduralArt& Art() { return *art_; }
+    TextPalette& TextColors() { return *textColors_; }
     InputState& Input() { return *input_; }
     AudioDevice& Audio() { return *audio_; }
     PreferencesStore& Prefs() { return *prefs_; }
@@ -129,6 +133,8 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<ProceduralArt> art_;
+    std::unique_ptr<TextPalette> textColors_;
     std::unique_ptr<InputState> input_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<PreferencesStore> prefs_;

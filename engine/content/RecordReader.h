@@ -7,7 +7,7 @@
 //   RecordReader r(json, "Skills.json", "skill 'rod_1'");
 //   std::string id = r.String("ID");              // required
 //   int maxLevel  = r.Int("MaxLevel", 1);         // optional: missing -> 1
-//   auto type = r.Enum("bonusType", {{"FishValue", Bonus::FishValue}}, Bonus::None);
+//   auto type = r.Enum("bonusType", {{"Speed", Bonus::Speed}}, Bonus::None);
 //   for (RecordReader cost : r.Objects("Costs")) cost.Double("Base");
 //   if (!r.Ok()) ...skip the record...
 //

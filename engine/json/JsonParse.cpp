@@ -129,7 +129,7 @@ private:
         error_.field = Path();
     }
 
-    // "[3].availableRarities[0].value": the containers still open and, in the
+    // "[3].prices[0].value": the containers still open and, in the
     // innermost one, the member being read.
     std::string Path() const {
         std::string path;

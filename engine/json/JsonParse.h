@@ -4,9 +4,9 @@
 // ("1e400") and nesting deeper than a limit, and says where it stopped:
 //
 //   JsonParseError error;
-//   std::optional<nlohmann::json> fish = ParseJson(text, error);
-//   if (!fish) Log::Error("[Content] Fish.json: " + error.Describe());
-//   -> "[Content] Fish.json: byte 412, field '[3].availableRarities[0].value':
+//   std::optional<nlohmann::json> items = ParseJson(text, error);
+//   if (!items) Log::Error("[Content] Items.json: " + error.Describe());
+//   -> "[Content] Items.json: byte 412, field '[3].prices[0].value':
 //       number overflow parsing '1e400'"
 //
 // The depth limit matters beyond the parse: copying or comparing a JSON tree

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
@@ -143,6 +144,40 @@ PixelImage ArtCanvas::ToImage() const {
         img.rgba[i * 4 + 3] = byte(a);
     }
     return img;
+}
+
+namespace {
+
+// Four-point twinkle: two thin diamonds crossed.
+float SparkleSdf(Vec2 p, Vec2 c, float r) {
+    Vec2 q{std::abs(p.x - c.x), std::abs(p.y - c.y)};
+    // A star with concave sides: distance to the curve x^0.5 + y^0.5 = r^0.5, roughly.
+    float k = std::sqrt(q.x / r) + std::sqrt(q.y / r);
+    return (k - 1.0f) * r * 0.35f;
+}
+
+}  // namespace
+
+void PaintSparkle(ArtCanvas& cv, Vec2 c, float r, Color color) {
+    Paint glow;
+    glow.fill = color.WithAlpha(color.a * 0.35f);
+    glow.softness = r * 0.6f;
+    cv.Draw([&](Vec2 p) { return sdf::Circle(p, c, r * 0.35f); }, glow, {c.x - r * 1.5f, c.y - r * 1.5f, r * 3, r * 3});
+    Paint star;
+    star.fill = color;
+    cv.Draw([&](Vec2 p) { return SparkleSdf(p, c, r); }, star, {c.x - r, c.y - r, r * 2, r * 2});
+}
+
+float Smooth(float t) {
+    t = Clamp01(t);
+    return t * t * (3 - 2 * t);
+}
+
+std::string ColorHex(Color c) {
+    char buf[16];
+    auto b = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", b(c.r), b(c.g), b(c.b), b(c.a));
+    return buf;
 }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -62,6 +63,7 @@ public:
 
     int Width() const { return w_; }
     int Height() const { return h_; }
+    Rect Bounds() const { return {0, 0, float(w_), float(h_)}; }
 
     // Paints the region where `d` < 0, limited to `bounds` (pixels) for speed.
     void Draw(const sdf::Fn& d, const Paint& paint, Rect bounds);
@@ -77,6 +79,15 @@ private:
     int w_, h_;
     std::vector<float> px_;  // premultiplied RGBA
 };
+
+// A four-point twinkle of radius r with a faint glow behind it.
+void PaintSparkle(ArtCanvas& cv, Vec2 centre, float r, Color color);
+
+// 0..1 with eased ends (smoothstep), for gradients and fades.
+float Smooth(float t);
+
+// Eight hex digits of the colour, for cache keys of painted art.
+std::string ColorHex(Color c);
 
 // Colour helpers for palettes.
 Color Mix(Color a, Color b, float t);

@@ -21,7 +21,7 @@ public:
     // World units before the object's scale; {0,0}: the sprite's pixels over its pixelsPerUnit.
     Vec2 size{};
 
-    // Shows procedural art by id ("fish/pebble_minnow/rare"); the sprite is
+    // Shows procedural art by id ("shape/sparkle"); the sprite is
     // looked up again whenever the renderer changes, so the id outlives it.
     void SetArt(std::string_view artId);
     const std::string& ArtId() const { return artId_; }

@@ -51,7 +51,7 @@ struct Sprite {
     // Transparent texture pixels around the visible shape (room for a baked
     // drop shadow): a widget grows its rect by this before drawing.
     NineSliceBorders padding{};
-    std::string name;              // for logs and lookups ("fish/Trout", "ui/panel")
+    std::string name;              // for logs and lookups ("shape/circle", "panel/paper")
 
     bool Valid() const { return texture != kNoTexture; }
 };

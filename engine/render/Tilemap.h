@@ -1,5 +1,5 @@
 #pragma once
-// A grid of tiles (the water of the fishing scene) drawn as one component.
+// A grid of tiles (a lake's water, say) drawn as one component.
 // Cell (x, y) spans [x, x+1) x [y, y+1) cell sizes from the object's position,
 // y up. Tiles are registered once (a list of frames each) and placed by index;
 // all cells of a tile share its frame so neighbouring tiles stay seamless,

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/text/Format.h"
+#include "engine/text/TextPalette.h"
 
 namespace engine {
 
@@ -30,22 +31,8 @@ constexpr JitterPreset kJitters[] = {
     {"strong", 0.08f, 30.0f},
 };
 
-constexpr std::array<Color, 3> kCommon{Color(0.72f, 0.72f, 0.74f), Color(1.0f, 1.0f, 1.0f),
-                                        Color(0.82f, 0.84f, 0.86f)};
-constexpr std::array<Color, 3> kUncommon{Color::FromHex(0x3DBE4F), Color::FromHex(0x9CF08A),
-                                          Color::FromHex(0x5CD65C)};
-constexpr std::array<Color, 3> kRare{Color::FromHex(0x2F7FEF), Color::FromHex(0x7FD8FF), Color::FromHex(0x4DA6FF)};
-constexpr std::array<Color, 3> kEpic{Color::FromHex(0x9B4DFF), Color::FromHex(0xFF7AE0), Color::FromHex(0xB366FF)};
-constexpr std::array<Color, 4> kLegendary{Color::FromHex(0xFF8A1F), Color::FromHex(0xFFD23F),
-                                           Color::FromHex(0xFFF4A8), Color::FromHex(0xFFAA33)};
-
 const ColorCycle kCycles[] = {
     {"rainbow", {}, 0.35f, 0.07f},
-    {"Common", kCommon, 0.4f, 0.08f},
-    {"Uncommon", kUncommon, 0.45f, 0.08f},
-    {"Rare", kRare, 0.5f, 0.08f},
-    {"Epic", kEpic, 0.55f, 0.08f},
-    {"Legendary", kLegendary, 0.6f, 0.07f},
 };
 
 Color Hue(float h) {
@@ -224,6 +211,7 @@ const JitterPreset* FindJitterPreset(std::string_view name) {
 const ColorCycle* FindColorCycle(std::string_view name) {
     for (const auto& c : kCycles)
         if (EqualsIgnoreCaseInvariant(c.name, name)) return &c;
+    if (const TextPalette* added = TextPalette::Current()) return added->FindCycle(name);
     return nullptr;
 }
 

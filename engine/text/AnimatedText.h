@@ -3,13 +3,13 @@
 // On top of the label tags (<b> <i> <color> <size> <br> <noparse>):
 //   <w> <w=preset>        wave: default, once, onceWDelay, sassy, slow, fast, big, small
 //   <j> <j=preset>        jitter: default, subtle, strong
-//   <c=name>              colour cycle: rainbow, Common, Uncommon, Rare, Epic,
-//                         Legendary (ignoring case), or a fixed #RRGGBB / colour name
+//   <c=name>              colour cycle: rainbow or one the game added (TextPalette),
+//                         ignoring case, or a fixed #RRGGBB / colour name
 //   <d> <d=seconds>       the typing waits (0.5 s without a value) before going on
 //   <drawAnim=Fade|Grow|Appear>   how each letter appears, until </drawAnim>
 //   <speed=x>             typing speed multiplier, until </speed>
 //   <page>                ends a portion: typing stops there until continued
-// Every tag keeps its own stack, so "<c=Rare><j>x</c></j>" and
+// Every tag keeps its own stack, so "<c=rainbow><j>x</c></j>" and
 // "<c=rainbow><w>x</w></c>" both close cleanly. Unknown tags and bad values
 // are shown as text; a closing tag with nothing open is dropped.
 #include <cstdint>

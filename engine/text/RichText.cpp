@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/text/Format.h"
+#include "engine/text/TextPalette.h"
 
 namespace engine {
 
@@ -32,11 +33,9 @@ struct NamedEntry {
     std::uint32_t rgb;
 };
 
-// Rarity names come first: they are the game's most used colour words, and
-// the animated text's colour cycles start from the same hues.
+// The game adds its own colour words through TextPalette.
 constexpr NamedEntry kNamed[] = {
-    {"common", 0xC8C8C8},  {"uncommon", 0x5CD65C}, {"rare", 0x4DA6FF},    {"epic", 0xB366FF},
-    {"legendary", 0xFFAA33}, {"white", 0xFFFFFF},  {"black", 0x000000},   {"red", 0xFF3B30},
+    {"white", 0xFFFFFF},   {"black", 0x000000},    {"red", 0xFF3B30},
     {"green", 0x34C759},   {"blue", 0x2F80ED},     {"yellow", 0xFFE23B},  {"orange", 0xFF9500},
     {"purple", 0xAF52DE},  {"grey", 0x8E8E93},     {"gray", 0x8E8E93},    {"cyan", 0x32D6F0},
     {"magenta", 0xFF2D92}, {"pink", 0xFF7EB6},     {"gold", 0xFFCB36},    {"brown", 0x9C6B3E},
@@ -78,6 +77,7 @@ std::optional<TagToken> ReadTag(std::string_view text) {
 std::optional<Color> NamedColor(std::string_view name) {
     for (const auto& e : kNamed)
         if (EqualsIgnoreCaseInvariant(e.name, name)) return Color::FromHex(e.rgb);
+    if (const TextPalette* added = TextPalette::Current()) return added->FindColor(name);
     return std::nullopt;
 }
 

@@ -95,11 +95,11 @@ void ScanTaggedText(std::string_view text, Apply&& apply, Emit&& emit) {
     }
 }
 
-// "red", "Legendary", "#FFCB36", "#FFF", "#FFCB36AA"; names ignore case.
+// "red", "#FFCB36", "#FFF", "#FFCB36AA", or a name the game added; names ignore case.
 std::optional<Color> ParseColor(std::string_view value);
 // "120%", "32", "+4", "-2", "1.5em"; nullopt for anything else.
 std::optional<FontSize> ParseFontSize(std::string_view value);
-// The colour the rarity or palette name stands for (also used by <c=...>).
+// The colour a built-in or game-added name stands for (also used by <c=...>).
 std::optional<Color> NamedColor(std::string_view name);
 
 // The label's text as runs; adjacent text of the same style is one run.

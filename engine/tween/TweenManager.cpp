@@ -1,13 +1,16 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 
+#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenSlot.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -21,14 +24,9 @@ namespace {
 constexpr std::uint32_t kChunkSize = 64;
 constexpr float kPi = 3.14159265358979f;
 
-struct LiveManagers {
-    std::vector<std::pair<std::uint32_t, TweenManager*>> live;
-    std::uint32_t nextId = 1;
-};
-LiveManagers& Managers() {
-    static LiveManagers managers;
-    return managers;
-}
+// Never reused, not even by a later engine, so a handle kept from an earlier
+// engine never names a later one's tween.
+std::atomic<std::uint32_t> nextManagerId{1};
 
 float Hash01(std::uint32_t seed, std::uint32_t k) {
     std::uint32_t x = seed ^ (k * 0x9E3779B9u);
@@ -142,22 +140,14 @@ struct TweenManager::BusyScope {
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
-TweenManager::TweenManager() {
-    LiveManagers& managers = Managers();
-    id_ = managers.nextId++;
-    managers.live.emplace_back(id_, this);
-}
+TweenManager::TweenManager() : id_(nextManagerId++) {}
 
-TweenManager::~TweenManager() {
-    auto& live = Managers().live;
-    live.erase(std::remove_if(live.begin(), live.end(), [this](auto& p) { return p.second == this; }), live.end());
-}
+TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::FromId(std::uint32_t id) {
-    if (id == 0) return nullptr;
-    for (auto& [liveId, manager] : Managers().live)
-        if (liveId == id) return manager;
-    return nullptr;
+    if (id == 0 || !Engine::HasCurrent()) return nullptr;
+    TweenManager& current = Engine::Instance().Tweens();
+    return current.id_ == id ? &current : nullptr;
 }
 
 TweenSlot& TweenManager::At(std::uint32_t index) const { return chunks_[index / kChunkSize][index % kChunkSize]; }
@@ -295,80 +285,112 @@ Tween TweenManager::ShakeOf(std::function<T()>& getter, std::function<void(T)>& 
     return CreateShaped(i, channels, nullptr, duration);
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                       float duration) {
-    return LerpTo(getter, setter, endValue, duration);
+// Tweens' value tweens, kills and queries, next to the templates they build on.
+
+Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration) {
+    return Manager().LerpTo(getter, setter, endValue, duration);
 }
 
-Tween TweenManager::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
-                       float duration) {
-    return LerpTo(getter, setter, endValue, duration);
+Tween Tweens::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
+                 float duration) {
+    return Manager().LerpTo(getter, setter, endValue, duration);
 }
 
-Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
-                       float duration) {
-    return LerpTo(getter, setter, endValue, duration);
+Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+                 engine::Color endValue, float duration) {
+    return Manager().LerpTo(getter, setter, endValue, duration);
 }
 
-Tween TweenManager::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+    TweenManager& m = Manager();
     if (!onUpdate) {
         Log::Error("[Tween] Float needs an update callback; no tween made");
         return {};
     }
-    std::uint32_t i = Acquire();
-    TweenSlot& s = At(i);
+    std::uint32_t i = m.Acquire();
+    TweenSlot& s = m.At(i);
     s.access = detail::FloatAccess{nullptr, std::move(onUpdate)};
     s.shape = TweenShape::Lerp;
     s.fixedStart = true;
     s.startValue[0] = from;
     s.endValue[0] = to;
-    return CreateShaped(i, 1, &to, duration);
+    return m.CreateShaped(i, 1, &to, duration);
 }
 
-Tween TweenManager::Punch(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch,
-                          float duration, int vibrato, float elasticity) {
-    return PunchOf(getter, setter, punch, duration, vibrato, elasticity);
+Tween Tweens::Punch(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch,
+                    float duration, int vibrato, float elasticity) {
+    return Manager().PunchOf(getter, setter, punch, duration, vibrato, elasticity);
 }
 
-Tween TweenManager::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch,
-                          float duration, int vibrato, float elasticity) {
-    return PunchOf(getter, setter, punch, duration, vibrato, elasticity);
+Tween Tweens::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch,
+                    float duration, int vibrato, float elasticity) {
+    return Manager().PunchOf(getter, setter, punch, duration, vibrato, elasticity);
 }
 
-Tween TweenManager::Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration,
-                          Vec2 strength, int vibrato, float randomness) {
-    return ShakeOf(getter, setter, duration, strength, vibrato, randomness);
+Tween Tweens::Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration,
+                    Vec2 strength, int vibrato, float randomness) {
+    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness);
 }
 
-Tween TweenManager::Shake(std::function<float()> getter, std::function<void(float)> setter, float duration,
-                          float strength, int vibrato, float randomness) {
-    return ShakeOf(getter, setter, duration, strength, vibrato, randomness);
+Tween Tweens::Shake(std::function<float()> getter, std::function<void(float)> setter, float duration,
+                    float strength, int vibrato, float randomness) {
+    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness);
 }
 
-Tween TweenManager::Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
-                         float jumpPower, int numJumps, float duration) {
-    std::uint32_t i = AcquireAccess("Jump", getter, setter, TweenShape::Jump);
+Tween Tweens::Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
+                   float jumpPower, int numJumps, float duration) {
+    TweenManager& m = Manager();
+    std::uint32_t i = m.AcquireAccess("Jump", getter, setter, TweenShape::Jump);
     if (i == kNoSlot) return {};
-    TweenSlot& s = At(i);
+    TweenSlot& s = m.At(i);
     s.paramA = jumpPower;
     s.count = std::max(1, numJumps);
     float goal[2] = {endValue.x, endValue.y};
-    return CreateShaped(i, 2, goal, duration);
+    return m.CreateShaped(i, 2, goal, duration);
 }
 
-engine::Sequence TweenManager::Sequence() {
-    std::uint32_t i = Acquire();
-    At(i).isSequence = true;
+engine::Sequence Tweens::Sequence() {
+    TweenManager& m = Manager();
+    std::uint32_t i = m.Acquire();
+    m.At(i).isSequence = true;
     engine::Sequence s;
-    static_cast<TweenRef&>(s) = Handle(i);
+    static_cast<TweenRef&>(s) = m.Handle(i);
     return s;
 }
 
-Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn) {
-    std::uint32_t i = Acquire();
-    At(i).onComplete = std::move(fn);
-    At(i).ease = Ease::Linear;
-    return CreateShaped(i, 0, nullptr, seconds);
+Tween Tweens::DelayedCall(float seconds, std::function<void()> fn) {
+    TweenManager& m = Manager();
+    std::uint32_t i = m.Acquire();
+    m.At(i).onComplete = std::move(fn);
+    m.At(i).ease = Ease::Linear;
+    return m.CreateShaped(i, 0, nullptr, seconds);
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    return Manager().KillMatching([target](const TweenSlot& s) { return s.target == target; }, complete);
+}
+
+int Tweens::Kill(std::string_view id, bool complete) {
+    if (id.empty()) return 0;
+    return Manager().KillMatching([id](const TweenSlot& s) { return s.id == id; }, complete);
+}
+
+int Tweens::Kill(int id, bool complete) {
+    return Manager().KillMatching([id](const TweenSlot& s) { return s.hasIntId && s.intId == id; }, complete);
+}
+
+bool Tweens::IsTweening(const void* target) {
+    return target && Manager().AnyMatching([target](const TweenSlot& s) { return s.target == target; });
+}
+
+bool Tweens::IsTweening(std::string_view id) {
+    return !id.empty() && Manager().AnyMatching([id](const TweenSlot& s) { return s.id == id; });
+}
+
+bool Tweens::IsTweening(int id) {
+    return Manager().AnyMatching([id](const TweenSlot& s) { return s.hasIntId && s.intId == id; });
 }
 
 // Update ---------------------------------------------------------------------
@@ -868,32 +890,6 @@ bool TweenManager::AnyMatching(Match match) const {
 
 void TweenManager::KillAll(bool complete) {
     KillMatching([](const TweenSlot&) { return true; }, complete);
-}
-
-int TweenManager::Kill(const void* target, bool complete) {
-    if (!target) return 0;
-    return KillMatching([target](const TweenSlot& s) { return s.target == target; }, complete);
-}
-
-int TweenManager::Kill(std::string_view id, bool complete) {
-    if (id.empty()) return 0;
-    return KillMatching([id](const TweenSlot& s) { return s.id == id; }, complete);
-}
-
-int TweenManager::Kill(int id, bool complete) {
-    return KillMatching([id](const TweenSlot& s) { return s.hasIntId && s.intId == id; }, complete);
-}
-
-bool TweenManager::IsTweening(const void* target) const {
-    return target && AnyMatching([target](const TweenSlot& s) { return s.target == target; });
-}
-
-bool TweenManager::IsTweening(std::string_view id) const {
-    return !id.empty() && AnyMatching([id](const TweenSlot& s) { return s.id == id; });
-}
-
-bool TweenManager::IsTweening(int id) const {
-    return AnyMatching([id](const TweenSlot& s) { return s.hasIntId && s.intId == id; });
 }
 
 void TweenManager::ReleasePending() {

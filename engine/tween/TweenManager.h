@@ -1,6 +1,7 @@
 #pragma once
-// Owns every tween and sequence of one engine (Engine::Tweens(); tests make
-// their own). Tweens live in pooled slots reused through generation counters.
+// Owns every tween and sequence of one engine (Engine::Tweens()); Tweens.h
+// creates, kills and finds them. Tweens live in pooled slots reused through
+// generation counters.
 //
 // Update never allocates once the tweens exist: callbacks are stored when they
 // are set, slots killed during an update are recycled after it, and tweens
@@ -21,7 +22,6 @@
 
 namespace engine {
 
-class GameObject;
 namespace detail {
 enum class TweenShape : std::uint8_t;
 }
@@ -39,74 +39,16 @@ public:
     std::size_t ActiveCount() const { return activeCount_; }
     // Tweens created by callbacks while this runs survive it.
     void KillAll(bool complete = false);
-    // Kill every tween with this target or id; returns how many died.
-    int Kill(const void* target, bool complete = false);
-    int Kill(std::string_view id, bool complete = false);
-    int Kill(const char* id, bool complete = false) { return Kill(std::string_view(id ? id : ""), complete); }
-    int Kill(int id, bool complete = false);
-    bool IsTweening(const void* target) const;
-    bool IsTweening(std::string_view id) const;
-    bool IsTweening(const char* id) const { return IsTweening(std::string_view(id ? id : "")); }
-    bool IsTweening(int id) const;
 
-    // Getter/setter tweens.
-    Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-    Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue, float duration);
-    Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
-    // A float from `from` to `to`, handed to onUpdate every step.
-    Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
-    // Punch: out along `punch` and back to the start, `vibrato` swings over the
-    // duration; elasticity 0..1 is how far the back swings reach past the start.
-    Tween Punch(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 punch, float duration,
-                int vibrato = 10, float elasticity = 1.0f);
-    Tween Punch(std::function<float()> getter, std::function<void(float)> setter, float punch, float duration,
-                int vibrato = 10, float elasticity = 1.0f);
-    // Shake: about `vibrato` bounces a second within `strength`, settling back on
-    // the start; randomness (degrees, 0..180) turns each bounce off the straight line.
-    Tween Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration, Vec2 strength,
-                int vibrato = 10, float randomness = 90.0f);
-    Tween Shake(std::function<float()> getter, std::function<void(float)> setter, float duration, float strength,
-                int vibrato = 10, float randomness = 90.0f);
-    // Jump: moves to endValue while hopping numJumps times, jumpPower high (+y).
-    Tween Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue, float jumpPower,
-               int numJumps, float duration);
-    engine::Sequence Sequence();
-    // Calls fn after `seconds` of scaled time (SetUpdate(true) for unscaled).
-    Tween DelayedCall(float seconds, std::function<void()> fn);
-
-    // GameObject shortcuts: the object is the target, and the tween is linked to
-    // it. Move* is world position, LocalMove* local; Rotate and the rotation
-    // punch and shake are local degrees, tweened as numbers (no shortest path).
-    Tween Move(GameObject* go, Vec2 endWorld, float duration);
-    Tween MoveX(GameObject* go, float endWorldX, float duration);
-    Tween MoveY(GameObject* go, float endWorldY, float duration);
-    Tween LocalMove(GameObject* go, Vec2 endLocal, float duration);
-    Tween LocalMoveX(GameObject* go, float endLocalX, float duration);
-    Tween LocalMoveY(GameObject* go, float endLocalY, float duration);
-    Tween Scale(GameObject* go, float endScale, float duration);
-    Tween Scale(GameObject* go, Vec2 endScale, float duration);
-    Tween Rotate(GameObject* go, float endDegrees, float duration);
-    Tween Jump(GameObject* go, Vec2 endWorld, float jumpPower, int numJumps, float duration);
-    Tween PunchPosition(GameObject* go, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    Tween PunchScale(GameObject* go, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    Tween PunchScale(GameObject* go, float punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    Tween PunchRotation(GameObject* go, float punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    Tween ShakePosition(GameObject* go, float duration, float strength = 1.0f, int vibrato = 10,
-                        float randomness = 90.0f);
-    Tween ShakePosition(GameObject* go, float duration, Vec2 strength, int vibrato = 10, float randomness = 90.0f);
-    Tween ShakeScale(GameObject* go, float duration, float strength = 1.0f, int vibrato = 10,
-                     float randomness = 90.0f);
-    Tween ShakeScale(GameObject* go, float duration, Vec2 strength, int vibrato = 10, float randomness = 90.0f);
-    Tween ShakeRotation(GameObject* go, float duration, float strength = 90.0f, int vibrato = 10,
-                        float randomness = 90.0f);
-
-    // The live manager with this id, or null: handles outlive managers safely.
+    // The current engine's manager if it has this id, else null: handles
+    // outlive their manager, and their engine, safely.
     static TweenManager* FromId(std::uint32_t id);
 
 private:
     friend class TweenRef;
     friend class Tween;
     friend class engine::Sequence;
+    friend class Tweens;  // the one way to create, kill and find tweens
     struct Run;
     struct BusyScope;
 
@@ -128,7 +70,6 @@ private:
     template <class T>
     Tween ShakeOf(std::function<T()>& getter, std::function<void(T)>& setter, float duration, T strength,
                   int vibrato, float randomness);
-    Tween Linked(Tween tween, GameObject* go);
 
     void UpdateTop(std::uint32_t index, float dt);
     bool Begin(detail::TweenSlot& s, const Run& run);

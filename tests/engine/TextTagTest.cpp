@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Engine.h"
 #include "engine/text/AnimatedText.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextPalette.h"
 #include "tests/support/CaseNames.h"
 
 using namespace engine;
@@ -65,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Text, TextRichTags,
         RichCase{"OutOfOrderClose", "<b><i>x</b>y</i>z", {{"x", true, true}, {"y", false, true}, {"z"}}},
         RichCase{"HexColour", "<color=#FFCB36>12 G</color>!", {{"12 G", false, false, "FFCB36"}, {"!"}}},
         RichCase{"ShortHexAndQuotes", "<color=\"#F00\">r</color>", {{"r", false, false, "FF0000"}}},
-        RichCase{"NamedAndRarityColour", "<color=red>a</color><color=Legendary>b</color>",
-                 {{"a", false, false, "FF3B30"}, {"b", false, false, "FFAA33"}}},
+        RichCase{"NamedColoursIgnoreCase", "<color=red>a</color><color=GOLD>b</color>",
+                 {{"a", false, false, "FF3B30"}, {"b", false, false, "FFCB36"}}},
         RichCase{"ColourStackPops", "<color=red>a<color=#00FF00>b</color>c</color>",
                  {{"a", false, false, "FF3B30"}, {"b", false, false, "00FF00"}, {"c", false, false, "FF3B30"}}},
         RichCase{"NestedPercentSizes", "<size=110%><size=150%>+</size> Rare</size>",
@@ -118,13 +120,13 @@ TEST_P(TextAnimatedTags, ParsesToRuns) {
 INSTANTIATE_TEST_SUITE_P(Text, TextAnimatedTags,
     ::testing::Values(
         AnimCase{"RainbowWaveNested", "<c=rainbow><w>Hi</w></c>!", {{"Hi", "default", "", "rainbow"}, {"!"}}},
-        AnimCase{"RarityJitterClosedOutOfOrder", "<c=Rare><j>Rare</c></j> fish",
-                 {{"Rare", "", "default", "Rare"}, {" fish"}}},
+        AnimCase{"CycleJitterClosedOutOfOrder", "<c=rainbow><j>Shiny</c></j> catch",
+                 {{"Shiny", "", "default", "rainbow"}, {" catch"}}},
         AnimCase{"InterleavedCloses", "<w><j>a</w>b</j>c", {{"a", "default", "default"}, {"b", "", "default"}, {"c"}}},
         AnimCase{"WavePresets", "<w=once>a</w><w=sassy>b</w>", {{"a", "once"}, {"b", "sassy"}}},
         AnimCase{"BiteResultMarkup", "<drawAnim=Fade><d=1.0><w=onceWDelay>Too slow!</w>",
                  {{"Too slow!", "onceWDelay", "", "", 1.0f}}},
-        AnimCase{"RarityNamesIgnoreCase", "<c=legendary>x</c>", {{"x", "", "", "Legendary"}}},
+        AnimCase{"CycleNamesIgnoreCase", "<c=RAINBOW>x</c>", {{"x", "", "", "rainbow"}}},
         AnimCase{"FixedColourCycle", "<c=#FF0000>x</c>", {{"x", "", "", "#FF0000"}}},
         AnimCase{"DelaysAddUp", "a<d=0.25><d>b", {{"a"}, {"b", "", "", "", 0.75f}}},
         AnimCase{"PageBreak", "one<page>two", {{"one"}, {"two", "", "", "", 0.0f, true}}},
@@ -147,15 +149,38 @@ TEST(TextAnimatedTags, CarriesRichStyleDrawAnimAndSpeed) {
     EXPECT_EQ(runs[2].drawAnim, DrawAnim::Fade);
 }
 
-TEST(TextRichTags, ColourCyclesStayOnTheirPalette) {
-    const ColorCycle* legendary = FindColorCycle("Legendary");
-    ASSERT_NE(legendary, nullptr);
-    for (int i = 0; i < 20; ++i) {
-        Color c = SampleColorCycle(*legendary, i * 0.13, i);
-        // Every Legendary hue is warm: more red than blue.
-        EXPECT_GT(c.r, c.b) << i;
+TEST(TextRichTags, TheRainbowCycleMovesThroughHues) {
+    const ColorCycle* rainbow = FindColorCycle("rainbow");
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_NE(SampleColorCycle(*rainbow, 0.0, 0), SampleColorCycle(*rainbow, 0.5, 0));
+}
+
+// Words the game adds: found by both tag kinds ignoring case, replaced when
+// given again, and gone with the engine that knew them.
+TEST(TextRichTags, AddedColoursAndCyclesBelongToTheirEngine) {
+    static constexpr Color kEmbers[] = {Color::FromHex(0xFF4000), Color::FromHex(0xFFC000)};
+    {
+        Engine engine;
+        TextPalette& palette = engine.TextColors();
+        palette.AddColor("Ember", Color::FromHex(0x112233));
+        palette.AddColor("ember", Color::FromHex(0xFF4000));
+        palette.AddCycle({"Ember", kEmbers, 0.5f, 0.1f});
+        const ColorCycle* cycle = FindColorCycle("EMBER");
+        ASSERT_NE(cycle, nullptr);
+        palette.AddCycle({"Other", {}, 1.0f, 0.1f});
+        EXPECT_EQ(FindColorCycle("ember"), cycle);  // typewriters keep these pointers
+        EXPECT_EQ(cycle->colors.size(), 2u);
+        EXPECT_EQ(ParseColor("EMBER"), Color::FromHex(0xFF4000));
+        auto runs = ParseRichText("<color=ember>hot</color>");
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].style.color, Color::FromHex(0xFF4000));
+        auto animated = ParseAnimatedText("<c=Ember>hot</c>");
+        ASSERT_EQ(animated.size(), 1u);
+        EXPECT_EQ(animated[0].cycle, "Ember");
     }
-    EXPECT_NE(SampleColorCycle(*FindColorCycle("rainbow"), 0.0, 0), SampleColorCycle(*FindColorCycle("rainbow"), 0.5, 0));
+    Engine fresh;
+    EXPECT_FALSE(ParseColor("ember").has_value());
+    EXPECT_EQ(FindColorCycle("ember"), nullptr);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(TweenEase, NamesRoundTrip) {
     EXPECT_FALSE(ParseEase("").has_value());
 }
 
-// Tweens on a standalone manager ----------------------------------------------
+// Value tweens, stepped by hand ----------------------------------------------
 
 class TweenCore : public ::testing::Test {
 protected:
@@ -103,11 +103,12 @@ protected:
         for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
     }
     Tween FloatTo(float& value, float end, float duration) {
-        return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+        return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
 
-    TweenManager tweens;
+    Engine engine;
+    TweenManager& tweens = engine.Tweens();
     std::vector<std::string> log;
     float x = 0.0f;
 };
@@ -132,7 +133,7 @@ TEST_F(TweenCore, ReachesItsEndExactlyAndCompletesOnce) {
 }
 
 TEST_F(TweenCore, DefaultEaseIsOutQuad) {
-    tweens.To([this] { return x; }, [this](float v) { x = v; }, 10.0f, 1.0f);
+    Tweens::To([this] { return x; }, [this](float v) { x = v; }, 10.0f, 1.0f);
     Run(0.5f);
     EXPECT_NEAR(x, 7.5f, 1e-4f);
 }
@@ -180,7 +181,7 @@ TEST_F(TweenCore, LoopTypes) {
 }
 
 TEST_F(TweenCore, YoyoMirrorsTheEaseOnTheWayBack) {
-    tweens.To([this] { return x; }, [this](float v) { x = v; }, 10.0f, 1.0f)
+    Tweens::To([this] { return x; }, [this](float v) { x = v; }, 10.0f, 1.0f)
         .SetEase(Ease::InQuad)
         .SetLoops(2, LoopType::Yoyo);
     Run(1.75f);  // three quarters of the way back: where it was at t = 0.25 on the way out
@@ -203,8 +204,8 @@ TEST_F(TweenCore, InfiniteLoopsRunUntilCompletedAtTheEndOfTheCurrentLoop) {
 TEST_F(TweenCore, VectorsAndColoursTweenEveryChannel) {
     Vec2 p{1.0f, 2.0f};
     Color c = Color::Black();
-    tweens.To([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{5.0f, -2.0f}, 1.0f).SetEase(Ease::Linear);
-    tweens.To([&] { return c; }, [&](Color v) { c = v; }, Color{1.0f, 0.5f, 0.0f, 0.0f}, 1.0f)
+    Tweens::To([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{5.0f, -2.0f}, 1.0f).SetEase(Ease::Linear);
+    Tweens::To([&] { return c; }, [&](Color v) { c = v; }, Color{1.0f, 0.5f, 0.0f, 0.0f}, 1.0f)
         .SetEase(Ease::Linear);
     Run(0.5f);
     EXPECT_NEAR(p.x, 3.0f, 1e-4f);
@@ -242,7 +243,7 @@ TEST_F(TweenCore, RelativeAndFrom) {
 
 TEST_F(TweenCore, FloatHandsEachValueToItsCallback) {
     std::vector<float> seen;
-    tweens.Float(100.0f, 0.0f, 0.5f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Float(100.0f, 0.0f, 0.5f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     Run(0.5f);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_NEAR(seen[0], 75.0f, 1e-3f);
@@ -255,7 +256,7 @@ TEST_F(TweenCore, ScaledTweensStopAtTimeScaleZeroUnscaledOnesKeepGoing) {
     FloatTo(scaled, 1.0f, 1.0f);
     FloatTo(unscaled, 1.0f, 1.0f).SetUpdate(true);
     bool called = false;
-    tweens.DelayedCall(0.2f, [&] { called = true; });
+    Tweens::DelayedCall(0.2f, [&] { called = true; });
     for (int i = 0; i < 5; ++i) tweens.Update(0.0f, 0.1f);
     EXPECT_EQ(scaled, 0.0f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
@@ -348,13 +349,21 @@ TEST_F(TweenCore, PlainKillNeverCompletes) {
     }
 }
 
-TEST_F(TweenCore, DeadHandlesAreHarmless) {
+// A handle from an engine that is gone must not reach the tween that took
+// its slot in the next engine.
+TEST(TweenHandles, DeadHandlesAreHarmless) {
+    float x = 0.0f;
+    Tween orphan;
+    {
+        Engine gone;
+        orphan = Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, 1.0f, 1.0f);
+    }
+    Engine engine;
+    float y = 0.0f;
+    Tween live = Tweens::To([&y] { return y; }, [&y](float v) { y = v; }, 1.0f, 10.0f).SetEase(Ease::Linear);
     Tween none;
-    TweenManager* gone = new TweenManager();
-    Tween orphan = gone->To([this] { return x; }, [this](float v) { x = v; }, 1.0f, 1.0f);
-    delete gone;
-    Tween finished = FloatTo(x, 1.0f, 0.1f);
-    Run(0.2f);
+    Tween finished = Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, 1.0f, 0.1f);
+    engine.Tweens().Update(0.2f, 0.2f);
     x = 0.0f;
     for (Tween* t : {&none, &orphan, &finished}) {
         t->SetEase(Ease::InBack).SetDelay(1).SetLoops(3).SetId("dead").OnComplete([] { FAIL(); });
@@ -370,6 +379,8 @@ TEST_F(TweenCore, DeadHandlesAreHarmless) {
         EXPECT_EQ(t->Elapsed(), 0.0f);
     }
     EXPECT_EQ(x, 0.0f);
+    EXPECT_TRUE(live.IsPlaying());
+    EXPECT_NEAR(y, 0.02f, 1e-5f);
 }
 
 TEST_F(TweenCore, ARecycledSlotDoesNotAnswerToTheOldHandle) {
@@ -389,31 +400,31 @@ TEST_F(TweenCore, KillAndIsTweeningByIdAndTarget) {
     int targetA = 0, targetB = 0;
     int completed = 0;
     auto make = [&] {
-        return tweens.Float(0, 1, 1, [](float) {}).OnComplete([&] { ++completed; });
+        return Tweens::Float(0, 1, 1, [](float) {}).OnComplete([&] { ++completed; });
     };
     make().SetId("bobber").SetTarget(&targetA);
     make().SetId("bobber").SetTarget(&targetB);
     make().SetId(7).SetTarget(&targetA);
     make().SetId("line");
 
-    EXPECT_TRUE(tweens.IsTweening("bobber"));
-    EXPECT_TRUE(tweens.IsTweening(7));
-    EXPECT_FALSE(tweens.IsTweening(8));
-    EXPECT_FALSE(tweens.IsTweening("reel"));
-    EXPECT_EQ(tweens.Kill("reel"), 0);
+    EXPECT_TRUE(Tweens::IsTweening("bobber"));
+    EXPECT_TRUE(Tweens::IsTweening(7));
+    EXPECT_FALSE(Tweens::IsTweening(8));
+    EXPECT_FALSE(Tweens::IsTweening("reel"));
+    EXPECT_EQ(Tweens::Kill("reel"), 0);
 
-    EXPECT_EQ(tweens.Kill("bobber"), 2);
-    EXPECT_FALSE(tweens.IsTweening("bobber"));
-    EXPECT_TRUE(tweens.IsTweening(&targetA));
-    EXPECT_FALSE(tweens.IsTweening(&targetB));
-    EXPECT_EQ(tweens.Kill(&targetA, true), 1);
+    EXPECT_EQ(Tweens::Kill("bobber"), 2);
+    EXPECT_FALSE(Tweens::IsTweening("bobber"));
+    EXPECT_TRUE(Tweens::IsTweening(&targetA));
+    EXPECT_FALSE(Tweens::IsTweening(&targetB));
+    EXPECT_EQ(Tweens::Kill(&targetA, true), 1);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(tweens.IsTweening(7));
+    EXPECT_FALSE(Tweens::IsTweening(7));
     EXPECT_EQ(tweens.ActiveCount(), 1u);
 
     tweens.KillAll();
     EXPECT_EQ(tweens.ActiveCount(), 0u);
-    EXPECT_FALSE(tweens.IsTweening("line"));
+    EXPECT_FALSE(Tweens::IsTweening("line"));
     EXPECT_EQ(completed, 1);
 }
 
@@ -493,22 +504,22 @@ TEST_F(TweenCore, KillAllFromACallbackStopsEverything) {
 TEST_F(TweenCore, EveryAccessorTweenRefusesAMissingAccessorByName) {
     struct Case {
         const char* message;
-        std::function<Tween(TweenManager&)> make;
+        std::function<Tween()> make;
     };
     const Case cases[] = {
-        {"To needs both", [](TweenManager& m) { return m.To([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
-        {"To needs both", [](TweenManager& m) { return m.To(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f); }},
-        {"To needs both", [](TweenManager& m) { return m.To([] { return Color{}; }, nullptr, Color{}, 1.0f); }},
-        {"Punch needs both", [](TweenManager& m) { return m.Punch(nullptr, [](float) {}, 1.0f, 1.0f); }},
-        {"Punch needs both", [](TweenManager& m) { return m.Punch([] { return Vec2{}; }, nullptr, Vec2{1, 1}, 1.0f); }},
-        {"Shake needs both", [](TweenManager& m) { return m.Shake([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
-        {"Shake needs both", [](TweenManager& m) { return m.Shake(nullptr, [](Vec2) {}, 1.0f, Vec2{1, 1}); }},
-        {"Jump needs both", [](TweenManager& m) { return m.Jump(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f, 1, 1.0f); }},
+        {"To needs both", [] { return Tweens::To([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
+        {"To needs both", [] { return Tweens::To(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f); }},
+        {"To needs both", [] { return Tweens::To([] { return Color{}; }, nullptr, Color{}, 1.0f); }},
+        {"Punch needs both", [] { return Tweens::Punch(nullptr, [](float) {}, 1.0f, 1.0f); }},
+        {"Punch needs both", [] { return Tweens::Punch([] { return Vec2{}; }, nullptr, Vec2{1, 1}, 1.0f); }},
+        {"Shake needs both", [] { return Tweens::Shake([] { return 0.0f; }, nullptr, 1.0f, 1.0f); }},
+        {"Shake needs both", [] { return Tweens::Shake(nullptr, [](Vec2) {}, 1.0f, Vec2{1, 1}); }},
+        {"Jump needs both", [] { return Tweens::Jump(nullptr, [](Vec2) {}, Vec2{1, 1}, 1.0f, 1, 1.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         LogCapture cap;
-        EXPECT_FALSE(c.make(tweens).IsActive());
+        EXPECT_FALSE(c.make().IsActive());
         EXPECT_TRUE(cap.Contains(LogLevel::Error, c.message));
         EXPECT_EQ(tweens.ActiveCount(), 0u);
     }
@@ -520,9 +531,9 @@ TEST_F(TweenCore, EveryAccessorTweenRefusesAMissingAccessorByName) {
 
 TEST_F(TweenCore, MisuseIsReportedAndIgnored) {
     LogCapture cap;
-    EXPECT_FALSE(tweens.To([] { return 0.0f; }, nullptr, 1.0f, 1.0f).IsActive());
+    EXPECT_FALSE(Tweens::To([] { return 0.0f; }, nullptr, 1.0f, 1.0f).IsActive());
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "getter and a setter"));
-    EXPECT_FALSE(tweens.Float(0, 1, 1, nullptr).IsActive());
+    EXPECT_FALSE(Tweens::Float(0, 1, 1, nullptr).IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 
     FloatTo(x, 1.0f, 1.0f).OnUpdate([&] { tweens.Update(1.0f, 1.0f); });
@@ -536,10 +547,10 @@ TEST_F(TweenCore, PunchAndShakeSettleBackOnTheStart) {
     float angle = 30.0f;
     float farthest = 0.0f;
     float lowest = 1.0f;
-    tweens.Punch([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{0.0f, 2.0f}, 1.0f, 5, 0.5f)
+    Tweens::Punch([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{0.0f, 2.0f}, 1.0f, 5, 0.5f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { lowest = std::min(lowest, p.y); });
-    tweens.Shake([&] { return angle; }, [&](float v) { angle = v; }, 1.0f, 10.0f)
+    Tweens::Shake([&] { return angle; }, [&](float v) { angle = v; }, 1.0f, 10.0f)
         .OnUpdate([&] { farthest = std::max(farthest, std::abs(angle - 30.0f)); });
     Run(0.125f, 1.0f / 64.0f);
     EXPECT_GT(p.y, 2.0f);  // the first swing goes out along the punch
@@ -555,7 +566,7 @@ TEST_F(TweenCore, PunchAndShakeSettleBackOnTheStart) {
 
 TEST_F(TweenCore, JumpHopsOverTheStraightLineAndLands) {
     Vec2 p{0.0f, 0.0f};
-    tweens.Jump([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{4.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
+    Tweens::Jump([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{4.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
     Run(0.25f);  // the top of the first hop
     EXPECT_NEAR(p.x, 1.0f, 1e-4f);
     EXPECT_NEAR(p.y, 2.0f, 1e-4f);
@@ -594,7 +605,7 @@ protected:
 
 TEST_F(TweenSequence, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(a, 10.0f, 1.0f))          // 0..1
         .Join(FloatTo(b, 10.0f, 2.0f))         // 0..2
         .AppendInterval(0.5f)                  // 2..2.5
@@ -619,7 +630,7 @@ TEST_F(TweenSequence, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
 
 TEST_F(TweenSequence, PrependPushesEverythingLater) {
     float a = 0.0f, b = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(a, 10.0f, 1.0f)).Prepend(FloatTo(b, 10.0f, 1.0f)).PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
     Run(1.0f);
@@ -636,7 +647,7 @@ TEST_F(TweenSequence, CallbacksFireInTimeOrderOnceWhateverTheDelta) {
         SCOPED_TRACE(dt);
         log.clear();
         float a = 0.0f, b = 0.0f;
-        Sequence s = tweens.Sequence();
+        Sequence s = Tweens::Sequence();
         s.AppendCallback(Note("zero"))
             .Append(Noted(a, 1.0f, 1.0f, "a"))
             .InsertCallback(0.5f, Note("half"))
@@ -667,7 +678,7 @@ TEST_F(TweenSequence, LoopsRepeatEveryCallbackOncePerPass) {
     for (const Case& c : cases) {
         log.clear();
         float v = 0.0f;
-        Sequence s = tweens.Sequence();
+        Sequence s = Tweens::Sequence();
         s.InsertCallback(0.25f, Note("a")).Append(FloatTo(v, 10.0f, 1.0f)).InsertCallback(0.75f, Note("b"));
         s.SetLoops(3, c.type);
         tweens.Update(10.0f, 10.0f);
@@ -679,7 +690,7 @@ TEST_F(TweenSequence, LoopsRepeatEveryCallbackOncePerPass) {
 
 TEST_F(TweenSequence, YoyoPlaysNestedTweensBackToTheirStart) {
     float a = 0.0f, b = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(a, 10.0f, 1.0f)).Append(FloatTo(b, 10.0f, 1.0f)).SetLoops(2, LoopType::Yoyo);
     Run(2.5f);  // half-way back through b
     EXPECT_EQ(a, 10.0f);
@@ -696,7 +707,7 @@ TEST_F(TweenSequence, YoyoPlaysNestedTweensBackToTheirStart) {
 TEST_F(TweenSequence, RestartLoopsRewindEveryValueToItsEarliestStart) {
     // Two tweens drive x one after the other; a third moves y only later on.
     float y = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(x, 10.0f, 1.0f)).Append(FloatTo(x, 20.0f, 1.0f)).Join(FloatTo(y, 5.0f, 1.0f)).SetLoops(2);
     Run(1.875f);
     EXPECT_NEAR(y, 4.375f, 1e-4f);
@@ -712,7 +723,7 @@ TEST_F(TweenSequence, RestartLoopsRewindEveryValueToItsEarliestStart) {
 TEST_F(TweenSequence, ACallbackMayRestartItsSequence) {
     int restarts = 0;
     Sequence s;
-    s = tweens.Sequence();
+    s = Tweens::Sequence();
     s.InsertCallback(0.25f, Note("a"))
         .InsertCallback(0.5f, [&] {
             log.push_back("r");
@@ -728,7 +739,7 @@ TEST_F(TweenSequence, ACallbackMayRestartItsSequence) {
 
 TEST_F(TweenSequence, CompleteFiresOnlyTheCallbacksNotYetFired) {
     float a = 0.0f, b = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.AppendCallback(Note("zero"))
         .Append(Noted(a, 1.0f, 1.0f, "a"))
         .AppendCallback(Note("one"))
@@ -746,7 +757,7 @@ TEST_F(TweenSequence, CompleteFiresOnlyTheCallbacksNotYetFired) {
 }
 
 TEST_F(TweenSequence, CompleteBeforeItStartsPlaysEveryPassInOrder) {
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.AppendCallback(Note("a")).AppendInterval(1.0f).AppendCallback(Note("b")).SetLoops(2);
     s.Complete();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "b"}));
@@ -754,7 +765,7 @@ TEST_F(TweenSequence, CompleteBeforeItStartsPlaysEveryPassInOrder) {
 
 TEST_F(TweenSequence, KillingTheSequenceKillsItsTweensWithoutCompletion) {
     float a = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(a, 10.0f, 1.0f).OnComplete(Note("a-")).OnKill(Note("a killed")))
         .AppendCallback(Note("end"))
         .OnComplete(Note("done"))
@@ -770,7 +781,7 @@ TEST_F(TweenSequence, NestedTweensOnlyMoveWithTheirSequence) {
     LogCapture cap;
     float a = 0.0f;
     Tween nested = FloatTo(a, 10.0f, 1.0f).SetTarget(&a);
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(nested);
     s.Pause();
     Run(0.5f);
@@ -784,14 +795,14 @@ TEST_F(TweenSequence, NestedTweensOnlyMoveWithTheirSequence) {
     Run(0.5f);
     EXPECT_NEAR(a, 5.0f, 1e-4f);
     EXPECT_TRUE(nested.IsPlaying());
-    EXPECT_EQ(tweens.Kill(&a), 0);  // kill by target sees top-level tweens only
+    EXPECT_EQ(Tweens::Kill(&a), 0);  // kill by target sees top-level tweens only
     EXPECT_TRUE(nested.IsActive());
 }
 
 TEST_F(TweenSequence, ASequenceCannotChangeOnceStarted) {
     LogCapture cap;
     float a = 0.0f, b = 0.0f;
-    Sequence s = tweens.Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(FloatTo(a, 10.0f, 1.0f));
     Run(0.125f);
     Tween late = FloatTo(b, 10.0f, 1.0f);
@@ -801,7 +812,7 @@ TEST_F(TweenSequence, ASequenceCannotChangeOnceStarted) {
     Run(0.5f);
     EXPECT_NEAR(b, 5.0f, 1e-4f);  // refused, so it runs on its own
 
-    Sequence other = tweens.Sequence();
+    Sequence other = Tweens::Sequence();
     other.Append(s).Append(Tween{});
     EXPECT_TRUE(cap.Contains(LogLevel::Warning, "only a fresh top-level tween"));
     EXPECT_TRUE(cap.Contains(LogLevel::Warning, "is gone"));
@@ -809,9 +820,9 @@ TEST_F(TweenSequence, ASequenceCannotChangeOnceStarted) {
 
 TEST_F(TweenSequence, NestedSequencesKeepTimeOrder) {
     float a = 0.0f;
-    Sequence inner = tweens.Sequence();
+    Sequence inner = Tweens::Sequence();
     inner.AppendCallback(Note("inner start")).Append(FloatTo(a, 1.0f, 1.0f)).AppendCallback(Note("inner end"));
-    Sequence outer = tweens.Sequence();
+    Sequence outer = Tweens::Sequence();
     outer.AppendCallback(Note("outer start"))
         .AppendInterval(0.5f)
         .Append(inner)
@@ -825,7 +836,7 @@ TEST_F(TweenSequence, NestedSequencesKeepTimeOrder) {
 
 TEST_F(TweenSequence, CallbacksMayKillTheSequenceMidPass) {
     Sequence s;
-    s = tweens.Sequence();
+    s = Tweens::Sequence();
     s.AppendCallback(Note("a")).AppendCallback([&] { s.Kill(); }).AppendCallback(Note("never")).OnKill(Note("killed"));
     tweens.Update(1.0f, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "killed"}));
@@ -833,8 +844,8 @@ TEST_F(TweenSequence, CallbacksMayKillTheSequenceMidPass) {
 }
 
 TEST_F(TweenSequence, DelayedCallsAreTimedEntriesToo) {
-    Sequence s = tweens.Sequence();
-    s.Append(tweens.DelayedCall(1.0f, Note("delayed"))).InsertCallback(0.5f, Note("half"));
+    Sequence s = Tweens::Sequence();
+    s.Append(Tweens::DelayedCall(1.0f, Note("delayed"))).InsertCallback(0.5f, Note("half"));
     tweens.Update(2.0f, 2.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"half", "delayed"}));
 }
@@ -875,7 +886,7 @@ TEST_F(TweenShortcuts, KillByObjectStopsItsTweensOnly) {
     Tween keep = Tweens::MoveY(other, 5.0f, 1.0f);
     EXPECT_EQ(Tweens::Kill(go), 2);
     EXPECT_TRUE(keep.IsActive());
-    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    EXPECT_EQ(engine.Tweens().ActiveCount(), 1u);
 }
 
 TEST_F(TweenShortcuts, DestroyedObjectKillsItsTweensWithoutCompletion) {
@@ -894,7 +905,7 @@ TEST_F(TweenShortcuts, DestroyedObjectKillsItsTweensWithoutCompletion) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(s.IsActive());  // a nested tween's object went, so the sequence did too
     EXPECT_EQ(log, (std::vector<std::string>{"kill"}));
-    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    EXPECT_EQ(engine.Tweens().ActiveCount(), 0u);
     EXPECT_EQ(shadow, 0.0f);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/GameArt.h"
 #include "tests/support/RenderTestScene.h"
 #include "tests/support/SceneFixture.h"
 
@@ -224,7 +225,9 @@ TEST(OffscreenBandsTest, ThreadsDrawTheSameImageAsOneThread) {
         SoftwareRenderer r({RenderTestScene::kWidth, RenderTestScene::kHeight});
         unsetenv("BRINDLECOVE_RENDER_THREADS");
         Renderer::Install(&r);
-        Sprite coin = ProceduralArt::Instance().Find("icon/coin");
+        ProceduralArt art;
+        GameArt::Install(art);
+        Sprite coin = art.Find("icon/coin");
         r.BeginFrame(RenderTestScene::kBackground);
         for (int i = 0; i < 60; ++i) {
             TextureDraw d;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -229,7 +233,7 @@ TEST_F(RenderSceneTest, TilemapCellsAndWorldPointsAgree) {
     go->SetPosition({-2, 1});
     auto* map = go->AddComponent<Tilemap>();
     map->cellSize = {1.5f, 1.0f};
-    int tile = map->AddTile({ProceduralArt::Instance().Water(WaterArt{}, 0)});
+    int tile = map->AddTile({ProceduralArt::Instance().Shape(ShapeKind::Square)});
     struct Case {
         CellPos cell;
         Vec2 centre;
@@ -254,83 +258,76 @@ TEST_F(RenderSceneTest, TilemapCellsAndWorldPointsAgree) {
 }
 
 TEST(RenderProceduralArtTest, EqualParametersPaintEqualPixels) {
-    const char* ids[] = {"fish/pebble_minnow/rare", "fish/lilypad_perch/legendary", "water/3", "bobber",
-                         "critter/crab", "icon/coin", "icon/arrow_up", "panel/wood", "shape/sparkle"};
-    for (const char* id : ids) {
-        auto a = ProceduralArt::Instance().Render(id);
-        auto b = ProceduralArt::Instance().Render(id);
+    ProceduralArt art;
+    for (const char* id : {"panel/wood", "panel/tooltip", "shape/sparkle", "shape/soft"}) {
+        auto a = art.Render(id);
+        auto b = art.Render(id);
         ASSERT_TRUE(a && b) << id;
         EXPECT_GT(a->width, 0) << id;
         EXPECT_TRUE(*a == *b) << id;
     }
-    EXPECT_TRUE(ProceduralArt::RenderFish(FishArt::FromName("Moon Eel", ArtRarity::Epic)) ==
-                ProceduralArt::RenderFish(FishArt::FromName("moon_eel", ArtRarity::Epic)));
-}
-
-TEST(RenderProceduralArtTest, SpeciesRarityAndFrameChangeThePixels) {
-    auto& art = ProceduralArt::Instance();
-    EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/pebble_minnow/legendary"));
-    EXPECT_FALSE(*art.Render("fish/pebble_minnow/common") == *art.Render("fish/lilypad_perch/common"));
-    EXPECT_FALSE(*art.Render("water/0") == *art.Render("water/1"));
-    // Frames loop: the eighth is the first again.
-    EXPECT_TRUE(ProceduralArt::RenderWater(WaterArt{}, 0) == ProceduralArt::RenderWater(WaterArt{}, 8));
-}
-
-TEST(RenderProceduralArtTest, WaterTilesRepeatWithoutSeams) {
-    PixelImage w = ProceduralArt::RenderWater(WaterArt{.edge = 0.0f}, 2);
-    // The last column flows into the first as much as neighbouring columns do.
-    float seam = 0, inner = 0;
-    for (int y = 0; y < w.height; ++y) {
-        Color l = w.At(w.width - 1, y), f = w.At(0, y), n = w.At(1, y);
-        seam += std::abs(l.b - f.b);
-        inner += std::abs(f.b - n.b);
-    }
-    EXPECT_LT(seam, inner * 3 + 1.0f);
-}
-
-TEST(RenderProceduralArtTest, AuthoredFishShapeReplacesTheNamedOne) {
-    auto& art = ProceduralArt::Instance();
-    PixelImage derived = *art.Render("fish/glass_trout/rare");
-    FishArt custom = FishArt::FromName("glass_trout", ArtRarity::Rare);
-    custom.height = 0.2f;
-    art.RegisterFish("Glass Trout", custom);
-    PixelImage authored = *art.Render("fish/glass_trout/rare");
-    EXPECT_FALSE(authored == derived);
-    EXPECT_TRUE(authored == ProceduralArt::RenderFish(custom));
-}
-
-TEST(RenderProceduralArtTest, FishRecordsOverrideFieldsAndReportBadOnes) {
-    nlohmann::json rec = {{"height", 0.3}, {"pattern", "Stripes"}, {"back", "#112233"}, {"fin", "green"}};
-    LogCapture cap;
-    FishArt base = FishArt::FromName("x", ArtRarity::Common);
-    FishArt a = FishArt::Read(rec, base, "FishArt.json", "fish 'x'");
-    EXPECT_FLOAT_EQ(a.height, 0.3f);
-    EXPECT_EQ(a.pattern, FishPattern::Stripes);
-    EXPECT_EQ(a.back, Color::FromHex(0x112233));
-    EXPECT_EQ(a.fin, base.fin);
-    EXPECT_TRUE(cap.Contains(LogLevel::Error, "FishArt.json: fish 'x': field 'fin'"));
 }
 
 TEST(RenderProceduralArtTest, TheNullRendererGetsSizedTexturesWithoutPainting) {
     NullRenderer null;
     Renderer::Install(&null);
-    Sprite fish = ProceduralArt::Instance().Find("fish/pebble_minnow/epic");
-    EXPECT_EQ(null.GetTextureSize(fish.texture), (TextureSize{ProceduralArt::kFishWidth, ProceduralArt::kFishHeight}));
-    Sprite panel = ProceduralArt::Instance().Find("panel/button");
+    ProceduralArt art;
+    Sprite panel = art.Find("panel/button");
     EXPECT_FALSE(panel.borders.IsZero());
     EXPECT_GT(panel.padding.left, 0.0f);
-    EXPECT_EQ(null.GetTextureSize(panel.texture).width, ProceduralArt::Instance().Render("panel/button")->width);
+    EXPECT_EQ(null.GetTextureSize(panel.texture).width, art.Render("panel/button")->width);
+    Sprite dot = art.Find("shape/circle");
+    EXPECT_EQ(null.GetTextureSize(dot.texture), (TextureSize{ProceduralArt::ShapeSize(ShapeKind::Circle),
+                                                             ProceduralArt::ShapeSize(ShapeKind::Circle)}));
+    Renderer::Install(nullptr);
+}
+
+// A painter paints the ids of its prefix; its recipe's key decides which ids share a sprite.
+class StripePainter : public ArtPainter {
+public:
+    explicit StripePainter(int width) : width_(width) {}
+    std::optional<ArtRecipe> Recipe(std::string_view name) const override {
+        if (name != "a" && name != "b") return std::nullopt;
+        int w = width_;
+        return ArtRecipe{"stripe" + std::to_string(w), {w, 2}, [w] { return ArtCanvas(w, 2).ToImage(); }};
+    }
+
+private:
+    int width_;
+};
+
+TEST(RenderProceduralArtTest, RegisteredPaintersPaintTheirPrefix) {
+    NullRenderer null;
+    Renderer::Install(&null);
+    LogCapture cap;
+    ProceduralArt art;
+    EXPECT_EQ(art.Painter("stripe/"), nullptr);
+    art.RegisterPainter("stripe/", std::make_unique<StripePainter>(8));
+    ASSERT_NE(art.Painter("stripe/"), nullptr);
+    Sprite a = art.Find("stripe/a");
+    Sprite b = art.Find("stripe/b");
+    EXPECT_EQ(a.texture, b.texture);  // one recipe key, one texture
+    EXPECT_EQ(a.name, "stripe/a");
+    EXPECT_EQ(null.GetTextureSize(a.texture), (TextureSize{8, 2}));
+    EXPECT_EQ(art.Render("stripe/b")->width, 8);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 0);
+    art.Find("stripe/c");
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "unknown art id 'stripe/c'"));
+    // A second painter for the prefix replaces the first.
+    art.RegisterPainter("stripe/", std::make_unique<StripePainter>(4));
+    EXPECT_EQ(null.GetTextureSize(art.Find("stripe/a").texture), (TextureSize{4, 2}));
     Renderer::Install(nullptr);
 }
 
 TEST(RenderProceduralArtTest, UnknownIdWarnsOnceAndStillGivesASprite) {
     LogCapture cap;
-    Sprite a = ProceduralArt::Instance().Find("icon/teapot");
-    Sprite b = ProceduralArt::Instance().Find("icon/teapot");
+    ProceduralArt art;
+    Sprite a = art.Find("shape/teapot");
+    Sprite b = art.Find("shape/teapot");
     EXPECT_TRUE(a.Valid());
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "unknown art id 'icon/teapot'"));
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "unknown art id 'shape/teapot'"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Artwork of the hub that the content names but the shared painter does not
 // know: a small landscape vignette per zone ("zones/<zone>/icon") and a glyph
 // per skill ("skills/<id>"), chosen from the skill's bonus kind. Painted once
-// per renderer and cached; on the null renderer only the size is made.
+// per renderer in the engine's art cache; on the null renderer only the size is made.
 #include "core/GameLevel.h"
 #include "core/SkillBonusType.h"
 #include "engine/math/Color.h"

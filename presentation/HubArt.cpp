@@ -1,16 +1,16 @@
-#include "ui/HubArt.h"
+#include "presentation/HubArt.h"
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Skill.h"
 #include "core/ZoneData.h"
 #include "engine/render/ArtCanvas.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ProceduralArt.h"
 
 namespace {
 
@@ -425,27 +425,9 @@ engine::PixelImage PaintZone(GameLevel level) {
     return cv.ToImage();
 }
 
-struct CacheEntry {
-    std::uint64_t serial = 0;
-    engine::Sprite sprite;
-};
-
-engine::Sprite Cached(const std::string& key, int size, const std::function<engine::PixelImage()>& paint) {
-    static std::map<std::string, CacheEntry, std::less<>> cache;
-    engine::Renderer& r = engine::Renderer::Instance();
-    auto it = cache.find(key);
-    if (it != cache.end() && it->second.serial == r.Serial() && r.HasTexture(it->second.sprite.texture))
-        return it->second.sprite;
-    engine::Sprite s;
-    s.name = key;
-    if (r.DrawsPixels()) {
-        engine::PixelImage img = paint();
-        s.texture = r.CreateTexture(img.width, img.height, img.rgba.data());
-    } else {
-        s.texture = r.CreateTexture(size, size, nullptr);
-    }
-    cache[key] = {r.Serial(), s};
-    return s;
+// Painted once per renderer in the engine's art cache.
+engine::Sprite Cached(const std::string& key, int size, std::function<engine::PixelImage()> paint) {
+    return engine::ProceduralArt::Instance().Get({key, {size, size}, std::move(paint)});
 }
 
 }  // namespace
