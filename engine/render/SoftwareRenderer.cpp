@@ -156,6 +156,53 @@ inline void TexelsOver(std::uint32_t* out, __m128i t, bool plain, __m128i tint) 
     }
     Store4(out, Over4(t, Load4(out)));
 }
+
+// (p * (256 - t) + q * t) >> 8 per 16-bit channel: Lerp32 on two pixels at once.
+// Neither the products nor the sum leave sixteen bits, as both weights add up to 256.
+inline __m128i Lerp8(__m128i p, __m128i q, __m128i t) {
+    __m128i k = _mm_sub_epi16(_mm_set1_epi16(256), t);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, k), _mm_mullo_epi16(q, t)), 8);
+}
+
+// Weights of four pixels (one per 32-bit lane) spread over their four channels:
+// pixels 0 and 1 in `lo`, 2 and 3 in `hi`.
+inline void SpreadWeights(__m128i w, __m128i& lo, __m128i& hi) {
+    __m128i w16 = _mm_packs_epi32(w, w);
+    __m128i pairs = _mm_unpacklo_epi16(w16, w16);
+    lo = _mm_unpacklo_epi32(pairs, pairs);
+    hi = _mm_unpackhi_epi32(pairs, pairs);
+}
+
+// Four Bilinear samples along a span, stepping u and v as the one-pixel loop does.
+inline __m128i Bilinear4(const std::uint32_t* px, int w, int h, float& u, float& v, float du, float dv) {
+    alignas(16) std::uint32_t a0[4], a1[4], b0[4], b1[4], tx[4], ty[4];
+    for (int i = 0; i < 4; ++i) {
+        float su = u + 0.5f, sv = v + 0.5f;
+        int xi = static_cast<int>(su), yi = static_cast<int>(sv);
+        tx[i] = static_cast<std::uint32_t>((su - xi) * 256.0f);
+        ty[i] = static_cast<std::uint32_t>((sv - yi) * 256.0f);
+        int xa = std::clamp(xi - 1, 0, w - 1), xb = std::clamp(xi, 0, w - 1);
+        const std::uint32_t* ra = px + std::clamp(yi - 1, 0, h - 1) * w;
+        const std::uint32_t* rb = px + std::clamp(yi, 0, h - 1) * w;
+        a0[i] = ra[xa], a1[i] = ra[xb], b0[i] = rb[xa], b1[i] = rb[xb];
+        u += du;
+        v += dv;
+    }
+    auto load = [](const std::uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+    const __m128i zero = _mm_setzero_si128();
+    __m128i txLo, txHi, tyLo, tyHi;
+    SpreadWeights(load(tx), txLo, txHi);
+    SpreadWeights(load(ty), tyLo, tyHi);
+    __m128i A0 = load(a0), A1 = load(a1), B0 = load(b0), B1 = load(b1);
+    auto half = [&](auto unpack, __m128i wx, __m128i wy) {
+        __m128i top = Lerp8(unpack(A0, zero), unpack(A1, zero), wx);
+        __m128i bottom = Lerp8(unpack(B0, zero), unpack(B1, zero), wx);
+        return Lerp8(top, bottom, wy);
+    };
+    __m128i lo = half([](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); }, txLo, tyLo);
+    __m128i hi = half([](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }, txHi, tyHi);
+    return _mm_packus_epi16(lo, hi);
+}
 #endif
 
 template <BlendMode M, bool Textured, bool Bilin, bool Uniform>
@@ -248,6 +295,21 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                 row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Over4(t, _mm_cvtsi32_si128(static_cast<int>(row[x])))));
             }
             return;
+        }
+    }
+    if constexpr (M == BlendMode::Alpha && Textured && Uniform && Bilin) {
+        // Magnified art, mostly backdrops stretched over the whole screen.
+        // Coordinates below -0.5 would make the weights wrap; leave those to the loop below.
+        float n = static_cast<float>(xb - xa);
+        if (std::min(u, u + s.dudx * n) > -0.25f && std::min(v, v + s.dvdx * n) > -0.25f) {
+            const bool plain = white && ua == 255;
+            const __m128i tint = _mm_setr_epi16(static_cast<short>(ur), static_cast<short>(ug), static_cast<short>(ub),
+                                                static_cast<short>(ua), static_cast<short>(ur), static_cast<short>(ug),
+                                                static_cast<short>(ub), static_cast<short>(ua));
+            int x = xa;
+            for (; x + 3 <= xb; x += 4) TexelsOver(row + x, Bilinear4(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            xa = x;
+            if (xa > xb) return;
         }
     }
 #endif
