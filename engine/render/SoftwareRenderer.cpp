@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -401,7 +402,7 @@ bool OverBright(Color c) { return c.r > 1.001f || c.g > 1.001f || c.b > 1.001f; 
 }  // namespace
 
 // Everything about a queued triangle that does not depend on the rows being
-// drawn: worked out once per flush, then shared by every band it touches.
+// drawn: worked out once per flush, then shared by every strip it touches.
 struct SoftwareRenderer::Prepared {
     int y0 = 0, y1 = 0;    // rows [y0, y1); empty when y0 >= y1
     int bx0 = 0, bx1 = 0;  // columns [bx0, bx1) of the clipped bounding box
@@ -446,7 +447,7 @@ void SoftwareRenderer::BeginFrame(Color clear) {
 }
 
 void SoftwareRenderer::Clear(Color c) {
-    // Queued as two copied triangles over the whole target, so the bands clear
+    // Queued as two copied triangles over the whole target, so the workers clear
     // their own rows instead of the calling thread filling the screen alone.
     Surface& s = Target();
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
@@ -624,7 +625,7 @@ void SoftwareRenderer::PushRenderTarget(TextureId target) {
 }
 
 void SoftwareRenderer::PopRenderTarget() {
-    // The target may be drawn from next, by any band: finish it first.
+    // The target may be drawn from next, by any worker: finish it first.
     Flush();
     if (frames_.size() > 1) frames_.pop_back();
 }
@@ -764,8 +765,10 @@ void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
     out.y1 = y1;
 }
 
-void SoftwareRenderer::RasterRows(const Prepared& p, int band, int bands) {
-    if (p.y0 >= p.y1) return;
+void SoftwareRenderer::RasterRows(const Prepared& p, int ya, int yb) {
+    ya = std::max(ya, p.y0);
+    yb = std::min(yb, p.y1);
+    if (ya >= yb) return;
     SpanState st = p.st;
     Surface& dst = *p.dst;
     const float* ea = p.ea;
@@ -773,56 +776,49 @@ void SoftwareRenderer::RasterRows(const Prepared& p, int band, int bands) {
     const float* ec = p.ec;
     // Columns beyond these are clamped anyway; keeps the float to int conversions in range.
     const float tLo = static_cast<float>(p.bx0 - 2), tHi = static_cast<float>(p.bx1 + 2);
-    // Rows are dealt out in blocks, round-robin: a busy strip of the screen is
-    // shared by every worker instead of landing on one.
-    int block = p.y0 / kBandRows;
-    block += ((band - block) % bands + bands) % bands;
-    for (; block * kBandRows < p.y1; block += bands) {
-        int ya = std::max(p.y0, block * kBandRows), yb = std::min(p.y1, (block + 1) * kBandRows);
-        for (int y = ya; y < yb; ++y) {
-            float py = y + 0.5f;
-            int xa = p.bx0, xb = p.bx1 - 1;
-            bool empty = false;
-            for (int i = 0; i < 3 && !empty; ++i) {
-                if (ea[i] > 0) {
-                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
-                    int xmin = p.inclusive[i] ? CeilInt(t) : FloorInt(t) + 1;
-                    xa = std::max(xa, xmin);
-                } else if (ea[i] < 0) {
-                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
-                    int xmax = p.inclusive[i] ? FloorInt(t) : CeilInt(t) - 1;
-                    xb = std::min(xb, xmax);
-                } else {
-                    float k = eb[i] * py + ec[i];
-                    if (!(k > 0 || (k == 0 && p.inclusive[i]))) empty = true;
-                }
+    for (int y = ya; y < yb; ++y) {
+        float py = y + 0.5f;
+        int xa = p.bx0, xb = p.bx1 - 1;
+        bool empty = false;
+        for (int i = 0; i < 3 && !empty; ++i) {
+            if (ea[i] > 0) {
+                float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                int xmin = p.inclusive[i] ? CeilInt(t) : FloorInt(t) + 1;
+                xa = std::max(xa, xmin);
+            } else if (ea[i] < 0) {
+                float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                int xmax = p.inclusive[i] ? FloorInt(t) : CeilInt(t) - 1;
+                xb = std::min(xb, xmax);
+            } else {
+                float k = eb[i] * py + ec[i];
+                if (!(k > 0 || (k == 0 && p.inclusive[i]))) empty = true;
             }
-            if (empty || xa > xb) continue;
-            float dx = xa + 0.5f - p.ox, dy = py - p.oy;
-            if (!p.uniform) {
-                st.r = p.c0[0] + p.st.drdx * dx + p.dcdy[0] * dy;
-                st.g = p.c0[1] + p.st.dgdx * dx + p.dcdy[1] * dy;
-                st.b = p.c0[2] + p.st.dbdx * dx + p.dcdy[2] * dy;
-                st.a = p.c0[3] + p.st.dadx * dx + p.dcdy[3] * dy;
-            }
-            if (p.textured) {
-                st.u = p.u0 + p.st.dudx * dx + p.dudy * dy;
-                st.v = p.v0 + p.st.dvdx * dx + p.dvdy * dy;
-            }
-            p.span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
         }
+        if (empty || xa > xb) continue;
+        float dx = xa + 0.5f - p.ox, dy = py - p.oy;
+        if (!p.uniform) {
+            st.r = p.c0[0] + p.st.drdx * dx + p.dcdy[0] * dy;
+            st.g = p.c0[1] + p.st.dgdx * dx + p.dcdy[1] * dy;
+            st.b = p.c0[2] + p.st.dbdx * dx + p.dcdy[2] * dy;
+            st.a = p.c0[3] + p.st.dadx * dx + p.dcdy[3] * dy;
+        }
+        if (p.textured) {
+            st.u = p.u0 + p.st.dudx * dx + p.dudy * dy;
+            st.v = p.v0 + p.st.dvdx * dx + p.dvdy * dy;
+        }
+        p.span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
     }
 }
 
-// A few persistent workers that split each flush into horizontal bands of the
-// target. Every pixel belongs to one band and sees the triangles in the order
-// they were drawn, so the image is the same for any number of workers.
-class SoftwareRenderer::BandPool {
+// A few persistent workers that run one job together. Flush hands them strips
+// of the target: every pixel belongs to one strip and sees the triangles in the
+// order they were drawn, so the image is the same for any number of workers.
+class SoftwareRenderer::WorkerPool {
 public:
-    explicit BandPool(int workers) {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+    explicit WorkerPool(int workers) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
     }
-    ~BandPool() {
+    ~WorkerPool() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
@@ -830,11 +826,10 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    int Bands() const { return static_cast<int>(threads_.size()) + 1; }
-    // Runs job(band) for every band, band 0 on the calling thread; returns when all are done.
+    // Runs job() on every worker and on the calling thread; returns when all are done.
     template <class Job>
     void Run(const Job& fn) {
-        const std::function<void(int)> job = std::cref(fn);
+        const std::function<void()> job = std::cref(fn);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
@@ -842,17 +837,17 @@ public:
             ++generation_;
         }
         wake_.notify_all();
-        job(0);
+        job();
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [this] { return pending_ == 0; });
         job_ = nullptr;
     }
 
 private:
-    void Work(int band) {
+    void Work() {
         std::uint64_t seen = 0;
         while (true) {
-            const std::function<void(int)>* job;
+            const std::function<void()>* job;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
@@ -860,7 +855,7 @@ private:
                 seen = generation_;
                 job = job_;
             }
-            (*job)(band);
+            (*job)();
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 --pending_;
@@ -872,7 +867,7 @@ private:
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* job_ = nullptr;
+    const std::function<void()>* job_ = nullptr;
     std::uint64_t generation_ = 0;
     int pending_ = 0;
     bool stop_ = false;
@@ -884,7 +879,7 @@ int WorkerCount() {
         int n = std::atoi(env);
         if (n >= 1) return std::min(n, 16) - 1;
     }
-    // Past a dozen bands the hand-offs cost more than the rows they share out.
+    // Past a dozen workers the hand-offs cost more than the rows they share out.
     unsigned hw = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(hw, 1u, 12u)) - 1;
 }
@@ -898,21 +893,34 @@ void SoftwareRenderer::Flush() {
     if (n < 64 || workers_ == 0) {
         for (std::size_t i = 0; i < n; ++i) {
             Prepare(tris_[i], prepared_[i]);
-            RasterRows(prepared_[i], 0, 1);
+            RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
         }
         tris_.clear();
         return;
     }
-    if (!pool_) pool_ = std::make_unique<BandPool>(workers_);
-    const int bands = pool_->Bands();
-    // Two passes: every worker prepares a share of the triangles, then every
-    // worker draws its rows of all of them, in the order they were queued.
-    pool_->Run([&](int band) {
-        std::size_t first = n * band / bands, last = n * (band + 1) / bands;
-        for (std::size_t i = first; i < last; ++i) Prepare(tris_[i], prepared_[i]);
+    if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+    // Two passes, each handing out work to whichever thread asks next: the
+    // triangles are prepared in batches, then the target is drawn in strips.
+    constexpr std::size_t kBatch = 128;
+    std::atomic<std::size_t> nextBatch{0};
+    pool_->Run([&] {
+        for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
+            for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i) Prepare(tris_[i], prepared_[i]);
     });
-    pool_->Run([&](int band) {
-        for (const Prepared& p : prepared_) RasterRows(p, band, bands);
+    int rows = 0;
+    for (const Prepared& p : prepared_)
+        if (p.y0 < p.y1) rows = std::max(rows, p.y1);
+    const int strips = (rows + kStripRows - 1) / kStripRows;
+    if (strips_.size() < static_cast<std::size_t>(strips)) strips_.resize(strips);
+    for (int s = 0; s < strips; ++s) strips_[s].clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Prepared& p = prepared_[i];
+        for (int s = p.y0 / kStripRows; s * kStripRows < p.y1; ++s) strips_[s].push_back(static_cast<std::uint32_t>(i));
+    }
+    std::atomic<int> nextStrip{0};
+    pool_->Run([&] {
+        for (int s; (s = nextStrip.fetch_add(1, std::memory_order_relaxed)) < strips;)
+            for (std::uint32_t i : strips_[s]) RasterRows(prepared_[i], s * kStripRows, (s + 1) * kStripRows);
     });
     tris_.clear();
 }
@@ -960,7 +968,7 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
     stats_.vertices += static_cast<int>(vertices.size());
     bool glow = blend_ == BlendMode::Alpha &&
                 std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return OverBright(v.color); });
-    // Mips are built now, on this thread: the bands only ever read textures.
+    // Mips are built now, on this thread: the workers only ever read textures.
     // A render target is redrawn often and mostly shown at its own size: its
     // chain is only rebuilt when a draw would sample a smaller level.
     if (tex && tex->mipsDirty && (!tex->target || NeedsSmallerLevel(vertices, indices, tex->mips[0]))) BuildMips(*tex);

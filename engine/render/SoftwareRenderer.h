@@ -6,7 +6,8 @@
 // large and drawn small stays smooth; magnified textures are sampled
 // bilinearly. Triangles follow the top-left fill rule, so the translucent rims
 // of shapes never double-blend along shared edges. Draws are queued and run on
-// a few threads, each owning a band of rows (BRINDLECOVE_RENDER_THREADS=1
+// a few threads, which take strips of rows as they come free, so a thread
+// the system holds back does not hold up the frame (BRINDLECOVE_RENDER_THREADS=1
 // draws on the calling thread only).
 #include <cstdint>
 #include <memory>
@@ -74,18 +75,18 @@ private:
         BlendMode mode;
         bool glow;  // the additive pass of an over-bright colour
     };
-    class BandPool;
+    class WorkerPool;
     struct Prepared;
-    // Rows per block when the workers share out a target.
-    static constexpr int kBandRows = 8;
+    // Rows per strip when the workers share out a target.
+    static constexpr int kStripRows = 8;
 
     // Queues the triangles; they are drawn at the next Flush.
     void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
-    // Draws every queued triangle, split across the workers by bands of rows.
+    // Draws every queued triangle, split across the workers by strips of rows.
     void Flush();
     static void Prepare(const Tri& tri, Prepared& out);
-    // Draws the rows of `p` that belong to worker `band` of `bands`.
-    static void RasterRows(const Prepared& p, int band, int bands);
+    // Draws the rows [ya, yb) of `p`.
+    static void RasterRows(const Prepared& p, int ya, int yb);
     Surface& Target();
     ClipBox Clip() const;
     static void BuildMips(Texture& t);
@@ -99,7 +100,9 @@ private:
     std::vector<Tri> tris_;
     std::vector<Prepared> prepared_;
     int workers_;
-    std::unique_ptr<BandPool> pool_;
+    // For each strip, the queued triangles that reach it, in the order queued.
+    std::vector<std::vector<std::uint32_t>> strips_;
+    std::unique_ptr<WorkerPool> pool_;
 };
 
 }  // namespace engine
