@@ -175,26 +175,30 @@ inline void SpreadWeights(__m128i w, __m128i& lo, __m128i& hi) {
 }
 
 // Four Bilinear samples along a span, stepping u and v as the one-pixel loop does.
+// Each lane is gathered in registers: four stores then one wide load would stall.
 inline __m128i Bilinear4(const std::uint32_t* px, int w, int h, float& u, float& v, float du, float dv) {
-    alignas(16) std::uint32_t a0[4], a1[4], b0[4], b1[4], tx[4], ty[4];
-    for (int i = 0; i < 4; ++i) {
+    struct Taps {
+        int a0, a1, b0, b1, tx, ty;
+    };
+    auto taps = [&]() __attribute__((always_inline)) {
         float su = u + 0.5f, sv = v + 0.5f;
         int xi = static_cast<int>(su), yi = static_cast<int>(sv);
-        tx[i] = static_cast<std::uint32_t>((su - xi) * 256.0f);
-        ty[i] = static_cast<std::uint32_t>((sv - yi) * 256.0f);
         int xa = std::clamp(xi - 1, 0, w - 1), xb = std::clamp(xi, 0, w - 1);
         const std::uint32_t* ra = px + std::clamp(yi - 1, 0, h - 1) * w;
         const std::uint32_t* rb = px + std::clamp(yi, 0, h - 1) * w;
-        a0[i] = ra[xa], a1[i] = ra[xb], b0[i] = rb[xa], b1[i] = rb[xb];
         u += du;
         v += dv;
-    }
-    auto load = [](const std::uint32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+        return Taps{static_cast<int>(ra[xa]), static_cast<int>(ra[xb]), static_cast<int>(rb[xa]),
+                    static_cast<int>(rb[xb]), static_cast<int>(static_cast<std::uint32_t>((su - xi) * 256.0f)),
+                    static_cast<int>(static_cast<std::uint32_t>((sv - yi) * 256.0f))};
+    };
+    const Taps p0 = taps(), p1 = taps(), p2 = taps(), p3 = taps();
+    auto gather = [&](int Taps::*m) { return _mm_setr_epi32(p0.*m, p1.*m, p2.*m, p3.*m); };
     const __m128i zero = _mm_setzero_si128();
     __m128i txLo, txHi, tyLo, tyHi;
-    SpreadWeights(load(tx), txLo, txHi);
-    SpreadWeights(load(ty), tyLo, tyHi);
-    __m128i A0 = load(a0), A1 = load(a1), B0 = load(b0), B1 = load(b1);
+    SpreadWeights(gather(&Taps::tx), txLo, txHi);
+    SpreadWeights(gather(&Taps::ty), tyLo, tyHi);
+    __m128i A0 = gather(&Taps::a0), A1 = gather(&Taps::a1), B0 = gather(&Taps::b0), B1 = gather(&Taps::b1);
     auto half = [&](auto unpack, __m128i wx, __m128i wy) {
         __m128i top = Lerp8(unpack(A0, zero), unpack(A1, zero), wx);
         __m128i bottom = Lerp8(unpack(B0, zero), unpack(B1, zero), wx);
