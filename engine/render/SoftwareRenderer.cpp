@@ -158,6 +158,31 @@ inline void TexelsOver(std::uint32_t* out, __m128i t, bool plain, __m128i tint) 
     Store4(out, Over4(t, Load4(out)));
 }
 
+// Tinted texels added onto `dst` (one to four pixels), as Blend<Additive>: each
+// colour times its alpha, saturating, the destination's alpha kept.
+inline __m128i TexelsAdded(__m128i t, __m128i dst, bool plain, __m128i tint) {
+    if (!plain) t = Tint4(t, tint);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    auto half = [&](__m128i c) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_and_si128(Mul255x8(c, a), colourLanes);
+    };
+    __m128i add = _mm_packus_epi16(half(_mm_unpacklo_epi8(t, zero)), half(_mm_unpackhi_epi8(t, zero)));
+    return _mm_adds_epu8(dst, add);
+}
+
+// Four tinted texels laid on the row by `M`, "over" or added.
+template <BlendMode M>
+inline void LayTexels(std::uint32_t* out, __m128i t, bool plain, __m128i tint) {
+    if constexpr (M == BlendMode::Alpha) {
+        TexelsOver(out, t, plain, tint);
+    } else {
+        if (AlphaZeroMask(t) == 0xF) return;
+        Store4(out, TexelsAdded(t, Load4(out), plain, tint));
+    }
+}
+
 // (p * (256 - t) + q * t) >> 8 per 16-bit channel: Lerp32 on two pixels at once.
 // Neither the products nor the sum leave sixteen bits, as both weights add up to 256.
 inline __m128i Lerp8(__m128i p, __m128i q, __m128i t) {
@@ -264,7 +289,7 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
         xa = x;
         if (xa > xb) return;
     }
-    if constexpr (M == BlendMode::Alpha && Textured && Uniform && !Bilin) {
+    if constexpr ((M == BlendMode::Alpha || M == BlendMode::Additive) && Textured && Uniform && !Bilin) {
         // Nearest texels, four at a time when the span stays inside the texture.
         float n = static_cast<float>(xb - xa);
         float ue = u + s.dudx * n, ve = v + s.dvdx * n;
@@ -283,7 +308,7 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                     __m128i t = _mm_setr_epi32(static_cast<int>(texRow[fu >> 16]), static_cast<int>(texRow[(fu + du) >> 16]),
                                                static_cast<int>(texRow[(fu + 2 * du) >> 16]),
                                                static_cast<int>(texRow[(fu + 3 * du) >> 16]));
-                    TexelsOver(row + x, t, plain, tint);
+                    LayTexels<M>(row + x, t, plain, tint);
                 }
             } else {
                 auto at = [&](int i) {
@@ -291,13 +316,19 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                 };
                 for (; x + 3 <= xb; x += 4, fu += 4 * du, fv += 4 * dv) {
                     __m128i t = _mm_setr_epi32(at(0), at(1), at(2), at(3));
-                    TexelsOver(row + x, t, plain, tint);
+                    LayTexels<M>(row + x, t, plain, tint);
                 }
             }
             for (; x <= xb; ++x, fu += du, fv += dv) {
                 __m128i t = _mm_cvtsi32_si128(static_cast<int>(texels[(fv >> 16) * tw + (fu >> 16)]));
-                if (!plain) t = Tint4(t, tint);
-                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Over4(t, _mm_cvtsi32_si128(static_cast<int>(row[x])))));
+                __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[x]));
+                if constexpr (M == BlendMode::Alpha) {
+                    if (!plain) t = Tint4(t, tint);
+                    d = Over4(t, d);
+                } else {
+                    d = TexelsAdded(t, d, plain, tint);
+                }
+                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(d));
             }
             return;
         }
