@@ -5,7 +5,6 @@
 // (scene build, art painted, the curtain rising) run outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -57,18 +56,10 @@ void RunScene(benchmark::State& state, const std::string& scene) {
         brindlecove::EnsurePersistentInterface();
         eng->Scenes().LoadScene(scene);
         Settle(*eng);
-        double ts = 0, tr = 0;
         for (auto _ : state) {
-            auto a = std::chrono::steady_clock::now();
             eng->Step();
-            auto b = std::chrono::steady_clock::now();
             RenderSystem::Instance().RenderFrame();
-            auto c = std::chrono::steady_clock::now();
-            ts += std::chrono::duration<double, std::milli>(b - a).count();
-            tr += std::chrono::duration<double, std::milli>(c - b).count();
         }
-        state.counters["step_ms"] = ts / state.iterations();
-        state.counters["render_ms"] = tr / state.iterations();
         Report(state, screen.Get());
     }
 }
@@ -86,20 +77,13 @@ void BM_OffscreenFishingDayFrame(benchmark::State& state) {
         bench::FishingRun run("sceneframe-fishing");
         brindlecove::EnsurePersistentInterface();
         Settle(run.E());
-        int cast = 0; double ts = 0, tr = 0;
+        int cast = 0;
         for (auto _ : state) {
             if (run.day->dayEnded) run.day->StartNewDay();
-            auto a = std::chrono::steady_clock::now();
             run.BotFrame(cast);
-            auto b = std::chrono::steady_clock::now();
             RenderSystem::Instance().RenderFrame();
-            auto c = std::chrono::steady_clock::now();
-            ts += std::chrono::duration<double, std::milli>(b - a).count();
-            tr += std::chrono::duration<double, std::milli>(c - b).count();
         }
         Report(state, screen.Get());
-        state.counters["step_ms"] = ts / state.iterations();
-        state.counters["render_ms"] = tr / state.iterations();
     }
 }
 BENCHMARK(BM_OffscreenFishingDayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
