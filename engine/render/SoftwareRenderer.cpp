@@ -861,21 +861,23 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    // Runs job() on every worker and on the calling thread; returns when all are done.
+    // Runs job() on the calling thread and on every worker that wakes before
+    // it is over. The job must hand out its work piece by piece and return once
+    // all of it is taken: then only the pieces already taken are waited for,
+    // not a worker the system has not scheduled yet.
     template <class Job>
     void Run(const Job& fn) {
         const std::function<void()> job = std::cref(fn);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
-            pending_ = static_cast<int>(threads_.size());
             ++generation_;
         }
         wake_.notify_all();
         job();
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
         job_ = nullptr;
+        done_.wait(lock, [this] { return active_ == 0; });
     }
 
 private:
@@ -889,11 +891,13 @@ private:
                 if (stop_) return;
                 seen = generation_;
                 job = job_;
+                if (!job) continue;  // woke after the job was over
+                ++active_;
             }
             (*job)();
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                --pending_;
+                --active_;
             }
             done_.notify_one();
         }
@@ -904,7 +908,7 @@ private:
     std::condition_variable wake_, done_;
     const std::function<void()>* job_ = nullptr;
     std::uint64_t generation_ = 0;
-    int pending_ = 0;
+    int active_ = 0;  // workers inside the current job
     bool stop_ = false;
 };
 
