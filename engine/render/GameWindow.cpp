@@ -230,12 +230,23 @@ void GameWindow::KeepSizeInStep() {
     if (now - watchFrom_ < kGraceMs || now - stableSince_ < kStableMs) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (real.width <= 0 || real.height <= 0 || (w == real.width && h == real.height)) return;
-    Log::Warning(fmt::format("[Window] The window is {}x{}, not the {}x{} asked for (the window manager did not "
-                             "grant it); drawing at {}x{}.",
-                             real.width, real.height, w, h, real.width, real.height));
+    if (real.width <= 0 || real.height <= 0) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // SDL's record can match a full screen the window system resized (it sent
+    // an event), so a full screen is also judged by whether it covers the display.
+    SDL_DisplayMode d{};
+    const bool covers = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &d) != 0 ||
+                        (real.width >= d.w && real.height >= d.h);
+    if (w == real.width && h == real.height && (!full || covers)) return;
+    if (w == real.width && h == real.height)
+        Log::Warning(fmt::format("[Window] The window is {}x{}, not the full screen asked for; drawing at {}x{}.",
+                                 real.width, real.height, real.width, real.height));
+    else
+        Log::Warning(fmt::format("[Window] The window is {}x{}, not the {}x{} asked for (the window manager did not "
+                                 "grant it); drawing at {}x{}.",
+                                 real.width, real.height, w, h, real.width, real.height));
     // A full screen that was never granted becomes the window it really is.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+    if (full) {
         SDL_SetWindowFullscreen(window_, 0);
         mode_ = FullScreenMode::Windowed;
     }
