@@ -201,21 +201,34 @@ inline void SpreadWeights(__m128i w, __m128i& lo, __m128i& hi) {
 
 // Four Bilinear samples along a span, stepping u and v as the one-pixel loop does.
 // Each lane is gathered in registers: four stores then one wide load would stall.
+// `Level`: v does not change along the span, so the two rows and their weight
+// are worked out once.
+template <bool Level>
 inline __m128i Bilinear4(const std::uint32_t* px, int w, int h, float& u, float& v, float du, float dv) {
     struct Taps {
         int a0, a1, b0, b1, tx, ty;
     };
-    auto taps = [&]() __attribute__((always_inline)) {
-        float su = u + 0.5f, sv = v + 0.5f;
-        int xi = static_cast<int>(su), yi = static_cast<int>(sv);
-        int xa = std::clamp(xi - 1, 0, w - 1), xb = std::clamp(xi, 0, w - 1);
-        const std::uint32_t* ra = px + std::clamp(yi - 1, 0, h - 1) * w;
-        const std::uint32_t* rb = px + std::clamp(yi, 0, h - 1) * w;
-        u += du;
-        v += dv;
-        return Taps{static_cast<int>(ra[xa]), static_cast<int>(ra[xb]), static_cast<int>(rb[xa]),
-                    static_cast<int>(rb[xb]), static_cast<int>(static_cast<std::uint32_t>((su - xi) * 256.0f)),
+    struct Rows {
+        const std::uint32_t *ra, *rb;
+        int ty;
+    };
+    auto rows = [&]() __attribute__((always_inline)) {
+        float sv = v + 0.5f;
+        int yi = static_cast<int>(sv);
+        return Rows{px + std::clamp(yi - 1, 0, h - 1) * w, px + std::clamp(yi, 0, h - 1) * w,
                     static_cast<int>(static_cast<std::uint32_t>((sv - yi) * 256.0f))};
+    };
+    Rows level{};
+    if constexpr (Level) level = rows();
+    auto taps = [&]() __attribute__((always_inline)) {
+        float su = u + 0.5f;
+        int xi = static_cast<int>(su);
+        int xa = std::clamp(xi - 1, 0, w - 1), xb = std::clamp(xi, 0, w - 1);
+        Rows r = Level ? level : rows();
+        u += du;
+        if constexpr (!Level) v += dv;
+        return Taps{static_cast<int>(r.ra[xa]), static_cast<int>(r.ra[xb]), static_cast<int>(r.rb[xa]),
+                    static_cast<int>(r.rb[xb]), static_cast<int>(static_cast<std::uint32_t>((su - xi) * 256.0f)), r.ty};
     };
     const Taps p0 = taps(), p1 = taps(), p2 = taps(), p3 = taps();
     auto gather = [&](int Taps::*m) { return _mm_setr_epi32(p0.*m, p1.*m, p2.*m, p3.*m); };
@@ -343,7 +356,13 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                                                 static_cast<short>(ua), static_cast<short>(ur), static_cast<short>(ug),
                                                 static_cast<short>(ub), static_cast<short>(ua));
             int x = xa;
-            for (; x + 3 <= xb; x += 4) TexelsOver(row + x, Bilinear4(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            if (s.dvdx == 0.0f) {
+                for (; x + 3 <= xb; x += 4)
+                    TexelsOver(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            } else {
+                for (; x + 3 <= xb; x += 4)
+                    TexelsOver(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            }
             xa = x;
             if (xa > xb) return;
         }
