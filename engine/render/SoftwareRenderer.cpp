@@ -500,6 +500,21 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     Clear(clear);
 }
 
+void SoftwareRenderer::Present() {
+    if (!presenter_) return;
+    Flush();
+    presenter_(screen_.px.data(), {screen_.w, screen_.h});
+}
+
+void SoftwareRenderer::Resize(TextureSize size) {
+    Flush();
+    const int w = std::max(1, size.width), h = std::max(1, size.height);
+    if (w == screen_.w && h == screen_.h) return;
+    screen_.w = w;
+    screen_.h = h;
+    screen_.px.assign(static_cast<std::size_t>(w) * h, Pack(0, 0, 0, 255));
+}
+
 void SoftwareRenderer::Clear(Color c) {
     // Queued as two copied triangles over the whole target, so the workers clear
     // their own rows instead of the calling thread filling the screen alone.

@@ -10,6 +10,7 @@
 // the system holds back does not hold up the frame (BRINDLECOVE_RENDER_THREADS=1
 // draws on the calling thread only).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,15 @@ public:
     TextureSize TargetSize() const override;
 
     void BeginFrame(Color clear) override;
-    void Present() override {}
+    // Hands the finished image to the presenter, if there is one.
+    void Present() override;
     void Clear(Color color) override;
+
+    // Where Present sends the image: a window that shows what this draws.
+    using Presenter = std::function<void(const std::uint32_t* rgba, TextureSize size)>;
+    void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    // A new output size; the image starts black.
+    void Resize(TextureSize size);
 
     TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, TextureOptions options = {}) override;
     bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) override;
@@ -103,6 +111,7 @@ private:
     // For each strip, the queued triangles that reach it, in the order queued.
     std::vector<std::vector<std::uint32_t>> strips_;
     std::unique_ptr<WorkerPool> pool_;
+    Presenter presenter_;
 };
 
 }  // namespace engine
