@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -68,6 +69,23 @@ double Seconds(std::uint64_t counter) {
     return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Whether `renderer` draws on the processor: SDL's software renderer, or
+// OpenGL on a software rasteriser (a machine or virtual display without a GPU).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
 bool VSyncFlag(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -114,6 +132,27 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, "window");
+    if (DrawsInSoftware(w->sdlRenderer_)) {
+        // OpenGL on a software rasteriser runs every frame's copy through its
+        // shader pipeline; SDL's software renderer hands the image to the
+        // window system directly (its window surface asked not to go through
+        // OpenGL either).
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (SDL_Renderer* soft = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {
+                w->renderer_.reset();
+                SDL_DestroyRenderer(w->sdlRenderer_);
+                w->sdlRenderer_ = soft;
+                w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, "window");
+            }
+        }
+        TextureSize out = w->renderer_->OutputSize();
+        w->own_ = std::make_unique<SoftwareRenderer>(out);
+        GameWindow* self = w.get();
+        w->own_->SetPresenter([self](const std::uint32_t* rgba, TextureSize size) { self->ShowImage(rgba, size); });
+        Log::Info("[Window] The display draws in software; the game draws with its own rasteriser.");
+    }
     w->vsyncGranted_ = w->vsync_ && VSyncFlag(w->sdlRenderer_);
     w->vsyncWaits_ = w->vsyncGranted_;  // until seen otherwise
     w->WatchSize();
@@ -122,6 +161,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
 }
 
 GameWindow::~GameWindow() {
+    own_.reset();
+    if (image_) SDL_DestroyTexture(image_);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -212,6 +253,24 @@ void GameWindow::PumpEvents(InputState& input, Application& app) {
         }
     }
     KeepSizeInStep();
+    if (own_) own_->Resize(renderer_->OutputSize());
+}
+
+void GameWindow::ShowImage(const std::uint32_t* rgba, TextureSize size) {
+    if (!image_ || !(imageSize_ == size)) {
+        if (image_) SDL_DestroyTexture(image_);
+        // ABGR8888 is R, G, B, A in memory on little-endian: the rasteriser's own layout.
+        image_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, size.width,
+                                   size.height);
+        imageSize_ = size;
+        if (!image_) {
+            Log::Warning(std::string("[Window] cannot show the frame: ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(image_, nullptr, rgba, size.width * 4);
+    SDL_RenderCopy(sdlRenderer_, image_, nullptr, nullptr);
+    SDL_RenderPresent(sdlRenderer_);
 }
 
 void GameWindow::WatchSize() {
@@ -233,12 +292,23 @@ void GameWindow::KeepSizeInStep() {
     if (now - watchFrom_ < kGraceMs || now - stableSince_ < kStableMs) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (real.width <= 0 || real.height <= 0 || (w == real.width && h == real.height)) return;
-    Log::Warning(fmt::format("[Window] The window is {}x{}, not the {}x{} asked for (the window manager did not "
-                             "grant it); drawing at {}x{}.",
-                             real.width, real.height, w, h, real.width, real.height));
+    if (real.width <= 0 || real.height <= 0) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // SDL's record can match a full screen the window system resized (it sent
+    // an event), so a full screen is also judged by whether it covers the display.
+    SDL_DisplayMode d{};
+    const bool covers = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &d) != 0 ||
+                        (real.width >= d.w && real.height >= d.h);
+    if (w == real.width && h == real.height && (!full || covers)) return;
+    if (w == real.width && h == real.height)
+        Log::Warning(fmt::format("[Window] The window is {}x{}, not the full screen asked for; drawing at {}x{}.",
+                                 real.width, real.height, real.width, real.height));
+    else
+        Log::Warning(fmt::format("[Window] The window is {}x{}, not the {}x{} asked for (the window manager did not "
+                                 "grant it); drawing at {}x{}.",
+                                 real.width, real.height, w, h, real.width, real.height));
     // A full screen that was never granted becomes the window it really is.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+    if (full) {
         SDL_SetWindowFullscreen(window_, 0);
         mode_ = FullScreenMode::Windowed;
     }

@@ -13,6 +13,10 @@
 // and, once that has settled, brings SDL in line (leaving a full screen that
 // was never granted for a window of the size it really has).
 //
+// Where the SDL renderer draws in software (SDL's own, or OpenGL on a software
+// rasteriser), the game draws with the offscreen backend's faster rasteriser
+// instead and the window only shows the finished image.
+//
 // Pacing: with a frame-rate target the loop sleeps to it. With vertical sync
 // and no target, presenting waits for the display; a display that does not
 // (a virtual one, software drawing) is noticed within half a second and then
@@ -23,9 +27,11 @@
 #include "engine/event/Event.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -46,7 +52,7 @@ public:
     static std::unique_ptr<GameWindow> Open(const WindowOptions& options);
     ~GameWindow() override;
 
-    SdlRenderer& GetRenderer() { return *renderer_; }
+    Renderer& GetRenderer() { return own_ ? static_cast<Renderer&>(*own_) : *renderer_; }
     SDL_Window* Native() const { return window_; }
 
     // Feeds this frame's SDL events to `input` and `app`. Call after
@@ -81,10 +87,16 @@ private:
     void WatchSize();
     double RefreshPeriod() const;
     void NoteFrameStart(std::uint64_t frameStart);
+    void ShowImage(const std::uint32_t* rgba, TextureSize size);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    // The game's own rasteriser when SDL's draws in software, and the
+    // streaming texture its image goes through.
+    std::unique_ptr<SoftwareRenderer> own_;
+    SDL_Texture* image_ = nullptr;
+    TextureSize imageSize_{};
     bool systemCursorShown_ = true;
     FullScreenMode mode_ = FullScreenMode::Windowed;
     bool vsync_ = true;

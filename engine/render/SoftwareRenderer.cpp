@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -156,6 +157,95 @@ inline void TexelsOver(std::uint32_t* out, __m128i t, bool plain, __m128i tint) 
     }
     Store4(out, Over4(t, Load4(out)));
 }
+
+// Tinted texels added onto `dst` (one to four pixels), as Blend<Additive>: each
+// colour times its alpha, saturating, the destination's alpha kept.
+inline __m128i TexelsAdded(__m128i t, __m128i dst, bool plain, __m128i tint) {
+    if (!plain) t = Tint4(t, tint);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    auto half = [&](__m128i c) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_and_si128(Mul255x8(c, a), colourLanes);
+    };
+    __m128i add = _mm_packus_epi16(half(_mm_unpacklo_epi8(t, zero)), half(_mm_unpackhi_epi8(t, zero)));
+    return _mm_adds_epu8(dst, add);
+}
+
+// Four tinted texels laid on the row by `M`, "over" or added.
+template <BlendMode M>
+inline void LayTexels(std::uint32_t* out, __m128i t, bool plain, __m128i tint) {
+    if constexpr (M == BlendMode::Alpha) {
+        TexelsOver(out, t, plain, tint);
+    } else {
+        if (AlphaZeroMask(t) == 0xF) return;
+        Store4(out, TexelsAdded(t, Load4(out), plain, tint));
+    }
+}
+
+// (p * (256 - t) + q * t) >> 8 per 16-bit channel: Lerp32 on two pixels at once.
+// Neither the products nor the sum leave sixteen bits, as both weights add up to 256.
+inline __m128i Lerp8(__m128i p, __m128i q, __m128i t) {
+    __m128i k = _mm_sub_epi16(_mm_set1_epi16(256), t);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, k), _mm_mullo_epi16(q, t)), 8);
+}
+
+// Weights of four pixels (one per 32-bit lane) spread over their four channels:
+// pixels 0 and 1 in `lo`, 2 and 3 in `hi`.
+inline void SpreadWeights(__m128i w, __m128i& lo, __m128i& hi) {
+    __m128i w16 = _mm_packs_epi32(w, w);
+    __m128i pairs = _mm_unpacklo_epi16(w16, w16);
+    lo = _mm_unpacklo_epi32(pairs, pairs);
+    hi = _mm_unpackhi_epi32(pairs, pairs);
+}
+
+// Four Bilinear samples along a span, stepping u and v as the one-pixel loop does.
+// Each lane is gathered in registers: four stores then one wide load would stall.
+// `Level`: v does not change along the span, so the two rows and their weight
+// are worked out once.
+template <bool Level>
+inline __m128i Bilinear4(const std::uint32_t* px, int w, int h, float& u, float& v, float du, float dv) {
+    struct Taps {
+        int a0, a1, b0, b1, tx, ty;
+    };
+    struct Rows {
+        const std::uint32_t *ra, *rb;
+        int ty;
+    };
+    auto rows = [&]() __attribute__((always_inline)) {
+        float sv = v + 0.5f;
+        int yi = static_cast<int>(sv);
+        return Rows{px + std::clamp(yi - 1, 0, h - 1) * w, px + std::clamp(yi, 0, h - 1) * w,
+                    static_cast<int>(static_cast<std::uint32_t>((sv - yi) * 256.0f))};
+    };
+    Rows level{};
+    if constexpr (Level) level = rows();
+    auto taps = [&]() __attribute__((always_inline)) {
+        float su = u + 0.5f;
+        int xi = static_cast<int>(su);
+        int xa = std::clamp(xi - 1, 0, w - 1), xb = std::clamp(xi, 0, w - 1);
+        Rows r = Level ? level : rows();
+        u += du;
+        if constexpr (!Level) v += dv;
+        return Taps{static_cast<int>(r.ra[xa]), static_cast<int>(r.ra[xb]), static_cast<int>(r.rb[xa]),
+                    static_cast<int>(r.rb[xb]), static_cast<int>(static_cast<std::uint32_t>((su - xi) * 256.0f)), r.ty};
+    };
+    const Taps p0 = taps(), p1 = taps(), p2 = taps(), p3 = taps();
+    auto gather = [&](int Taps::*m) { return _mm_setr_epi32(p0.*m, p1.*m, p2.*m, p3.*m); };
+    const __m128i zero = _mm_setzero_si128();
+    __m128i txLo, txHi, tyLo, tyHi;
+    SpreadWeights(gather(&Taps::tx), txLo, txHi);
+    SpreadWeights(gather(&Taps::ty), tyLo, tyHi);
+    __m128i A0 = gather(&Taps::a0), A1 = gather(&Taps::a1), B0 = gather(&Taps::b0), B1 = gather(&Taps::b1);
+    auto half = [&](auto unpack, __m128i wx, __m128i wy) {
+        __m128i top = Lerp8(unpack(A0, zero), unpack(A1, zero), wx);
+        __m128i bottom = Lerp8(unpack(B0, zero), unpack(B1, zero), wx);
+        return Lerp8(top, bottom, wy);
+    };
+    __m128i lo = half([](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); }, txLo, tyLo);
+    __m128i hi = half([](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }, txHi, tyHi);
+    return _mm_packus_epi16(lo, hi);
+}
 #endif
 
 template <BlendMode M, bool Textured, bool Bilin, bool Uniform>
@@ -212,7 +302,7 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
         xa = x;
         if (xa > xb) return;
     }
-    if constexpr (M == BlendMode::Alpha && Textured && Uniform && !Bilin) {
+    if constexpr ((M == BlendMode::Alpha || M == BlendMode::Additive) && Textured && Uniform && !Bilin) {
         // Nearest texels, four at a time when the span stays inside the texture.
         float n = static_cast<float>(xb - xa);
         float ue = u + s.dudx * n, ve = v + s.dvdx * n;
@@ -231,7 +321,7 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                     __m128i t = _mm_setr_epi32(static_cast<int>(texRow[fu >> 16]), static_cast<int>(texRow[(fu + du) >> 16]),
                                                static_cast<int>(texRow[(fu + 2 * du) >> 16]),
                                                static_cast<int>(texRow[(fu + 3 * du) >> 16]));
-                    TexelsOver(row + x, t, plain, tint);
+                    LayTexels<M>(row + x, t, plain, tint);
                 }
             } else {
                 auto at = [&](int i) {
@@ -239,15 +329,42 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
                 };
                 for (; x + 3 <= xb; x += 4, fu += 4 * du, fv += 4 * dv) {
                     __m128i t = _mm_setr_epi32(at(0), at(1), at(2), at(3));
-                    TexelsOver(row + x, t, plain, tint);
+                    LayTexels<M>(row + x, t, plain, tint);
                 }
             }
             for (; x <= xb; ++x, fu += du, fv += dv) {
                 __m128i t = _mm_cvtsi32_si128(static_cast<int>(texels[(fv >> 16) * tw + (fu >> 16)]));
-                if (!plain) t = Tint4(t, tint);
-                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Over4(t, _mm_cvtsi32_si128(static_cast<int>(row[x])))));
+                __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[x]));
+                if constexpr (M == BlendMode::Alpha) {
+                    if (!plain) t = Tint4(t, tint);
+                    d = Over4(t, d);
+                } else {
+                    d = TexelsAdded(t, d, plain, tint);
+                }
+                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(d));
             }
             return;
+        }
+    }
+    if constexpr (M == BlendMode::Alpha && Textured && Uniform && Bilin) {
+        // Magnified art, mostly backdrops stretched over the whole screen.
+        // Coordinates below -0.5 would make the weights wrap; leave those to the loop below.
+        float n = static_cast<float>(xb - xa);
+        if (std::min(u, u + s.dudx * n) > -0.25f && std::min(v, v + s.dvdx * n) > -0.25f) {
+            const bool plain = white && ua == 255;
+            const __m128i tint = _mm_setr_epi16(static_cast<short>(ur), static_cast<short>(ug), static_cast<short>(ub),
+                                                static_cast<short>(ua), static_cast<short>(ur), static_cast<short>(ug),
+                                                static_cast<short>(ub), static_cast<short>(ua));
+            int x = xa;
+            if (s.dvdx == 0.0f) {
+                for (; x + 3 <= xb; x += 4)
+                    TexelsOver(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            } else {
+                for (; x + 3 <= xb; x += 4)
+                    TexelsOver(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+            }
+            xa = x;
+            if (xa > xb) return;
         }
     }
 #endif
@@ -339,7 +456,7 @@ bool OverBright(Color c) { return c.r > 1.001f || c.g > 1.001f || c.b > 1.001f; 
 }  // namespace
 
 // Everything about a queued triangle that does not depend on the rows being
-// drawn: worked out once per flush, then shared by every band it touches.
+// drawn: worked out once per flush, then shared by every strip it touches.
 struct SoftwareRenderer::Prepared {
     int y0 = 0, y1 = 0;    // rows [y0, y1); empty when y0 >= y1
     int bx0 = 0, bx1 = 0;  // columns [bx0, bx1) of the clipped bounding box
@@ -383,8 +500,23 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     Clear(clear);
 }
 
+void SoftwareRenderer::Present() {
+    if (!presenter_) return;
+    Flush();
+    presenter_(screen_.px.data(), {screen_.w, screen_.h});
+}
+
+void SoftwareRenderer::Resize(TextureSize size) {
+    Flush();
+    const int w = std::max(1, size.width), h = std::max(1, size.height);
+    if (w == screen_.w && h == screen_.h) return;
+    screen_.w = w;
+    screen_.h = h;
+    screen_.px.assign(static_cast<std::size_t>(w) * h, Pack(0, 0, 0, 255));
+}
+
 void SoftwareRenderer::Clear(Color c) {
-    // Queued as two copied triangles over the whole target, so the bands clear
+    // Queued as two copied triangles over the whole target, so the workers clear
     // their own rows instead of the calling thread filling the screen alone.
     Surface& s = Target();
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
@@ -562,7 +694,7 @@ void SoftwareRenderer::PushRenderTarget(TextureId target) {
 }
 
 void SoftwareRenderer::PopRenderTarget() {
-    // The target may be drawn from next, by any band: finish it first.
+    // The target may be drawn from next, by any worker: finish it first.
     Flush();
     if (frames_.size() > 1) frames_.pop_back();
 }
@@ -702,8 +834,10 @@ void SoftwareRenderer::Prepare(const Tri& tri, Prepared& out) {
     out.y1 = y1;
 }
 
-void SoftwareRenderer::RasterRows(const Prepared& p, int band, int bands) {
-    if (p.y0 >= p.y1) return;
+void SoftwareRenderer::RasterRows(const Prepared& p, int ya, int yb) {
+    ya = std::max(ya, p.y0);
+    yb = std::min(yb, p.y1);
+    if (ya >= yb) return;
     SpanState st = p.st;
     Surface& dst = *p.dst;
     const float* ea = p.ea;
@@ -711,56 +845,49 @@ void SoftwareRenderer::RasterRows(const Prepared& p, int band, int bands) {
     const float* ec = p.ec;
     // Columns beyond these are clamped anyway; keeps the float to int conversions in range.
     const float tLo = static_cast<float>(p.bx0 - 2), tHi = static_cast<float>(p.bx1 + 2);
-    // Rows are dealt out in blocks, round-robin: a busy strip of the screen is
-    // shared by every worker instead of landing on one.
-    int block = p.y0 / kBandRows;
-    block += ((band - block) % bands + bands) % bands;
-    for (; block * kBandRows < p.y1; block += bands) {
-        int ya = std::max(p.y0, block * kBandRows), yb = std::min(p.y1, (block + 1) * kBandRows);
-        for (int y = ya; y < yb; ++y) {
-            float py = y + 0.5f;
-            int xa = p.bx0, xb = p.bx1 - 1;
-            bool empty = false;
-            for (int i = 0; i < 3 && !empty; ++i) {
-                if (ea[i] > 0) {
-                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
-                    int xmin = p.inclusive[i] ? CeilInt(t) : FloorInt(t) + 1;
-                    xa = std::max(xa, xmin);
-                } else if (ea[i] < 0) {
-                    float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
-                    int xmax = p.inclusive[i] ? FloorInt(t) : CeilInt(t) - 1;
-                    xb = std::min(xb, xmax);
-                } else {
-                    float k = eb[i] * py + ec[i];
-                    if (!(k > 0 || (k == 0 && p.inclusive[i]))) empty = true;
-                }
+    for (int y = ya; y < yb; ++y) {
+        float py = y + 0.5f;
+        int xa = p.bx0, xb = p.bx1 - 1;
+        bool empty = false;
+        for (int i = 0; i < 3 && !empty; ++i) {
+            if (ea[i] > 0) {
+                float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                int xmin = p.inclusive[i] ? CeilInt(t) : FloorInt(t) + 1;
+                xa = std::max(xa, xmin);
+            } else if (ea[i] < 0) {
+                float t = std::clamp(p.slope[i] * py + p.intercept[i], tLo, tHi);
+                int xmax = p.inclusive[i] ? FloorInt(t) : CeilInt(t) - 1;
+                xb = std::min(xb, xmax);
+            } else {
+                float k = eb[i] * py + ec[i];
+                if (!(k > 0 || (k == 0 && p.inclusive[i]))) empty = true;
             }
-            if (empty || xa > xb) continue;
-            float dx = xa + 0.5f - p.ox, dy = py - p.oy;
-            if (!p.uniform) {
-                st.r = p.c0[0] + p.st.drdx * dx + p.dcdy[0] * dy;
-                st.g = p.c0[1] + p.st.dgdx * dx + p.dcdy[1] * dy;
-                st.b = p.c0[2] + p.st.dbdx * dx + p.dcdy[2] * dy;
-                st.a = p.c0[3] + p.st.dadx * dx + p.dcdy[3] * dy;
-            }
-            if (p.textured) {
-                st.u = p.u0 + p.st.dudx * dx + p.dudy * dy;
-                st.v = p.v0 + p.st.dvdx * dx + p.dvdy * dy;
-            }
-            p.span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
         }
+        if (empty || xa > xb) continue;
+        float dx = xa + 0.5f - p.ox, dy = py - p.oy;
+        if (!p.uniform) {
+            st.r = p.c0[0] + p.st.drdx * dx + p.dcdy[0] * dy;
+            st.g = p.c0[1] + p.st.dgdx * dx + p.dcdy[1] * dy;
+            st.b = p.c0[2] + p.st.dbdx * dx + p.dcdy[2] * dy;
+            st.a = p.c0[3] + p.st.dadx * dx + p.dcdy[3] * dy;
+        }
+        if (p.textured) {
+            st.u = p.u0 + p.st.dudx * dx + p.dudy * dy;
+            st.v = p.v0 + p.st.dvdx * dx + p.dvdy * dy;
+        }
+        p.span(&dst.px[static_cast<std::size_t>(y) * dst.w], xa, xb, st);
     }
 }
 
-// A few persistent workers that split each flush into horizontal bands of the
-// target. Every pixel belongs to one band and sees the triangles in the order
-// they were drawn, so the image is the same for any number of workers.
-class SoftwareRenderer::BandPool {
+// A few persistent workers that run one job together. Flush hands them strips
+// of the target: every pixel belongs to one strip and sees the triangles in the
+// order they were drawn, so the image is the same for any number of workers.
+class SoftwareRenderer::WorkerPool {
 public:
-    explicit BandPool(int workers) {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i + 1); });
+    explicit WorkerPool(int workers) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
     }
-    ~BandPool() {
+    ~WorkerPool() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
@@ -768,40 +895,43 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    int Bands() const { return static_cast<int>(threads_.size()) + 1; }
-    // Runs job(band) for every band, band 0 on the calling thread; returns when all are done.
+    // Runs job() on the calling thread and on every worker that wakes before
+    // it is over. The job must hand out its work piece by piece and return once
+    // all of it is taken: then only the pieces already taken are waited for,
+    // not a worker the system has not scheduled yet.
     template <class Job>
     void Run(const Job& fn) {
-        const std::function<void(int)> job = std::cref(fn);
+        const std::function<void()> job = std::cref(fn);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
-            pending_ = static_cast<int>(threads_.size());
             ++generation_;
         }
         wake_.notify_all();
-        job(0);
+        job();
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
         job_ = nullptr;
+        done_.wait(lock, [this] { return active_ == 0; });
     }
 
 private:
-    void Work(int band) {
+    void Work() {
         std::uint64_t seen = 0;
         while (true) {
-            const std::function<void(int)>* job;
+            const std::function<void()>* job;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
                 if (stop_) return;
                 seen = generation_;
                 job = job_;
+                if (!job) continue;  // woke after the job was over
+                ++active_;
             }
-            (*job)(band);
+            (*job)();
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                --pending_;
+                --active_;
             }
             done_.notify_one();
         }
@@ -810,9 +940,9 @@ private:
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* job_ = nullptr;
+    const std::function<void()>* job_ = nullptr;
     std::uint64_t generation_ = 0;
-    int pending_ = 0;
+    int active_ = 0;  // workers inside the current job
     bool stop_ = false;
 };
 
@@ -822,7 +952,7 @@ int WorkerCount() {
         int n = std::atoi(env);
         if (n >= 1) return std::min(n, 16) - 1;
     }
-    // Past a dozen bands the hand-offs cost more than the rows they share out.
+    // Past a dozen workers the hand-offs cost more than the rows they share out.
     unsigned hw = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(hw, 1u, 12u)) - 1;
 }
@@ -836,21 +966,34 @@ void SoftwareRenderer::Flush() {
     if (n < 64 || workers_ == 0) {
         for (std::size_t i = 0; i < n; ++i) {
             Prepare(tris_[i], prepared_[i]);
-            RasterRows(prepared_[i], 0, 1);
+            RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
         }
         tris_.clear();
         return;
     }
-    if (!pool_) pool_ = std::make_unique<BandPool>(workers_);
-    const int bands = pool_->Bands();
-    // Two passes: every worker prepares a share of the triangles, then every
-    // worker draws its rows of all of them, in the order they were queued.
-    pool_->Run([&](int band) {
-        std::size_t first = n * band / bands, last = n * (band + 1) / bands;
-        for (std::size_t i = first; i < last; ++i) Prepare(tris_[i], prepared_[i]);
+    if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+    // Two passes, each handing out work to whichever thread asks next: the
+    // triangles are prepared in batches, then the target is drawn in strips.
+    constexpr std::size_t kBatch = 128;
+    std::atomic<std::size_t> nextBatch{0};
+    pool_->Run([&] {
+        for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
+            for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i) Prepare(tris_[i], prepared_[i]);
     });
-    pool_->Run([&](int band) {
-        for (const Prepared& p : prepared_) RasterRows(p, band, bands);
+    int rows = 0;
+    for (const Prepared& p : prepared_)
+        if (p.y0 < p.y1) rows = std::max(rows, p.y1);
+    const int strips = (rows + kStripRows - 1) / kStripRows;
+    if (strips_.size() < static_cast<std::size_t>(strips)) strips_.resize(strips);
+    for (int s = 0; s < strips; ++s) strips_[s].clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Prepared& p = prepared_[i];
+        for (int s = p.y0 / kStripRows; s * kStripRows < p.y1; ++s) strips_[s].push_back(static_cast<std::uint32_t>(i));
+    }
+    std::atomic<int> nextStrip{0};
+    pool_->Run([&] {
+        for (int s; (s = nextStrip.fetch_add(1, std::memory_order_relaxed)) < strips;)
+            for (std::uint32_t i : strips_[s]) RasterRows(prepared_[i], s * kStripRows, (s + 1) * kStripRows);
     });
     tris_.clear();
 }
@@ -898,7 +1041,7 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
     stats_.vertices += static_cast<int>(vertices.size());
     bool glow = blend_ == BlendMode::Alpha &&
                 std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return OverBright(v.color); });
-    // Mips are built now, on this thread: the bands only ever read textures.
+    // Mips are built now, on this thread: the workers only ever read textures.
     // A render target is redrawn often and mostly shown at its own size: its
     // chain is only rebuilt when a draw would sample a smaller level.
     if (tex && tex->mipsDirty && (!tex->target || NeedsSmallerLevel(vertices, indices, tex->mips[0]))) BuildMips(*tex);

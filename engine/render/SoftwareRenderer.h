@@ -6,9 +6,11 @@
 // large and drawn small stays smooth; magnified textures are sampled
 // bilinearly. Triangles follow the top-left fill rule, so the translucent rims
 // of shapes never double-blend along shared edges. Draws are queued and run on
-// a few threads, each owning a band of rows (BRINDLECOVE_RENDER_THREADS=1
+// a few threads, which take strips of rows as they come free, so a thread
+// the system holds back does not hold up the frame (BRINDLECOVE_RENDER_THREADS=1
 // draws on the calling thread only).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +30,15 @@ public:
     TextureSize TargetSize() const override;
 
     void BeginFrame(Color clear) override;
-    void Present() override {}
+    // Hands the finished image to the presenter, if there is one.
+    void Present() override;
     void Clear(Color color) override;
+
+    // Where Present sends the image: a window that shows what this draws.
+    using Presenter = std::function<void(const std::uint32_t* rgba, TextureSize size)>;
+    void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    // A new output size; the image starts black.
+    void Resize(TextureSize size);
 
     TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, TextureOptions options = {}) override;
     bool UpdateTexture(TextureId texture, const std::uint8_t* rgba) override;
@@ -74,18 +83,18 @@ private:
         BlendMode mode;
         bool glow;  // the additive pass of an over-bright colour
     };
-    class BandPool;
+    class WorkerPool;
     struct Prepared;
-    // Rows per block when the workers share out a target.
-    static constexpr int kBandRows = 8;
+    // Rows per strip when the workers share out a target.
+    static constexpr int kStripRows = 8;
 
     // Queues the triangles; they are drawn at the next Flush.
     void Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
-    // Draws every queued triangle, split across the workers by bands of rows.
+    // Draws every queued triangle, split across the workers by strips of rows.
     void Flush();
     static void Prepare(const Tri& tri, Prepared& out);
-    // Draws the rows of `p` that belong to worker `band` of `bands`.
-    static void RasterRows(const Prepared& p, int band, int bands);
+    // Draws the rows [ya, yb) of `p`.
+    static void RasterRows(const Prepared& p, int ya, int yb);
     Surface& Target();
     ClipBox Clip() const;
     static void BuildMips(Texture& t);
@@ -99,7 +108,10 @@ private:
     std::vector<Tri> tris_;
     std::vector<Prepared> prepared_;
     int workers_;
-    std::unique_ptr<BandPool> pool_;
+    // For each strip, the queued triangles that reach it, in the order queued.
+    std::vector<std::vector<std::uint32_t>> strips_;
+    std::unique_ptr<WorkerPool> pool_;
+    Presenter presenter_;
 };
 
 }  // namespace engine

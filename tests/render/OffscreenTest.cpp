@@ -145,6 +145,44 @@ TEST_P(OffscreenTest, MaterialsSaturateTintAndGlow) {
     EXPECT_EQ(scene.blue->SharedMaterial(), nullptr);
 }
 
+// A two-texel ramp, black then white, stretched over 200 pixels: smooth
+// (blended "over" with its tint) or in two blocks (added onto the ground).
+TEST_P(OffscreenTest, StretchedArtIsBlendedSmoothlyOrAddedInBlocks) {
+    const std::uint8_t ramp[] = {0, 0, 0, 255, 255, 255, 255, 255};
+    const Color ground(0.2f, 0.2f, 0.2f, 1.0f);
+    struct Case {
+        const char* name;
+        TextureFilter filter;
+        BlendMode mode;
+        Color tint;
+        Color expected[3];  // at x = 60, 100 and 140
+    };
+    const Case cases[] = {
+        {"smooth", TextureFilter::Linear, BlendMode::Alpha, Color::White(),
+         {Color(0.105f, 0.105f, 0.105f), Color(0.505f, 0.505f, 0.505f), Color(0.905f, 0.905f, 0.905f)}},
+        {"smooth, tinted and half clear", TextureFilter::Linear, BlendMode::Alpha, Color(1.0f, 0.5f, 0.25f, 0.5f),
+         {Color(0.153f, 0.126f, 0.113f), Color(0.353f, 0.226f, 0.163f), Color(0.553f, 0.326f, 0.213f)}},
+        {"blocks added at half strength", TextureFilter::Nearest, BlendMode::Additive, Color(1.0f, 1.0f, 0.5f, 0.5f),
+         {Color(0.2f, 0.2f, 0.2f), Color(0.7f, 0.7f, 0.45f), Color(0.7f, 0.7f, 0.45f)}},
+    };
+    for (const Case& c : cases) {
+        TextureId t = renderer->CreateTexture(2, 1, ramp, {c.filter});
+        renderer->BeginFrame(ground);
+        renderer->SetBlendMode(c.mode);
+        TextureDraw d;
+        d.texture = t;
+        d.position = {100, 20};
+        d.size = {200, 20};
+        d.tint = c.tint;
+        renderer->DrawTexture(d);
+        renderer->SetBlendMode(BlendMode::Alpha);
+        ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+        const float xs[] = {60, 100, 140};
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At({xs[i], 20}), c.expected[i])) << c.name << " at x = " << xs[i];
+        renderer->DestroyTexture(t);
+    }
+}
+
 TEST_P(OffscreenTest, RenderTargetsClipsAndVignette) {
     TextureId target = renderer->CreateRenderTarget(40, 40);
     ASSERT_NE(target, kNoTexture);

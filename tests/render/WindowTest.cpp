@@ -1,7 +1,8 @@
 // The window backend on a private virtual display: whatever size or mode is
-// asked for, and whether the windowing system grants it or not, the game
-// draws to the size the window really has and a click lands where the button
-// is drawn. Skipped when no virtual display can be started.
+// asked for, whether the windowing system grants it or not, and whatever size
+// it imposes of its own accord, the game draws to the size the window really
+// has and a click lands where the button is drawn. Skipped when no virtual
+// display can be started.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/OutsideResize.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -117,24 +119,37 @@ protected:
 };
 
 TEST_F(WindowBackendTest, DrawingAndThePointerFollowTheSizeTheWindowReallyHas) {
+    // `asked`: what the game asks through Screen (none: width 0); `imposed`:
+    // the size the window system then gives the window instead (none: 0).
     struct Change {
         const char* name;
         int width, height;
         FullScreenMode mode;
+        WindowPoints imposed;
     } changes[] = {
-        {"windowed 1600x900", 1600, 900, FullScreenMode::Windowed},
-        {"full-screen window", 1920, 1080, FullScreenMode::FullScreenWindow},
-        {"back to windowed 1280x720", 1280, 720, FullScreenMode::Windowed},
-        {"exclusive full screen 1280x720", 1280, 720, FullScreenMode::ExclusiveFullScreen},
-        {"windowed 960x540", 960, 540, FullScreenMode::Windowed},
-        {"windowed larger than the screen", 2560, 1440, FullScreenMode::Windowed},
+        {"windowed 1600x900", 1600, 900, FullScreenMode::Windowed, {}},
+        {"full-screen window", 1920, 1080, FullScreenMode::FullScreenWindow, {}},
+        {"back to windowed 1280x720", 1280, 720, FullScreenMode::Windowed, {}},
+        {"exclusive full screen 1280x720", 1280, 720, FullScreenMode::ExclusiveFullScreen, {}},
+        {"windowed 960x540", 960, 540, FullScreenMode::Windowed, {}},
+        {"windowed larger than the screen", 2560, 1440, FullScreenMode::Windowed, {}},
+        {"windowed 1600x900, given 1366x768 instead", 1600, 900, FullScreenMode::Windowed, {1366, 768}},
+        {"full-screen window, given 1100x700 instead", 1920, 1080, FullScreenMode::FullScreenWindow, {1100, 700}},
+        {"resized by the window system alone", 0, 0, FullScreenMode::Windowed, {1024, 600}},
     };
     RunFor(0.3);
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
-        Screen::SetResolution(c.width, c.height, c.mode);
+        if (c.width > 0) Screen::SetResolution(c.width, c.height, c.mode);
+        if (c.imposed.width > 0) {
+            RunFor(0.1);
+            if (!ResizeFromOutside(window_->Native(), c.imposed.width, c.imposed.height)) continue;
+        }
         RunFor(0.6);
         WindowPoints real = NativeWindowSize(window_->Native());
+        if (c.imposed.width > 0) {
+            EXPECT_EQ(real, c.imposed);
+        }
         TextureSize drawn = Renderer::Instance().OutputSize();
         EXPECT_EQ(drawn.width, real.width);
         EXPECT_EQ(drawn.height, real.height);
