@@ -27,15 +27,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The whole game as `brindlecove --backend null --frames 1` runs it, on a
-// first-run data folder: the engine, the persistent managers, the title's
-// first frame and the shut-down that saves. Only the process start is missing.
-void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / "brindlecove-bench-headless";
+// Runs the game to its first title frame and shut-down on `backend`, in a
+// fresh data folder for each iteration.
+void RunToFirstFrame(benchmark::State& state, const char* backend, const char* folder) {
+    auto dir = std::filesystem::temp_directory_path() / folder;
     for (auto _ : state) {
         std::filesystem::create_directories(dir);
         brindlecove::GameOptions o;
-        o.backend = "null";
+        o.backend = backend;
         o.scene = brindlecove::kMainMenuScene;
         o.frames = 1;
         o.dataDir = dir.string();
@@ -45,6 +44,11 @@ void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// The whole game as `brindlecove --backend null --frames 1` runs it, on a
+// first-run data folder: the engine, the persistent managers, the title's
+// first frame and the shut-down that saves. Only the process start is missing.
+void BM_HeadlessStartupToFirstFrame(benchmark::State& state) { RunToFirstFrame(state, "null", "brindlecove-bench-headless"); }
 BENCHMARK(BM_HeadlessStartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The whole game as the executable runs it with the window backend, from
@@ -58,19 +62,7 @@ void BM_WindowStartupToFirstFrame(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run -a");
         return;
     }
-    auto dir = std::filesystem::temp_directory_path() / "brindlecove-bench-window";
-    for (auto _ : state) {
-        std::filesystem::create_directories(dir);
-        brindlecove::GameOptions o;
-        o.backend = "window";
-        o.scene = brindlecove::kMainMenuScene;
-        o.frames = 1;
-        o.dataDir = dir.string();
-        benchmark::DoNotOptimize(brindlecove::RunGame(o));
-        state.PauseTiming();
-        std::filesystem::remove_all(dir);
-        state.ResumeTiming();
-    }
+    RunToFirstFrame(state, "window", "brindlecove-bench-window");
 }
 BENCHMARK(BM_WindowStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -55,7 +55,7 @@ private:
         brindlecove::EnsurePersistentManagers();
         engine::World::Instance().CreateObject("PlayerStats")->AddComponent<PlayerStats>();
         engine_->StepFrames(2);
-        std::atexit([] { Get().Clean(); });
+        std::atexit([] { Instance().Clean(); });
     }
     void Clean() {
         engine_.reset();
