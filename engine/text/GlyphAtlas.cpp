@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/app/HostServices.h"
@@ -74,10 +75,16 @@ std::vector<std::string> GlyphAtlas::CandidatePaths(FontFace face) const {
     return out;
 }
 
+void GlyphAtlas::FreeBytes::operator()(std::uint8_t* p) const { std::free(p); }
+
+std::uint8_t* GlyphAtlas::Pixels() {
+    if (!pixels_) pixels_.reset(static_cast<std::uint8_t*>(std::calloc(kBytes, 1)));
+    return pixels_.get();
+}
+
 void GlyphAtlas::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    pixels_.assign(static_cast<std::size_t>(kSize) * kSize * 4, 0);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("[Text] SDL_ttf could not start (") + TTF_GetError() +
                    "); text is measured with a fixed-width stand-in");
@@ -213,7 +220,7 @@ bool GlyphAtlas::Pack(int w, int h, int& x, int& y) {
 void GlyphAtlas::Clear() {
     glyphs_.clear();
     blanks_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    if (pixels_) std::memset(pixels_.get(), 0, kBytes);
     shelfX_ = shelfY_ = kPadding;
     shelfH_ = 0;
     ++generation_;
@@ -281,9 +288,10 @@ const AtlasGlyph* GlyphAtlas::Glyph(char32_t cp, FontFace face, float pixelSize)
             Clear();
             Pack(w, h, ax, ay);
         }
+        std::uint8_t* pixels = Pixels();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                std::uint8_t* p = &pixels_[(static_cast<std::size_t>(ay + y) * kSize + (ax + x)) * 4];
+                std::uint8_t* p = &pixels[(static_cast<std::size_t>(ay + y) * kSize + (ax + x)) * 4];
                 p[0] = p[1] = p[2] = 255;
                 p[3] = alphaAt(x0 + x, y0 + y);
             }
@@ -307,14 +315,14 @@ TextureId GlyphAtlas::Texture(Renderer& renderer) {
     bool fresh = renderer.Serial() != rendererSerial_ || !renderer.HasTexture(texture_);
     if (fresh) {
         rendererSerial_ = renderer.Serial();
-        texture_ = renderer.CreateTexture(kSize, kSize, pixels_.data(), TextureOptions{TextureFilter::Linear});
+        texture_ = renderer.CreateTexture(kSize, kSize, Pixels(), TextureOptions{TextureFilter::Linear});
         dirtyTop_ = kSize;
         dirtyBottom_ = 0;
         return texture_;
     }
     if (dirtyBottom_ > dirtyTop_) {
         renderer.UpdateTextureRegion(texture_, 0, dirtyTop_, kSize, dirtyBottom_ - dirtyTop_,
-                                     &pixels_[static_cast<std::size_t>(dirtyTop_) * kSize * 4]);
+                                     Pixels() + static_cast<std::size_t>(dirtyTop_) * kSize * 4);
         dirtyTop_ = kSize;
         dirtyBottom_ = 0;
     }

@@ -102,7 +102,15 @@ private:
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
     std::unordered_map<std::uint64_t, bool> blanks_;  // rasterised to nothing
 
-    std::vector<std::uint8_t> pixels_;  // kSize * kSize RGBA
+    struct FreeBytes {
+        void operator()(std::uint8_t* p) const;
+    };
+    static constexpr std::size_t kBytes = static_cast<std::size_t>(kSize) * kSize * 4;
+    // kSize * kSize RGBA, made when the first glyph is rasterised or the
+    // texture is first made: measuring text (all a headless run does) never
+    // pays for the 16 MB page.
+    std::unique_ptr<std::uint8_t[], FreeBytes> pixels_;
+    std::uint8_t* Pixels();
     int shelfX_ = kPadding, shelfY_ = kPadding, shelfH_ = 0;
     int generation_ = 0;
     // Rows [dirtyTop_, dirtyBottom_) changed since the last upload.
