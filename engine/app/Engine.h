@@ -26,6 +26,8 @@
 //     past its engine never resolves in the next one (so SingleInstance<T>'s
 //     registration, a handle, is empty again in a new engine)
 //   one detached set of host services, for code that runs with no engine
+//   the opened font files: each engine's glyph atlas keeps its own glyphs and
+//     metrics, but a font file is read once per process
 //
 // Frame order (Step): fixed-step clock advance -> time -> input -> locale
 // initialisation (its first frame) -> pending Start calls -> the pointer phase (widget and world

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "engine/app/HostServices.h"
 #include "engine/log/Log.h"
@@ -82,6 +84,27 @@ std::uint8_t* GlyphAtlas::Pixels() {
     return pixels_.get();
 }
 
+std::shared_ptr<GlyphAtlas::Face> GlyphAtlas::OpenFace(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<Face>, std::less<>> open;
+    std::lock_guard lock(mutex);
+    if (auto it = open.find(path); it != open.end()) return it->second;
+    auto f = std::make_shared<Face>();
+    f->metric = TTF_OpenFont(path.c_str(), kMetricSize);
+    f->raster = TTF_OpenFont(path.c_str(), 32);
+    if (!f->metric || !f->raster) return nullptr;
+    f->rasterSize = 32;
+    TTF_SetFontHinting(f->metric, TTF_HINTING_NONE);
+    TTF_SetFontKerning(f->metric, 1);
+    TTF_SetFontHinting(f->raster, TTF_HINTING_LIGHT);
+    float em = static_cast<float>(kMetricSize);
+    f->metrics.ascent = TTF_FontAscent(f->metric) / em;
+    f->metrics.descent = -TTF_FontDescent(f->metric) / em;
+    f->metrics.lineHeight = TTF_FontLineSkip(f->metric) / em;
+    open.emplace(path, f);
+    return f;
+}
+
 void GlyphAtlas::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
@@ -117,37 +140,18 @@ void GlyphAtlas::EnsureLoaded() {
             }
             continue;
         }
-        auto f = std::make_unique<Face>();
-        f->metric = TTF_OpenFont(found.c_str(), kMetricSize);
-        f->raster = TTF_OpenFont(found.c_str(), 32);
-        if (!f->metric || !f->raster) {
+        std::shared_ptr<Face> f = OpenFace(found);
+        if (!f) {
             Log::Error("[Text] cannot open font " + found + ": " + TTF_GetError());
             if (face == FontFace::Regular) return;
             continue;
         }
-        f->rasterSize = 32;
-        TTF_SetFontHinting(f->metric, TTF_HINTING_NONE);
-        TTF_SetFontKerning(f->metric, 1);
-        TTF_SetFontHinting(f->raster, TTF_HINTING_LIGHT);
-        float em = static_cast<float>(kMetricSize);
-        f->metrics.ascent = TTF_FontAscent(f->metric) / em;
-        f->metrics.descent = -TTF_FontDescent(f->metric) / em;
-        f->metrics.lineHeight = TTF_FontLineSkip(f->metric) / em;
         faces_[i] = std::move(f);
     }
     for (int i = 1; i < kFontFaceCount; ++i)
         if (!faces_[i] && faces_[0]) {
-            // Share the regular face's files by opening it again for this style.
-            for (const auto& path : CandidatePaths(FontFace::Regular))
-                if (std::error_code ec; std::filesystem::exists(path, ec)) {
-                    auto f = std::make_unique<Face>();
-                    f->metric = TTF_OpenFont(path.c_str(), kMetricSize);
-                    f->raster = TTF_OpenFont(path.c_str(), 32);
-                    f->rasterSize = 32;
-                    f->metrics = faces_[0]->metrics;
-                    if (f->metric && f->raster) faces_[i] = std::move(f);
-                    break;
-                }
+            // A style that could not be opened uses the regular face.
+            faces_[i] = faces_[0];
         }
     hasFont_ = faces_[0] != nullptr;
 }

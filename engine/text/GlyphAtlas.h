@@ -88,6 +88,9 @@ private:
     static constexpr int kPadding = 2;
 
     struct Face;
+    // A font file opened once per process and kept for its life (see the
+    // list in Engine.h); null when it cannot be opened.
+    static std::shared_ptr<Face> OpenFace(const std::string& path);
     void EnsureLoaded();
     bool Pack(int w, int h, int& x, int& y);
     void Clear();
@@ -95,7 +98,7 @@ private:
     std::vector<std::string> fontDirs_;
     bool loaded_ = false;
     bool hasFont_ = false;
-    std::unique_ptr<Face> faces_[kFontFaceCount];
+    std::shared_ptr<Face> faces_[kFontFaceCount];
     FaceMetrics fallbackMetrics_;
     std::unordered_map<std::uint64_t, float> advances_;
     std::unordered_map<std::uint64_t, float> kerning_;
