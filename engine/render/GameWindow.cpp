@@ -397,11 +397,19 @@ void GameWindow::SetResolution(int width, int height, FullScreenMode mode) {
         int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
         if (SDL_GetClosestDisplayMode(index, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
     }
-    if (SDL_SetWindowFullscreen(window_, WindowFlags(mode)) != 0)
+    // A change that changes nothing is skipped: SDL waits for the window
+    // system to answer each one, and no answer comes for a no-op.
+    constexpr std::uint32_t kFullScreenFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if ((SDL_GetWindowFlags(window_) & kFullScreenFlags) != WindowFlags(mode) &&
+        SDL_SetWindowFullscreen(window_, WindowFlags(mode)) != 0)
         Log::Warning(std::string("[Window] cannot change the window mode: ") + SDL_GetError());
     if (mode == FullScreenMode::Windowed) {
-        SDL_SetWindowSize(window_, width, height);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w != width || h != height) {
+            SDL_SetWindowSize(window_, width, height);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
     }
     mode_ = mode;
     WatchSize();
