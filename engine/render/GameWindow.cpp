@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -86,6 +87,19 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether the machine has a graphics device OpenGL could draw with. Without
+// one (a server or a virtual display) OpenGL would run on a software
+// rasteriser, so the window skips it: making its context and copying each
+// frame through it cost more than the game's own rasteriser and a plain
+// window surface.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidiactl", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
 bool VSyncFlag(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -118,8 +132,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     w->vsync_ = Display::VSync();
-    std::uint32_t rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    if (!HasGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        std::uint32_t rflags =
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    }
     if (!w->sdlRenderer_) {
         Log::Warning(std::string("[Window] no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
