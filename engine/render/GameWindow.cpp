@@ -313,7 +313,9 @@ void GameWindow::KeepSizeInStep() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (real.width <= 0 || real.height <= 0) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // A full-screen window covered by hand (no window manager) has no SDL flag.
+    const bool sdlFull = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool full = sdlFull || mode_ == FullScreenMode::FullScreenWindow;
     // SDL's record can match a full screen the window system resized (it sent
     // an event), so a full screen is also judged by whether it covers the display.
     SDL_DisplayMode d{};
@@ -329,7 +331,8 @@ void GameWindow::KeepSizeInStep() {
                                  real.width, real.height, w, h, real.width, real.height));
     // A full screen that was never granted becomes the window it really is.
     if (full) {
-        SDL_SetWindowFullscreen(window_, 0);
+        if (sdlFull) SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         mode_ = FullScreenMode::Windowed;
     }
     SDL_SetWindowSize(window_, real.width, real.height);
@@ -417,13 +420,27 @@ void GameWindow::SetResolution(int width, int height, FullScreenMode mode) {
         int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
         if (SDL_GetClosestDisplayMode(index, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
     }
+    // With no window manager nothing answers a full-screen request (SDL waits
+    // for the answer, and again when it leaves full screen at exit): a
+    // full-screen window is then a borderless window over the whole display,
+    // which the display applies at once.
+    const bool coverByHand = mode == FullScreenMode::FullScreenWindow && !HasWindowManager(window_);
+    const FullScreenMode sdlMode = coverByHand ? FullScreenMode::Windowed : mode;
     // A change that changes nothing is skipped: SDL waits for the window
     // system to answer each one, and no answer comes for a no-op.
     constexpr std::uint32_t kFullScreenFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if ((SDL_GetWindowFlags(window_) & kFullScreenFlags) != WindowFlags(mode) &&
-        SDL_SetWindowFullscreen(window_, WindowFlags(mode)) != 0)
+    if ((SDL_GetWindowFlags(window_) & kFullScreenFlags) != WindowFlags(sdlMode) &&
+        SDL_SetWindowFullscreen(window_, WindowFlags(sdlMode)) != 0)
         Log::Warning(std::string("[Window] cannot change the window mode: ") + SDL_GetError());
-    if (mode == FullScreenMode::Windowed) {
+    const bool bordered = (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
+    if (bordered == coverByHand) SDL_SetWindowBordered(window_, coverByHand ? SDL_FALSE : SDL_TRUE);
+    if (coverByHand) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+    } else if (mode == FullScreenMode::Windowed) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         if (w != width || h != height) {

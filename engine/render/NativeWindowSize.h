@@ -17,4 +17,9 @@ struct WindowPoints {
 // cannot be asked (Wayland, where SDL's record follows the compositor).
 WindowPoints NativeWindowSize(SDL_Window* window);
 
+// False when the window runs on an X display with no window manager (a bare
+// virtual display): nothing there answers a full-screen request, and SDL
+// waits for the answer each time. True wherever it cannot be asked.
+bool HasWindowManager(SDL_Window* window);
+
 }  // namespace engine
