@@ -25,11 +25,12 @@ void RegisterScenes(engine::SceneManager& scenes) {
     WireGameHooks();
     // The content templates that scene objects instantiate at run time.
     WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
+    // Sprites find their art by id (SetArt) and texts name rarity colours as
+    // scenes are built; the art cache and text palette are this engine's.
+    GameArt::Install(engine::Engine::Instance().Art());
+    RarityPalette::InstallTextColors(engine::Engine::Instance().TextColors());
     auto withManagers = [](void (*build)(engine::Scene&)) {
         return [build](engine::Scene& scene) {
-            // Sprites find their art by id (SetArt) and texts name rarity colours as the scene is built.
-            GameArt::Install(engine::Engine::Instance().Art());
-            RarityPalette::InstallTextColors(engine::Engine::Instance().TextColors());
             EnsurePersistentManagers();
             build(scene);
         };

@@ -13,21 +13,17 @@ void NotificationManager::ShowNotification(const std::string& text, engine::Vec2
     if (!IsProcessing()) processing_ = StartRoutine(ProcessQueue());
 }
 
-bool NotificationManager::IsProcessing() const {
-    // A queue routine stopped from outside (the object switched off, its
-    // routines stopped) never clears the flag itself.
-    return isProcessing_ && engine::Engine::Instance().Routines().IsRunning(processing_);
-}
+// Asked of the scheduler, so a queue routine stopped from outside (the object
+// switched off, its routines stopped) does not count as running.
+bool NotificationManager::IsProcessing() const { return engine::Engine::Instance().Routines().IsRunning(processing_); }
 
 engine::Routine NotificationManager::ProcessQueue() {
-    isProcessing_ = true;
     while (!queue_.empty()) {
         NotificationRequest request = std::move(queue_.front());
         queue_.pop_front();
         CreatePopup(request);
         co_await engine::WaitSeconds(staggerDelay);
     }
-    isProcessing_ = false;
 }
 
 void NotificationManager::CreatePopup(const NotificationRequest& request) {

@@ -43,6 +43,5 @@ private:
     void CreatePopup(const NotificationRequest& request);
 
     std::deque<NotificationRequest> queue_;
-    bool isProcessing_ = false;
     engine::RoutineHandle processing_;
 };

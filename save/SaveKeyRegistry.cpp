@@ -155,7 +155,7 @@ Keys AchievementKeys() {
 Keys DayCutsceneKeys() {
     return FromManager<CutsceneManager>([](CutsceneManager& cutscenes, std::vector<std::string>& keys) {
         for (const DayCutsceneEntry& entry : cutscenes.dayCutscenes)
-            keys.push_back("CutsceneSeen_Day_Day_" + std::to_string(entry.dayNumber));
+            keys.push_back(CutsceneManager::DaySeenKey(entry.dayNumber));
     });
 }
 

@@ -137,11 +137,7 @@ void AnalyticsLogger::TriggerStatusSnapshot() {
     GameManager* gm = GameManager::Instance();
     PlayerStats* stats = PlayerStats::Instance();
     if (gm && stats) {
-        double sum = 0.0;
-        for (const ZoneData* zone : gm->allZones)
-            if (zone) sum += static_cast<double>(zone->GetCurrentPassiveIncome());
-        moneyPerSec = sum * static_cast<double>(stats->PassiveIncomeMultiplier()) +
-                      static_cast<double>(stats->PassiveIncomeAdditive());
+        moneyPerSec = gm->GetPassiveIncomePerSecond();
         clickDamage = static_cast<double>(stats->ReelInClickPower());
         if (gm->currentZone) {
             zoneLevel = gm->currentZone->currentLevel;

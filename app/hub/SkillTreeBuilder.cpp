@@ -181,6 +181,7 @@ GameObject* CreateSkillNode(GameObject* parent, const Skill& skill, float x, flo
     node->shineEffect = engine::Ref<engine::RectTransform>(shine->rectTransform());
     node->tierText = engine::Ref<engine::Label>(tier);
     node->frameShadow = engine::Ref<engine::Shadow>(shadow);
+    node->maxedCanvasGroup = engine::Ref<engine::CanvasGroup>(maxedGroup);
     node->hoverScaleAmount = 1.08f;
     OnClick(button, [node] { node->OnSkillNodeClicked(); });
     go->SetActive(true);

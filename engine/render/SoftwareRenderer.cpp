@@ -507,9 +507,11 @@ void SoftwareRenderer::Present() {
 }
 
 void SoftwareRenderer::Resize(TextureSize size) {
-    Flush();
+    // Called every frame by the window: the same size changes nothing, and
+    // what is queued is flushed by the next present.
     const int w = std::max(1, size.width), h = std::max(1, size.height);
     if (w == screen_.w && h == screen_.h) return;
+    Flush();
     screen_.w = w;
     screen_.h = h;
     screen_.px.assign(static_cast<std::size_t>(w) * h, Pack(0, 0, 0, 255));

@@ -100,7 +100,6 @@ public:
 
     // Widgets (engine/ui/WidgetTweens.cpp).
     static Tween AnchorMove(RectTransform* rt, Vec2 to, float duration);
-    static Tween AnchorMoveX(RectTransform* rt, float to, float duration);
     static Tween AnchorMoveY(RectTransform* rt, float to, float duration);
     static Tween SizeDelta(RectTransform* rt, Vec2 to, float duration);
     static Tween Scale(RectTransform* rt, float to, float duration);

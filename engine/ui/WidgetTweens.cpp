@@ -19,14 +19,6 @@ Tween Tweens::AnchorMove(RectTransform* rt, Vec2 to, float duration) {
         .SetLink(rt->Handle());
 }
 
-Tween Tweens::AnchorMoveX(RectTransform* rt, float to, float duration) {
-    if (!rt) return Dead();
-    return To([rt] { return rt->AnchoredPosition().x; },
-               [rt](float x) { rt->SetAnchoredPosition({x, rt->AnchoredPosition().y}); }, to, duration)
-        .SetTarget(rt->gameObject())
-        .SetLink(rt->Handle());
-}
-
 Tween Tweens::AnchorMoveY(RectTransform* rt, float to, float duration) {
     if (!rt) return Dead();
     return To([rt] { return rt->AnchoredPosition().y; },
