@@ -288,12 +288,9 @@ void PreferencesStore::ReportUnusable(std::string_view tag, std::string_view key
 }
 
 std::string PreferencesStore::KeepOriginalAside() {
-    if (!keptAside_.empty() || !hasLoadedText_) return keptAside_;
+    if (!keptAside_.empty() || loadedText_.empty()) return keptAside_;
     keptAside_ = SetAside(Aside::CopyLoadedText);
-    if (!keptAside_.empty()) {
-        hasLoadedText_ = false;
-        std::string().swap(loadedText_);
-    }
+    if (!keptAside_.empty()) std::string().swap(loadedText_);
     return keptAside_;
 }
 
@@ -487,7 +484,6 @@ void PreferencesStore::Load() {
     }
 
     loadedText_ = std::move(text);
-    hasLoadedText_ = true;
     if (skipped > 0) {
         std::string aside = KeepOriginalAside();
         Log::Warning(fmt::format("[Prefs] {}: skipped {} malformed entr{}, kept the rest{}", path_, skipped,

@@ -123,7 +123,6 @@ private:
     int failedSaves_ = 0;
     // The file's bytes as loaded, until they are kept aside; and where they went.
     std::string loadedText_;
-    bool hasLoadedText_ = false;
     std::string keptAside_;
     // Keys already reported by ReportUnusable; writing a key forgets it.
     std::set<std::string, std::less<>> reported_;

@@ -100,6 +100,12 @@ bool HasGraphicsDevice() {
     return false;
 }
 
+// SDL's software renderer, its window surface kept off OpenGL too.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
 bool VSyncFlag(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -133,16 +139,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     }
     w->vsync_ = Display::VSync();
     if (!HasGraphicsDevice()) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        w->sdlRenderer_ = CreateSoftwareRenderer(w->window_);
     } else {
         std::uint32_t rflags =
             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
-    }
-    if (!w->sdlRenderer_) {
-        Log::Warning(std::string("[Window] no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!w->sdlRenderer_) {
+            Log::Warning(std::string("[Window] no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+            w->sdlRenderer_ = CreateSoftwareRenderer(w->window_);
+        }
     }
     if (!w->sdlRenderer_) {
         Log::Warning(std::string("[Window] cannot create a renderer: ") + SDL_GetError());
@@ -155,12 +160,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options) {
     if (DrawsInSoftware(w->sdlRenderer_)) {
         // OpenGL on a software rasteriser runs every frame's copy through its
         // shader pipeline; SDL's software renderer hands the image to the
-        // window system directly (its window surface asked not to go through
-        // OpenGL either).
+        // window system directly.
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (SDL_Renderer* soft = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {
+            if (SDL_Renderer* soft = CreateSoftwareRenderer(w->window_)) {
                 w->renderer_.reset();
                 SDL_DestroyRenderer(w->sdlRenderer_);
                 w->sdlRenderer_ = soft;
