@@ -7,6 +7,7 @@
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/fishing/HudKit.h"
 #include "app/fishing/ZoneSceneries.h"
 #include "core/CurrencyFormatter.h"
 #include "core/Fish.h"
@@ -250,17 +251,6 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const ZonePalette& pale
 }
 
 // ---------------------------------------------------------------- HUD
-
-// The kit's label with the HUD's own, slightly softer rim.
-engine::Label* HudLabel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, const std::string& text,
-                        float fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Label* label = kit::Label(name, parent, at, size, text, fontSize, color, alignment);
-    kit::Outline(label, 2.0f, Color(0.05f, 0.08f, 0.15f, 0.7f));
-    return label;
-}
-
-// The HUD's cards are a little less rounded than the menus'.
-constexpr float kHudRadius = 18.0f;
 
 using kit::Anchor;
 using kit::Fill;
