@@ -9,6 +9,7 @@
 #include "engine/object/World.h"
 #include "fishing/FishHabitat.h"
 #include "fishing/FishTrackerHUD.h"
+#include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/OutlineConfig.h"
 #include "fishing/Tile.h"
@@ -70,6 +71,8 @@ TEST_F(HabitatTest, TheTrackerOddsAndSymbolsFollowTheHabitats) {
     ZoneData zone;
     for (Fish* f : {&trout, &perch, &carp, &bream}) zone.possibleCatches.push_back({f, 1.0f});
     game->currentZone = &zone;
+    // The tracker reads the catch roll's habitats: those the fishing manager holds.
+    engine::World::Instance().CreateObject("Fishing")->AddComponent<FishingManager>();
     auto* tracker = engine::World::Instance().CreateObject("Tracker")->AddComponent<FishTrackerHUD>();
 
     auto plain = tracker->CalculateOdds({0, 0}, true);
