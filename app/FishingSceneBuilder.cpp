@@ -498,7 +498,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
                                        38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
-    BuildTracker(hud);
+    BuildTracker(hud, zone ? static_cast<int>(zone->possibleCatches.size()) : 0);
     BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);
     ReelInMinigame* reel = BuildReelPanel(hud, managers);
     BuildAlert(hud, managers);

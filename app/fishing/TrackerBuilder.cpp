@@ -1,5 +1,7 @@
 #include "app/fishing/TrackerBuilder.h"
 
+#include <algorithm>
+
 #include "app/fishing/HudKit.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
@@ -18,10 +20,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The panel fits between the gold card (its bottom 104 units down) and the
-// top of the reel-in panel (379 units down), which shows while it does.
-constexpr Vec2 kPanelSize{330, 258};
+// The panel hangs under the gold card (its bottom 104 units down); six rows
+// still end above the reel-in panel (379 units down), which shows while it does.
+constexpr float kPanelWidth = 330;
 constexpr float kPanelTop = -114;
+constexpr float kHeaderHeight = 56;
+constexpr float kBottomPadding = 10;
 constexpr float kInnerWidth = 306;
 constexpr float kRowHeight = 30;
 constexpr float kRowSpacing = 1.5f;
@@ -50,8 +54,11 @@ engine::Prefab RowTemplate() {
 
 }  // namespace
 
-FishTrackerHUD* BuildTracker(GameObject* hud) {
-    engine::Image* panel = kit::Panel("FishTrackerPanel", hud, {-190, kPanelTop - kPanelSize.y * 0.5f}, kPanelSize,
+FishTrackerHUD* BuildTracker(GameObject* hud, int speciesCount) {
+    const int rows = std::clamp(speciesCount, 1, kTrackerMaxRows);
+    const float listHeight = static_cast<float>(rows) * kRowHeight + static_cast<float>(rows - 1) * kRowSpacing;
+    const Vec2 panelSize{kPanelWidth, kHeaderHeight + listHeight + kBottomPadding};
+    engine::Image* panel = kit::Panel("FishTrackerPanel", hud, {-190, kPanelTop - panelSize.y * 0.5f}, panelSize,
                                       kit::kPanel.WithAlpha(0.85f), kHudRadius);
     kit::Anchor(panel->rectTransform(), {1.0f, 1.0f});
     panel->raycastTarget = false;
@@ -59,7 +66,7 @@ FishTrackerHUD* BuildTracker(GameObject* hud) {
     p->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     auto* tracker = p->AddComponent<FishTrackerHUD>();
 
-    const float top = kPanelSize.y * 0.5f;
+    const float top = panelSize.y * 0.5f;
     engine::Label* title = HudLabel("Title", p, {-38, top - 22}, {230, 32}, kit::Text("#ui.hud.tracker.title", "Fish tracker"),
                                     24, kit::kGold, engine::TextAnchor::MiddleLeft);
     title->bold = true;
@@ -77,8 +84,7 @@ FishTrackerHUD* BuildTracker(GameObject* hud) {
     scan->SetFillAmount(0.0f);
     tracker->scanningBarImage = engine::Ref<engine::Image>(scan);
 
-    const float listTop = top - 56;
-    const float listHeight = 6 * kRowHeight + 5 * kRowSpacing;
+    const float listTop = top - kHeaderHeight;
     engine::RectTransform* list = kit::Rect("List", p, {0, listTop - listHeight * 0.5f}, {kInnerWidth, listHeight});
     kit::ColumnLayout(list->gameObject(), kRowSpacing, engine::TextAnchor::UpperCenter);
     tracker->listContainer = engine::Ref<GameObject>(list->gameObject());

@@ -2,10 +2,12 @@
 // hovered tile at each tier, that its odds are the catch roll's, its pulse
 // and freezes; and the tiles' own hover rules and decoration.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/fishing/TrackerBuilder.h"
 #include "core/CaughtFish.h"
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
@@ -17,6 +19,9 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/time/Time.h"
@@ -51,8 +56,8 @@ protected:
         FishingSceneTest::TearDown();
     }
 
-    void Open() {
-        OpenFishing();
+    void Open(const std::string& zoneName = "Starter Pond") {
+        OpenFishing(zoneName);
         tracker = engine::World::Instance().FindObjectOfType<FishTrackerHUD>();
         ASSERT_NE(tracker, nullptr);
         zone = GameManager::Instance()->currentZone;
@@ -107,8 +112,9 @@ protected:
     FishTrackerRow* RowOf(const Fish* species) const {
         for (FishTrackerRow* row : tracker->Rows())
             if (row->fishText->Text().rfind(species->LocalizedName(), 0) == 0 ||
-                row->fishText->Text().find(">" + species->LocalizedName() + "<") != std::string::npos)
+                row->fishText->Text().find(">" + species->LocalizedName() + "<") != std::string::npos) {
                 return row;
+            }
         return nullptr;
     }
     float PanelAlpha() const { return tracker->PanelGroup()->Alpha(); }
@@ -333,6 +339,58 @@ TEST_F(FishTrackerTest, AfterForceHideTheNextHoverFadesInOnceTheFadeOutEnds) {
     EXPECT_EQ(lowest, 0.0f);
     Step(40);
     EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
+}
+
+// Drawn on the offscreen backend at both shipped sizes: the panel stays on
+// screen, under the gold card and clear of the reel-in panel, with every row
+// inside it. Set BRINDLECOVE_SHOT_DIR to keep the frames as PNG files.
+TEST_F(FishTrackerTest, AtTierThreeThePanelFitsItsCornerAtBothScreenSizes) {
+    struct Case {
+        engine::TextureSize size;
+        const char* zone;
+    };
+    // A five-species zone and one of the six-species ones, the most any zone lists.
+    for (Case c : {Case{{1920, 1080}, "Starter Pond"}, Case{{1280, 720}, "Forest Lake"}}) {
+        const engine::TextureSize size = c.size;
+        engine::SoftwareRenderer renderer(size);
+        engine::Renderer::Install(&renderer);
+        Open(c.zone);
+        CatchAll();
+        SetTier(3);
+        Tile* hotspot = TileNear(FirstHabitat()->gameObject()->Position());
+        HoverAway();
+        Hover(hotspot);
+        StepSeconds(1.5);
+        engine::GameObject* hud = tracker->gameObject()->Parent();
+        auto rectOf = [hud](const char* name) { return engine::RectTransform::Of(hud->FindChild(name))->ScreenRect(); };
+        auto inside = [](engine::Rect inner, engine::Rect outer) {
+            return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+                   inner.y + inner.h <= outer.y + outer.h + 0.5f;
+        };
+        auto apart = [](engine::Rect a, engine::Rect b) {
+            return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        };
+        const engine::Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        engine::Rect panel = rectOf("FishTrackerPanel");
+        EXPECT_TRUE(inside(panel, screen)) << size.width;
+        EXPECT_TRUE(apart(panel, rectOf("MoneyPanel"))) << size.width;
+        EXPECT_TRUE(apart(panel, rectOf("ReelPanel"))) << size.width;
+        EXPECT_GT(panel.y, rectOf("MoneyPanel").y) << "under the gold card";
+        ASSERT_EQ(tracker->Rows().size(), zone->possibleCatches.size());
+        for (FishTrackerRow* row : tracker->Rows())
+            EXPECT_TRUE(inside(engine::RectTransform::Of(row->gameObject())->ScreenRect(), panel)) << size.width;
+        EXPECT_TRUE(RowOf(BoostedSpecies())->IsGlowing());
+        // No zone lists more species than the panel has room for.
+        for (ZoneData* z : GameManager::Instance()->allZones) {
+            EXPECT_LE(z->possibleCatches.size(), static_cast<std::size_t>(brindlecove::kTrackerMaxRows)) << z->zoneName;
+        }
+
+        engine::RenderSystem::Instance().RenderFrame(false);
+        if (const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR")) {
+            EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/tracker_" + std::to_string(size.width) + ".png"));
+        }
+        engine::Renderer::Install(nullptr);
+    }
 }
 
 // ---------------------------------------------------------------- tiles
