@@ -141,7 +141,6 @@ void FishTrackerHUD::Update() {
         hovered_ = false;
         return;
     }
-    hoveredTile_ = engine::Ref<Tile>(tile);
     bool wasHovered = hovered_;
     hovered_ = true;
     if (engine::CanvasGroup* group = group_.Get()) {

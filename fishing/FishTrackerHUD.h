@@ -70,7 +70,6 @@ private:
     static Tile* TileUnderPointer();
 
     engine::Ref<engine::CanvasGroup> group_;
-    engine::Ref<Tile> hoveredTile_;
     engine::Ref<Tile> lastTile_;
     std::string lastTileName_;
     std::vector<std::pair<Fish*, engine::Ref<FishTrackerRow>>> rows_;
