@@ -151,6 +151,14 @@ TEST_F(FishTrackerTest, HoveringTheWaterShowsThePanelWithEveryZoneSpeciesMostLik
     Step(60);
     EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
     EXPECT_EQ(tracker->Rows().size(), rows.size());
+
+    // Without a zone the list empties: every row shrinks out and is gone.
+    GameManager::Instance()->currentZone = nullptr;
+    Hover(tile);
+    EXPECT_TRUE(tracker->Rows().empty());
+    StepSeconds(0.4);
+    EXPECT_EQ(tracker->listContainer->ChildCount(), 0u);
+    GameManager::Instance()->currentZone = zone;
 }
 
 TEST_F(FishTrackerTest, EachTierShowsItsOwnDetailForTheBoostedAndTheOtherSpecies) {
