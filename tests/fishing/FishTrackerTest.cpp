@@ -387,7 +387,9 @@ TEST_F(FishTrackerTest, AtTierThreeThePanelFitsItsCornerAtBothScreenSizes) {
         ASSERT_EQ(tracker->Rows().size(), zone->possibleCatches.size());
         for (FishTrackerRow* row : tracker->Rows())
             EXPECT_TRUE(inside(engine::RectTransform::Of(row->gameObject())->ScreenRect(), panel)) << size.width;
-        EXPECT_TRUE(RowOf(BoostedSpecies())->IsGlowing());
+        FishTrackerRow* boostedRow = RowOf(BoostedSpecies());
+        ASSERT_NE(boostedRow, nullptr);
+        EXPECT_TRUE(boostedRow->IsGlowing());
         // No zone lists more species than the panel has room for.
         for (ZoneData* z : GameManager::Instance()->allZones) {
             EXPECT_LE(z->possibleCatches.size(), static_cast<std::size_t>(brindlecove::kTrackerMaxRows)) << z->zoneName;
