@@ -28,6 +28,7 @@
 
 namespace engine {
 class CanvasGroup;
+class FeedbackPlayer;
 class Image;
 class Material;
 class ParticleEmitter;
@@ -53,7 +54,7 @@ public:
     HudText targetText;
     HudText currentClicksText;
     HudText tutorialHintText;
-    engine::Prefab critTextPrefab;  // only its presence is used, and its popup for the text
+    engine::Prefab critTextPrefab;  // only its presence is used: the text goes through the notifications
     float critSpawnHorizontalOffset = 150.0f;
     float autoReelClicksPerSecond = 5.0f;
     float minManualClickInterval = 0.05f;
@@ -64,6 +65,11 @@ public:
     float maxPunchScale = 0.15f;
     float slowPunchDuration = 0.15f;
     float fastPunchDuration = 0.08f;
+    // Played on a critical manual click, and on manual clicks above 0.3, 0.6 and 0.9 heat.
+    engine::Ref<engine::FeedbackPlayer> critPlayer;
+    engine::Ref<engine::FeedbackPlayer> feedbackWarm;
+    engine::Ref<engine::FeedbackPlayer> feedbackHot;
+    engine::Ref<engine::FeedbackPlayer> feedbackOverload;
     engine::Prefab normalClickVFXPrefab;
     engine::Prefab passiveClickVFXPrefab;
     HudText dpsText;
@@ -129,6 +135,7 @@ private:
     void UpdateHeatVisuals();
     void UpdateDpsReadout();
     void StartPunch(float amount, float duration);
+    void PlayHeatFeedback(float heat);
     void SpawnClickEffect(const engine::Prefab& prefab);
     void DismissHint();
     void OnDayEnd();
