@@ -118,7 +118,8 @@ void BuildFire(GameObject* panel, ReelInMinigame& reel) {
     group->SetAlpha(0.0f);
     group->blocksRaycasts = false;
     group->interactable = false;
-    engine::Image* glow = Image("Glow", fire, {0, -6}, kPanelSize + Vec2{26, 26}, kEmber.WithAlpha(0.9f), kPanelRadius + 12);
+    // A rim of glow round the card's sides and foot, not above it, where the tracker card sits.
+    engine::Image* glow = Image("Glow", fire, {0, -11}, kPanelSize + Vec2{26, 22}, kEmber.WithAlpha(0.9f), kPanelRadius + 12);
     glow->panel.topTint = Color(1.0f, 0.7f, 0.4f, 1.0f);
     reel.fireMaterial = engine::Material::Create(engine::MaterialShader::Flicker, "ReelFire");
     struct Piece {
@@ -126,23 +127,27 @@ void BuildFire(GameObject* panel, ReelInMinigame& reel) {
         Vec2 size;
         float lean;
     };
-    const Piece pieces[] = {{{-150, -292}, {120, 190}, 10.0f}, {{-158, -120}, {96, 150}, 6.0f}, {{-156, 40}, {80, 118}, 4.0f}};
+    // The right-hand side of the panel is near the screen's edge: smaller,
+    // upright flames there, so even at full tilt they stay on screen.
+    const Piece pieces[] = {{{-150, -292}, {120, 190}, 10.0f}, {{-158, -120}, {96, 150}, 6.0f},
+                            {{-156, 40}, {80, 118}, 4.0f},     {{146, -290}, {72, 112}, 0.0f},
+                            {{148, -130}, {62, 96}, 0.0f},     {{148, 20}, {54, 80}, 0.0f}};
     engine::Sprite flame = EffectArt::Flame();
-    for (float side : {-1.0f, 1.0f})
-        for (const Piece& p : pieces) {
-            GameObject* go = Create(side < 0 ? "FlameLeft" : "FlameRight", fire);
-            auto* rect = go->AddComponent<engine::RectTransform>();
-            rect->sizeDelta = p.size;
-            rect->pivot = {0.5f, 0.0f};
-            rect->SetAnchoredPosition({p.at.x * -side, p.at.y});
-            auto* image = go->AddComponent<MaterialImage>();
-            image->sprite = flame;
-            image->raycastTarget = false;
-            image->material = reel.fireMaterial;
-            go->SetLocalScale({-side, 1.0f});
-            go->SetLocalRotation(p.lean * -side);
-            reel.fireRects.emplace_back(rect);
-        }
+    for (const Piece& p : pieces) {
+        bool right = p.at.x > 0.0f;
+        GameObject* go = Create(right ? "FlameRight" : "FlameLeft", fire);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->sizeDelta = p.size;
+        rect->pivot = {0.5f, 0.0f};
+        rect->SetAnchoredPosition(p.at);
+        auto* image = go->AddComponent<MaterialImage>();
+        image->sprite = flame;
+        image->raycastTarget = false;
+        image->material = reel.fireMaterial;
+        go->SetLocalScale({right ? -1.0f : 1.0f, 1.0f});
+        go->SetLocalRotation(right ? -p.lean : p.lean);
+        reel.fireRects.emplace_back(rect);
+    }
     reel.fireCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
 }
 
@@ -158,9 +163,9 @@ HeatParts BuildParticles(GameObject* panel, ReelInMinigame& reel) {
     parts.steam->emitRadius = 24.0f;
     parts.steam->gravity = {-20.0f, 30.0f};
     parts.steam->drag = 0.4f;
-    parts.steam->startSize = 26.0f;
-    parts.steam->endSize = 70.0f;
-    parts.steam->colorOverLife = {{0.0f, Color(1, 1, 1, 0.0f)}, {0.15f, Color(1, 1, 1, 0.55f)}, {1.0f, Color(1, 1, 1, 0.0f)}};
+    parts.steam->startSize = 34.0f;
+    parts.steam->endSize = 90.0f;
+    parts.steam->colorOverLife = {{0.0f, Color(1, 1, 1, 0.0f)}, {0.12f, Color(0.95f, 0.97f, 1.0f, 0.8f)}, {1.0f, Color(1, 1, 1, 0.0f)}};
     parts.steam->SetSeed(11);
     parts.smoke = CanvasEmitter("Smoke", panel, {-140, -250});
     parts.smoke->lifetime = 1.8f;
@@ -172,9 +177,9 @@ HeatParts BuildParticles(GameObject* panel, ReelInMinigame& reel) {
     parts.smoke->drag = 0.35f;
     parts.smoke->startSize = 40.0f;
     parts.smoke->endSize = 110.0f;
-    parts.smoke->colorOverLife = {{0.0f, Color(0.22f, 0.2f, 0.2f, 0.0f)},
-                                  {0.2f, Color(0.25f, 0.23f, 0.22f, 0.6f)},
-                                  {1.0f, Color(0.4f, 0.4f, 0.42f, 0.0f)}};
+    parts.smoke->colorOverLife = {{0.0f, Color(0.16f, 0.14f, 0.14f, 0.0f)},
+                                  {0.15f, Color(0.2f, 0.18f, 0.17f, 0.85f)},
+                                  {1.0f, Color(0.38f, 0.38f, 0.4f, 0.0f)}};
     parts.smoke->SetSeed(23);
     parts.embers = CanvasEmitter("Embers", panel, {0, -270});
     parts.embers->loop = false;
@@ -267,7 +272,7 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     engine::Image* progress = makeBar("ProgressBar", {-40, -215}, {90, 330}, Color::FromHex(0x5ee27a), 14.0f);
     makeBar("TimerBack", {75, -215}, {30, 330}, Color(0, 0, 0, 0.35f), 10.0f);
     engine::Image* timer = makeBar("TimerBar", {75, -215}, {30, 330}, Color::FromHex(0x5ee27a), 10.0f);
-    engine::Label* current = HudLabel("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
+    engine::Label* current = HudLabel("CurrentClicks", p, {-72, 170}, {136, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
     current->bold = true;
     engine::Label* slash = HudLabel("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
     engine::Label* target = HudLabel("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
@@ -275,6 +280,13 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     engine::Label* dps = HudLabel("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
     engine::Label* hint = HudLabel("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
     for (engine::Label* l : {title, current, slash, target, hint, dps}) l->outlineWidth = 0.0f;
+    // Strong reels reach six-figure counts: the counters shrink to stay on one line.
+    for (engine::Label* l : {current, target}) {
+        l->wordWrap = false;
+        l->autoSize = true;
+        l->fontSizeMax = l->fontSize;
+        l->fontSizeMin = 24.0f;
+    }
     HeatParts parts = BuildParticles(p, *reel);
 
     reel->mainCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
@@ -290,18 +302,18 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     reel->dpsText.SetColor(kGold);
     reel->currentClicksText.SetColor(kCream);
     reel->targetText.SetColor(kCream.WithAlpha(0.85f));
-    reel->normalClickVFXPrefab = ClickMark("ClickMark", 64.0f, Color::White());
-    reel->passiveClickVFXPrefab = ClickMark("PassiveClickMark", 44.0f, Color::FromHex(0x7fe8ff));
+    reel->normalClickVFXPrefab = ClickMark("ClickMark", 52.0f, Color::White().WithAlpha(0.9f));
+    reel->passiveClickVFXPrefab = ClickMark("PassiveClickMark", 38.0f, Color::FromHex(0x7fe8ff).WithAlpha(0.9f));
 
     Feedbacks fb = BuildFeedbacks(holder, parts);
     using K = engine::FeedbackKind;
     fb.crit->effects = {Flash(critFlash, kGold, 0.55f, 0.22f), Shake(K::PositionShake, current->gameObject(), 9.0f, 0.25f),
                         Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Burst("CritSparks", 14),
                         Sound("CritSparkle", 0.6f)};
-    fb.warm->effects = {Flash(heatFlash, kEmber, 0.18f, 0.15f), Burst("Embers", 2)};
-    fb.hot->effects = {Flash(heatFlash, kEmber, 0.32f, 0.18f), Shake(K::PositionShake, title->gameObject(), 4.0f, 0.15f),
+    fb.warm->effects = {Flash(heatFlash, kEmber, 0.1f, 0.12f), Burst("Embers", 2)};
+    fb.hot->effects = {Flash(heatFlash, kEmber, 0.16f, 0.14f), Shake(K::PositionShake, title->gameObject(), 4.0f, 0.15f),
                        Burst("Embers", 4)};
-    fb.overload->effects = {Flash(overloadFlash, kHotRed, 0.38f, 0.2f), Shake(K::RotationShake, p, 1.6f, 0.18f),
+    fb.overload->effects = {Flash(overloadFlash, kHotRed, 0.18f, 0.14f), Shake(K::RotationShake, p, 1.6f, 0.18f),
                             Burst("Embers", 6), Sound("HeatSizzle", 0.5f)};
     reel->critPlayer = engine::Ref<engine::FeedbackPlayer>(fb.crit);
     reel->feedbackWarm = engine::Ref<engine::FeedbackPlayer>(fb.warm);

@@ -1,6 +1,8 @@
 // The reel-in panel's heat and click effects in the assembled fishing scene:
 // the heat table (steam, smoke, fire), the bass click and the panel punch,
 // the crit and heat feedbacks, the crit texts and the click marks.
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +14,10 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Material.h"
+#include "engine/object/World.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -250,5 +255,71 @@ TEST_F(ReelEffectsTest, ClickMarksFollowTheEffectsSettingOnlyForManualClicks) {
         EndReel();
     }
 }
+
+// The reel at overload as drawn, at the two common window sizes: the fire
+// stays on screen and clear of the HUD's other cards. With
+// BRINDLECOVE_SHOTS set to a folder, each size leaves a screenshot there.
+class ReelOverloadLayoutTest : public ReelEffectsTest, public ::testing::WithParamInterface<engine::TextureSize> {
+protected:
+    void SetUp() override {
+        renderer = std::make_unique<engine::SoftwareRenderer>(GetParam());
+        engine::Renderer::Install(renderer.get());
+        ReelEffectsTest::SetUp();
+    }
+    void TearDown() override {
+        ReelEffectsTest::TearDown();
+        engine::Renderer::Install(nullptr);
+    }
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+};
+
+TEST_P(ReelOverloadLayoutTest, FireSteamAndSmokeShowOnScreenAndClearOfTheOtherCards) {
+    stats->baseReelInClickPower = 1500;  // 12,000 a second at eight clicks a second: full heat
+    stats->basePassiveClicks = 3;
+    stats->baseMaxReelInDuration = 60.0f;
+    stats->RecalculateAllStats();
+    StartReel(1000000);
+    reel->timeLimit = 60.0f;
+    for (int i = 0; i < 14; ++i) {
+        E().Input().Injector().Click({960, 540});
+        Step(7);
+    }
+    EXPECT_GT(reel->HeatFraction(), 0.9f);
+    EXPECT_GT(reel->fireCanvasGroup->Alpha(), 0.9f);
+    EXPECT_GT(reel->steamParticles->ParticleCount(), 0u);
+    EXPECT_GT(reel->smokeParticles->ParticleCount(), 0u);
+    EXPECT_GT(ClickMarks(false), 0);
+    engine::Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    auto inside = [](engine::Rect a, engine::Rect b) {
+        return a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.w <= b.x + b.w + 0.5f && a.y + a.h <= b.y + b.h + 0.5f;
+    };
+    auto overlap = [](engine::Rect a, engine::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    std::vector<engine::Rect> cards;
+    for (const char* name : {"CastsPanel", "MoneyPanel", "TrackerPanel", "BitePanel"}) {
+        engine::GameObject* card = engine::World::Instance().Find(name);  // active ones only
+        if (!card) continue;
+        cards.push_back(engine::RectTransform::Of(card)->ScreenRect());
+    }
+    // Every flame and the glow behind the card.
+    for (const auto& part : reel->fireCanvasGroup->gameObject()->Children()) {
+        engine::Rect r = engine::RectTransform::Of(part.get())->ScreenRect();
+        EXPECT_TRUE(inside(r, screen)) << part->Name();
+        for (engine::Rect card : cards) EXPECT_FALSE(overlap(r, card)) << part->Name();
+    }
+    if (const char* dir = std::getenv("BRINDLECOVE_SHOTS")) {
+        engine::RenderSystem::Instance().RenderFrame(false);
+        renderer->SaveScreenshot(std::string(dir) + "/reel_overload_" + std::to_string(GetParam().width) + "x" +
+                                 std::to_string(GetParam().height) + ".png");
+    }
+    EndReel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReelOverloadLayoutTest,
+                         ::testing::Values(engine::TextureSize{1920, 1080}, engine::TextureSize{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
