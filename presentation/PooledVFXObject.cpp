@@ -16,6 +16,7 @@ void PooledVFXObject::Awake() {
 // Deactivation stops the watch with the object's other routines, so an
 // instance the dispose timer already took back is never returned twice.
 void PooledVFXObject::OnEnable() {
+    if (!handedOut_) return;
     if (!particleSystem_ && !visualEffect_) {
         if (VFXPooler* pooler = VFXPooler::Instance()) pooler->ReturnToPool(vfxId, gameObject());
         return;

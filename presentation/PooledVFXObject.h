@@ -26,6 +26,10 @@ public:
     void Awake() override;
     void OnEnable() override;
 
+    // Set by the pool while the instance is out: only then does activation
+    // start the watch (not when the pool first makes it).
+    void SetHandedOut(bool handedOut) { handedOut_ = handedOut; }
+
 private:
     engine::Routine EndWatch();
     bool ParticlesAlive() const;
@@ -33,4 +37,5 @@ private:
     engine::Ref<engine::ParticleEmitter> particleSystem_;
     engine::Ref<VisualEffect> visualEffect_;
     std::vector<engine::Ref<engine::ParticleEmitter>> systems_;  // its own and its children's
+    bool handedOut_ = false;
 };

@@ -36,6 +36,7 @@ engine::GameObject* VFXPooler::PlayEffect(const std::string& id, engine::Vec2 po
     queue.pop_front();
     // Placed before it wakes, so a burst fired on activation starts where the effect plays.
     go->SetPosition(position);
+    if (PooledVFXObject* pooled = go->GetComponent<PooledVFXObject>()) pooled->SetHandedOut(true);
     go->SetActive(true);
     float dispose = records_[id].disposeAfterSeconds;
     if (dispose > 0.0f) StartRoutine(DisposeAfter(id, engine::Ref<engine::GameObject>(go), dispose));
@@ -55,6 +56,7 @@ void VFXPooler::ReturnToPool(const std::string& id, engine::GameObject* objectTo
         engine::Object::Destroy(objectToReturn);
         return;
     }
+    if (PooledVFXObject* pooled = objectToReturn->GetComponent<PooledVFXObject>()) pooled->SetHandedOut(false);
     objectToReturn->SetActive(false);
     it->second.emplace_back(objectToReturn);
 }
