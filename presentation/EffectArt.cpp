@@ -11,19 +11,18 @@
 
 namespace {
 
-using engine::ArtCanvas;
-using engine::Color;
-using engine::Paint;
-using engine::Vec2;
 namespace sdf = engine::sdf;
+using engine::Color;
+using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
-
-engine::Sprite Cached(std::string key, int width, int height, std::function<engine::PixelImage()> paint, Vec2 pivot) {
+// Painted once per renderer; `pivot` is where the sprite is held.
+engine::Sprite Painted(std::string key, int width, int height, std::function<engine::PixelImage()> paint, Vec2 pivot) {
     engine::ArtRecipe recipe{std::move(key), {width, height}, std::move(paint)};
     recipe.pivot = pivot;
     return engine::ProceduralArt::Instance().Get(recipe);
 }
+
+constexpr float kPi = 3.14159265f;
 
 // A teardrop whose round foot sits near the bottom edge and whose tip curls
 // up to the top: rows above the foot narrow with a gentle S-curve.
@@ -43,13 +42,13 @@ float FlameShape(Vec2 q, float w, float h, float sway) {
 
 engine::PixelImage PaintFlame() {
     const float w = EffectArt::kFlameWidth, h = EffectArt::kFlameHeight;
-    ArtCanvas cv(EffectArt::kFlameWidth, EffectArt::kFlameHeight);
+    engine::ArtCanvas cv(EffectArt::kFlameWidth, EffectArt::kFlameHeight);
     cv.Shadow([&](Vec2 q) { return FlameShape(q, w, h, 10.0f); }, Color(1.0f, 0.55f, 0.1f, 0.55f), 14.0f, {}, cv.Bounds());
-    Paint outer;
+    engine::Paint outer;
     outer.shader = [&](Vec2 q) { return engine::Mix(Color::FromHex(0xffb43a), Color::FromHex(0xe2401c), 1.0f - q.y / h); };
     outer.softness = 2.0f;
     cv.Draw([&](Vec2 q) { return FlameShape(q, w, h, 10.0f); }, outer);
-    Paint inner;
+    engine::Paint inner;
     inner.shader = [&](Vec2 q) { return engine::Mix(Color::FromHex(0xfff6c8), Color::FromHex(0xffc04a), 1.0f - q.y / h); };
     inner.softness = 3.0f;
     cv.Draw(
@@ -65,9 +64,9 @@ float Ring(Vec2 q, Vec2 c, float r, float width) { return std::fabs(sdf::Circle(
 
 engine::PixelImage PaintClick(bool pressed) {
     const float s = EffectArt::kClickSize;
-    ArtCanvas cv(EffectArt::kClickSize, EffectArt::kClickSize);
+    engine::ArtCanvas cv(EffectArt::kClickSize, EffectArt::kClickSize);
     Vec2 c{s * 0.5f, s * 0.5f};
-    Paint white;
+    engine::Paint white;
     white.fill = Color::FromHex(0xfffaf0);
     white.outline = Color(0.12f, 0.08f, 0.03f, 0.55f);
     white.outlineWidth = 2.5f;
@@ -76,7 +75,7 @@ engine::PixelImage PaintClick(bool pressed) {
         cv.Draw([&](Vec2 q) { return sdf::Circle(q, c, s * 0.14f); }, white);
         return cv.ToImage();
     }
-    Paint gold = white;
+    engine::Paint gold = white;
     gold.fill = Color::FromHex(0xffd54a);
     for (int i = 0; i < 8; ++i) {
         float a = static_cast<float>(i) * kPi / 4.0f;
@@ -91,11 +90,11 @@ engine::PixelImage PaintClick(bool pressed) {
 
 engine::Sprite EffectArt::Flame() {
     // The pivot at the foot, so a tilted or swaying flame keeps its base.
-    return Cached("fx/flame", kFlameWidth, kFlameHeight, PaintFlame, {0.5f, 0.0f});
+    return Painted("fx/flame", kFlameWidth, kFlameHeight, PaintFlame, {0.5f, 0.0f});
 }
 engine::Sprite EffectArt::ClickIdle() {
-    return Cached("fx/click", kClickSize, kClickSize, [] { return PaintClick(false); }, {0.5f, 0.5f});
+    return Painted("fx/click", kClickSize, kClickSize, [] { return PaintClick(false); }, {0.5f, 0.5f});
 }
 engine::Sprite EffectArt::ClickPressed() {
-    return Cached("fx/click_pressed", kClickSize, kClickSize, [] { return PaintClick(true); }, {0.5f, 0.5f});
+    return Painted("fx/click_pressed", kClickSize, kClickSize, [] { return PaintClick(true); }, {0.5f, 0.5f});
 }

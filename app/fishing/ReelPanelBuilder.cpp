@@ -1,5 +1,6 @@
 #include "app/fishing/ReelPanelBuilder.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -84,18 +85,12 @@ engine::FeedbackEffect Shake(engine::FeedbackKind kind, GameObject* target, floa
     return e;
 }
 
-engine::FeedbackEffect Burst(std::string id, int count) {
+// A sound or a particle burst, by its id.
+engine::FeedbackEffect Cue(engine::FeedbackKind kind, std::string id, int count = 0, float volume = 1.0f) {
     engine::FeedbackEffect e;
-    e.kind = engine::FeedbackKind::Particles;
+    e.kind = kind;
     e.id = std::move(id);
     e.count = count;
-    return e;
-}
-
-engine::FeedbackEffect Sound(std::string id, float volume) {
-    engine::FeedbackEffect e;
-    e.kind = engine::FeedbackKind::Sound;
-    e.id = std::move(id);
     e.volume = volume;
     return e;
 }
@@ -151,36 +146,45 @@ void BuildFire(GameObject* panel, ReelInMinigame& reel) {
     reel.fireCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
 }
 
+// How a stream of puffs (steam, smoke) drifts and grows.
+struct PuffStyle {
+    float lifetime, speed, direction, spread, radius;
+    Vec2 gravity;
+    float drag, startSize, endSize;
+    std::vector<engine::ColorKey> colors;
+};
+
+engine::ParticleEmitter* Puffs(const std::string& name, GameObject* panel, Vec2 at, const PuffStyle& style,
+                               std::uint32_t seed) {
+    engine::ParticleEmitter* e = CanvasEmitter(name, panel, at);
+    e->lifetime = style.lifetime;
+    e->speed = style.speed;
+    e->direction = style.direction;
+    e->spread = style.spread;
+    e->emitRadius = style.radius;
+    e->gravity = style.gravity;
+    e->drag = style.drag;
+    e->startSize = style.startSize;
+    e->endSize = style.endSize;
+    e->colorOverLife = style.colors;
+    e->SetSeed(seed);
+    return e;
+}
+
 HeatParts BuildParticles(GameObject* panel, ReelInMinigame& reel) {
     HeatParts parts;
     // Steam off the reel's upper side and smoke from its foot, both drifting
     // out over the water to the left, where no other card sits.
-    parts.steam = CanvasEmitter("Steam", panel, {-150, 110});
-    parts.steam->lifetime = 1.4f;
-    parts.steam->speed = 80.0f;
-    parts.steam->direction = 120.0f;
-    parts.steam->spread = 40.0f;
-    parts.steam->emitRadius = 24.0f;
-    parts.steam->gravity = {-20.0f, 30.0f};
-    parts.steam->drag = 0.4f;
-    parts.steam->startSize = 34.0f;
-    parts.steam->endSize = 90.0f;
-    parts.steam->colorOverLife = {{0.0f, Color(1, 1, 1, 0.0f)}, {0.12f, Color(0.95f, 0.97f, 1.0f, 0.8f)}, {1.0f, Color(1, 1, 1, 0.0f)}};
-    parts.steam->SetSeed(11);
-    parts.smoke = CanvasEmitter("Smoke", panel, {-140, -250});
-    parts.smoke->lifetime = 1.8f;
-    parts.smoke->speed = 70.0f;
-    parts.smoke->direction = 135.0f;
-    parts.smoke->spread = 35.0f;
-    parts.smoke->emitRadius = 30.0f;
-    parts.smoke->gravity = {-15.0f, 40.0f};
-    parts.smoke->drag = 0.35f;
-    parts.smoke->startSize = 40.0f;
-    parts.smoke->endSize = 110.0f;
-    parts.smoke->colorOverLife = {{0.0f, Color(0.16f, 0.14f, 0.14f, 0.0f)},
-                                  {0.15f, Color(0.2f, 0.18f, 0.17f, 0.85f)},
-                                  {1.0f, Color(0.38f, 0.38f, 0.4f, 0.0f)}};
-    parts.smoke->SetSeed(23);
+    parts.steam = Puffs("Steam", panel, {-150, 110},
+                        {1.4f, 80.0f, 120.0f, 40.0f, 24.0f, {-20.0f, 30.0f}, 0.4f, 34.0f, 90.0f,
+                         {{0.0f, Color(1, 1, 1, 0.0f)}, {0.12f, Color(0.95f, 0.97f, 1.0f, 0.8f)}, {1.0f, Color(1, 1, 1, 0.0f)}}},
+                        11);
+    parts.smoke = Puffs("Smoke", panel, {-140, -250},
+                        {1.8f, 70.0f, 135.0f, 35.0f, 30.0f, {-15.0f, 40.0f}, 0.35f, 40.0f, 110.0f,
+                         {{0.0f, Color(0.16f, 0.14f, 0.14f, 0.0f)},
+                          {0.15f, Color(0.2f, 0.18f, 0.17f, 0.85f)},
+                          {1.0f, Color(0.38f, 0.38f, 0.4f, 0.0f)}}},
+                        23);
     parts.embers = CanvasEmitter("Embers", panel, {0, -270});
     parts.embers->loop = false;
     parts.embers->lifetime = 0.8f;
@@ -308,13 +312,13 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     Feedbacks fb = BuildFeedbacks(holder, parts);
     using K = engine::FeedbackKind;
     fb.crit->effects = {Flash(critFlash, kGold, 0.55f, 0.22f), Shake(K::PositionShake, current->gameObject(), 9.0f, 0.25f),
-                        Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Burst("CritSparks", 14),
-                        Sound("CritSparkle", 0.6f)};
-    fb.warm->effects = {Flash(heatFlash, kEmber, 0.1f, 0.12f), Burst("Embers", 2)};
+                        Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Cue(K::Particles, "CritSparks", 14),
+                        Cue(K::Sound, "CritSparkle", 0, 0.6f)};
+    fb.warm->effects = {Flash(heatFlash, kEmber, 0.1f, 0.12f), Cue(K::Particles, "Embers", 2)};
     fb.hot->effects = {Flash(heatFlash, kEmber, 0.16f, 0.14f), Shake(K::PositionShake, title->gameObject(), 4.0f, 0.15f),
-                       Burst("Embers", 4)};
+                       Cue(K::Particles, "Embers", 4)};
     fb.overload->effects = {Flash(overloadFlash, kHotRed, 0.18f, 0.14f), Shake(K::RotationShake, p, 1.6f, 0.18f),
-                            Burst("Embers", 6), Sound("HeatSizzle", 0.5f)};
+                            Cue(K::Particles, "Embers", 6), Cue(K::Sound, "HeatSizzle", 0, 0.5f)};
     reel->critPlayer = engine::Ref<engine::FeedbackPlayer>(fb.crit);
     reel->feedbackWarm = engine::Ref<engine::FeedbackPlayer>(fb.warm);
     reel->feedbackHot = engine::Ref<engine::FeedbackPlayer>(fb.hot);
