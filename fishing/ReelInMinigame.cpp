@@ -509,9 +509,11 @@ void ReelInMinigame::OnDayEnd() {
 
 void ReelInMinigame::ResetEffects() {
     currentRawDps = 0.0f;
+    // Cleared as well: the panel is put away, and puffs left over from the last
+    // reel would drift on when it comes back.
     for (engine::ParticleEmitter* emitter : {steamParticles.Get(), smokeParticles.Get()})
         if (emitter) {
-            emitter->Stop();
+            emitter->Stop(/*clear=*/true);
             emitter->rate = 0.0f;
         }
     if (engine::CanvasGroup* fire = fireCanvasGroup.Get()) fire->SetAlpha(0.0f);

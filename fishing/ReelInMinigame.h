@@ -7,8 +7,9 @@
 // decays. The result goes to the static event first, then to the manager.
 //
 // The heat and click effects ride along: a one-second progress-per-second
-// window drives a heat level that lights steam, smoke and fire and sizes the
-// panel's punch on every click.
+// window drives a heat level that lights steam, smoke and fire, sizes the
+// panel's punch on every click and picks the warm, hot and overload
+// feedbacks; a critical manual click plays the crit feedback.
 //
 // Keys read: "Setting_AutoReel" (int, 1 = on, default 0),
 // "Setting_PassiveClicksEnabled" (int, 1 = on, default 1).

@@ -202,7 +202,7 @@ HeatParts BuildParticles(GameObject* panel, ReelInMinigame& reel) {
     parts.sparks->lifetime = 0.55f;
     parts.sparks->speed = 330.0f;
     parts.sparks->drag = 3.0f;
-    parts.sparks->startSize = 34.0f;
+    parts.sparks->startSize = 28.0f;
     parts.sparks->endSize = 6.0f;
     parts.sparks->colorOverLife = {{0.0f, Color::White()}, {0.4f, kGold}, {1.0f, kGold.WithAlpha(0.0f)}};
     reel.steamParticles = engine::Ref<engine::ParticleEmitter>(parts.steam);
@@ -311,8 +311,8 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
 
     Feedbacks fb = BuildFeedbacks(holder, parts);
     using K = engine::FeedbackKind;
-    fb.crit->effects = {Flash(critFlash, kGold, 0.55f, 0.22f), Shake(K::PositionShake, current->gameObject(), 9.0f, 0.25f),
-                        Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Cue(K::Particles, "CritSparks", 14),
+    fb.crit->effects = {Flash(critFlash, kGold, 0.3f, 0.2f), Shake(K::PositionShake, current->gameObject(), 9.0f, 0.25f),
+                        Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Cue(K::Particles, "CritSparks", 10),
                         Cue(K::Sound, "CritSparkle", 0, 0.6f)};
     fb.warm->effects = {Flash(heatFlash, kEmber, 0.1f, 0.12f), Cue(K::Particles, "Embers", 2)};
     fb.hot->effects = {Flash(heatFlash, kEmber, 0.16f, 0.14f), Shake(K::PositionShake, title->gameObject(), 4.0f, 0.15f),

@@ -121,6 +121,7 @@ TEST_F(ReelEffectsTest, HeatLightsSteamSmokeAndFireByTheTable) {
         }
         EndReel();
         EXPECT_FALSE(reel->steamParticles->IsPlaying()) << "a hidden panel stops its heat";
+        EXPECT_EQ(reel->smokeParticles->ParticleCount(), 0u) << "no puffs left to drift on next time";
         EXPECT_EQ(reel->fireCanvasGroup->Alpha(), 0.0f);
     }
 }
@@ -274,7 +275,8 @@ protected:
 };
 
 TEST_P(ReelOverloadLayoutTest, FireSteamAndSmokeShowOnScreenAndClearOfTheOtherCards) {
-    stats->baseReelInClickPower = 1500;  // 12,000 a second at eight clicks a second: full heat
+    GiveBonus(SkillBonusType::add_crit_click_chance, 100.0f);  // the crit feedback on top of the heat
+    stats->baseReelInClickPower = 750;  // 12,000 a second at eight double-power clicks a second: full heat
     stats->basePassiveClicks = 3;
     stats->baseMaxReelInDuration = 60.0f;
     stats->RecalculateAllStats();
@@ -289,6 +291,7 @@ TEST_P(ReelOverloadLayoutTest, FireSteamAndSmokeShowOnScreenAndClearOfTheOtherCa
     EXPECT_GT(reel->steamParticles->ParticleCount(), 0u);
     EXPECT_GT(reel->smokeParticles->ParticleCount(), 0u);
     EXPECT_GT(ClickMarks(false), 0);
+    EXPECT_TRUE(reel->critPlayer->IsPlaying());
     engine::Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
     auto inside = [](engine::Rect a, engine::Rect b) {
         return a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.w <= b.x + b.w + 0.5f && a.y + a.h <= b.y + b.h + 0.5f;
