@@ -236,6 +236,7 @@ Feedbacks BuildFeedbacks(GameObject* holder, const HeatParts& parts) {
         {"CritSparks", engine::Ref<engine::ParticleEmitter>(parts.sparks)}};
     auto make = [&](const char* name) {
         auto* player = Create(name, holder)->AddComponent<engine::FeedbackPlayer>();
+        // A cue's volume replaces the sound entry's own: the feedbacks are quieter than the click itself.
         player->soundHook = [](const std::string& id, float volume, Vec2, float) { SoundManager::PlaySound(id, volume); };
         player->particleHook = [bursts](const std::string& id, int count, Vec2, float) {
             auto it = bursts.find(id);
@@ -313,12 +314,12 @@ ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
     using K = engine::FeedbackKind;
     fb.crit->effects = {Flash(critFlash, kGold, 0.3f, 0.2f), Shake(K::PositionShake, current->gameObject(), 9.0f, 0.25f),
                         Shake(K::RotationShake, title->gameObject(), 7.0f, 0.3f), Cue(K::Particles, "CritSparks", 10),
-                        Cue(K::Sound, "CritSparkle", 0, 0.6f)};
+                        Cue(K::Sound, "CritSparkle", 0, 0.3f)};
     fb.warm->effects = {Flash(heatFlash, kEmber, 0.1f, 0.12f), Cue(K::Particles, "Embers", 2)};
     fb.hot->effects = {Flash(heatFlash, kEmber, 0.16f, 0.14f), Shake(K::PositionShake, title->gameObject(), 4.0f, 0.15f),
                        Cue(K::Particles, "Embers", 4)};
     fb.overload->effects = {Flash(overloadFlash, kHotRed, 0.18f, 0.14f), Shake(K::RotationShake, p, 1.6f, 0.18f),
-                            Cue(K::Particles, "Embers", 6), Cue(K::Sound, "HeatSizzle", 0, 0.5f)};
+                            Cue(K::Particles, "Embers", 6), Cue(K::Sound, "HeatSizzle", 0, 0.18f)};
     reel->critPlayer = engine::Ref<engine::FeedbackPlayer>(fb.crit);
     reel->feedbackWarm = engine::Ref<engine::FeedbackPlayer>(fb.warm);
     reel->feedbackHot = engine::Ref<engine::FeedbackPlayer>(fb.hot);

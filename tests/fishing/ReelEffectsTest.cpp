@@ -185,8 +185,11 @@ TEST_F(ReelEffectsTest, ManualClicksPlayTheHeatFeedbacksThatApply) {
         reel->OnClick();  // heats the reel; its own feedback reads the cold frame before
         Step(20);
         ASSERT_FALSE(reel->feedbackWarm->IsPlaying() || reel->feedbackHot->IsPlaying());
+        std::size_t sizzles = Audio().Count(engine::PlayKind::OneShot, "heat_sizzle");
         E().Input().Injector().Click({960, 540});
         Step(2);
+        EXPECT_EQ(Audio().Count(engine::PlayKind::OneShot, "heat_sizzle") - sizzles, c.overload ? 1u : 0u)
+            << "the overload feedback's own sound";
         EXPECT_EQ(reel->feedbackWarm->IsPlaying(), c.warm);
         EXPECT_EQ(reel->feedbackHot->IsPlaying(), c.hot);
         EXPECT_EQ(reel->feedbackOverload->IsPlaying(), c.overload);
