@@ -7,7 +7,9 @@
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
+#include "app/fishing/ReelPanelBuilder.h"
 #include "app/fishing/TileHoverBuilder.h"
 #include "app/fishing/TrackerBuilder.h"
 #include "app/fishing/ZoneSceneries.h"
@@ -30,7 +32,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,33 +80,6 @@ T* AddNamed(const std::string& name, GameObject* parent) {
 }
 
 // ---------------------------------------------------------------- small scene behaviours
-
-// Replays its particle burst whenever the pool hands the effect out.
-class BurstOnEnable : public engine::Behaviour {
-public:
-    int count = 12;
-    void OnEnable() override {
-        if (auto* emitter = gameObject()->GetComponent<engine::ParticleEmitter>()) emitter->Emit(count);
-    }
-};
-
-// A ring that widens and fades each time the pool hands it out.
-class RippleOnEnable : public engine::Behaviour {
-public:
-    void OnEnable() override {
-        GameObject* go = gameObject();
-        auto* sprite = go->GetComponent<engine::SpriteRenderer>();
-        if (!sprite) return;
-        engine::Tweens::Kill(go);
-        go->SetLocalScale({0.3f, 0.15f});
-        sprite->color.a = 0.85f;
-        engine::Tweens::Scale(go, Vec2{1.6f, 0.8f}, 0.9f).SetEase(engine::Ease::OutCubic);
-        engine::Ref<engine::SpriteRenderer> ref(sprite);
-        engine::Tweens::To([ref] { return ref ? ref->color.a : 0.0f; }, [ref](float a) { if (ref) ref->color.a = a; },
-                           0.0f, 0.9f)
-            .SetLink(go->Handle());
-    }
-};
 
 // The plain casts, day and gold readouts of the HUD.
 class HudReadouts : public engine::Behaviour {
@@ -162,7 +136,7 @@ ZoneData* ChooseZone(GameManager& game) {
     return game.allZones.empty() ? nullptr : game.allZones.front();
 }
 
-// ---------------------------------------------------------------- bobber and effects
+// ---------------------------------------------------------------- bobber
 
 engine::Prefab BobberTemplate() {
     return [](GameObject* parent) -> GameObject* {
@@ -178,40 +152,6 @@ engine::Prefab BobberTemplate() {
                                  engine::Ref<engine::SpriteRenderer>(shadowSprite)};
         return root;
     };
-}
-
-engine::Prefab BurstEffect(Color from, Color to, int count, float speed, float size) {
-    return [=](GameObject* parent) -> GameObject* {
-        GameObject* go = Create("Burst", parent);
-        auto* emitter = go->AddComponent<engine::ParticleEmitter>();
-        emitter->playOnAwake = false;
-        emitter->loop = false;
-        emitter->rate = 0.0f;
-        emitter->lifetime = 0.7f;
-        emitter->speed = speed;
-        emitter->gravity = {0.0f, -4.0f};
-        emitter->startSize = size;
-        emitter->endSize = 0.0f;
-        emitter->colorOverLife = {{0.0f, from}, {1.0f, to}};
-        emitter->sortingOrder = 30;
-        go->AddComponent<BurstOnEnable>()->count = count;
-        return go;
-    };
-}
-
-engine::Prefab RippleEffect() {
-    return [](GameObject* parent) -> GameObject* {
-        GameObject* go = Create("Ripple", parent);
-        AddSprite(go, "shape/ring", {1.0f, 1.0f}, Color(0.9f, 0.98f, 1.0f, 0.85f), 8);
-        go->AddComponent<RippleOnEnable>();
-        return go;
-    };
-}
-
-void AddPools(VFXPooler& pooler) {
-    pooler.AddPool({"WaterRipple", RippleEffect(), 8, 1.0f});
-    pooler.AddPool({"FishBite", BurstEffect(Color(0.85f, 0.95f, 1.0f, 1.0f), Color(0.6f, 0.85f, 1.0f, 0.0f), 14, 2.5f, 0.16f), 4, 1.0f});
-    pooler.AddPool({"FishCatch", BurstEffect(Color(1.0f, 0.92f, 0.3f, 1.0f), Color(1.0f, 0.6f, 0.2f, 0.0f), 26, 3.5f, 0.2f), 4, 1.2f});
 }
 
 // ---------------------------------------------------------------- water
@@ -304,51 +244,6 @@ BiteIndicatorMinigame* BuildBitePanel(GameObject* hud, GameObject* managers) {
     bite->backgroundImage = engine::Ref<engine::Image>(panel);
     bite->autoHookText.target = engine::Ref<GameObject>(result->gameObject());
     return bite;
-}
-
-ReelInMinigame* BuildReelPanel(GameObject* hud, GameObject* managers) {
-    GameObject* holder = Create("ReelInMinigame", managers);
-    auto* reel = holder->AddComponent<ReelInMinigame>();
-    engine::Image* panel = Panel("ReelPanel", hud, {0, 0}, {320, 560}, kPanel.WithAlpha(0.96f), 24);
-    engine::RectTransform* rect = panel->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.875f, 0.39f};
-    GameObject* p = panel->gameObject();
-    auto* group = p->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0.01f);  // hidden until a reel starts
-    group->blocksRaycasts = false;
-    engine::Label* title = HudLabel("Title", p, {0, 235}, {300, 60}, Text("#ui.hud.reel.title", "REEL IN!"), 42, kGold);
-    title->bold = true;
-    auto makeBar = [p](const char* name, Vec2 at, Vec2 size, Color color, float radius) {
-        engine::Image* image = Image(name, p, at, size, color, radius);
-        Anchor(image->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.0f});
-        return image;
-    };
-    makeBar("BarBack", {-40, -215}, {90, 330}, Color(0, 0, 0, 0.35f), 14.0f);
-    engine::Image* progress = makeBar("ProgressBar", {-40, -215}, {90, 330}, Color::FromHex(0x5ee27a), 14.0f);
-    makeBar("TimerBack", {75, -215}, {30, 330}, Color(0, 0, 0, 0.35f), 10.0f);
-    engine::Image* timer = makeBar("TimerBar", {75, -215}, {30, 330}, Color::FromHex(0x5ee27a), 10.0f);
-    engine::Label* current = HudLabel("CurrentClicks", p, {-60, 170}, {110, 70}, "0", 58, kCream, engine::TextAnchor::MiddleRight);
-    current->bold = true;
-    engine::Label* slash = HudLabel("Slash", p, {12, 166}, {24, 50}, "/", 40, kCream.WithAlpha(0.7f));
-    engine::Label* target = HudLabel("TargetClicks", p, {85, 166}, {110, 50}, "", 40, kCream.WithAlpha(0.85f),
-                                     engine::TextAnchor::MiddleLeft);
-    engine::Label* dps = HudLabel("Dps", p, {0, 126}, {260, 32}, "", 22, kGold);
-    engine::Label* hint = HudLabel("Hint", p, {0, -248}, {300, 40}, "", 26, kCream);
-    for (engine::Label* l : {title, current, slash, target, hint, dps}) l->outlineWidth = 0.0f;
-    reel->mainCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
-    reel->panelRectTransform = engine::Ref<engine::RectTransform>(rect);
-    reel->panelBackgroundImage = engine::Ref<engine::Image>(panel);
-    reel->progressBar = engine::Ref<engine::Image>(progress);
-    reel->timerBar = engine::Ref<engine::Image>(timer);
-    reel->currentClicksText.target = engine::Ref<GameObject>(current->gameObject());
-    reel->targetText.target = engine::Ref<GameObject>(target->gameObject());
-    reel->tutorialHintText.target = engine::Ref<GameObject>(hint->gameObject());
-    reel->tutorialHintText.SetColor(kCream);
-    reel->dpsText.target = engine::Ref<GameObject>(dps->gameObject());
-    reel->dpsText.SetColor(kGold);
-    reel->currentClicksText.SetColor(kCream);
-    reel->targetText.SetColor(kCream.WithAlpha(0.85f));
-    return reel;
 }
 
 engine::Prefab PopupTemplate() {
@@ -509,6 +404,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* notes = AddNamed<NotificationManager>("NotificationManager", managers);
     notes->parentCanvas = engine::Ref<GameObject>(notifications->gameObject());
     notes->notificationPrefab = PopupTemplate();
+    reel->critTextPrefab = notes->notificationPrefab;
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
 
     fishing->inventory = engine::Ref<Inventory>(inventory);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCount.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/routine/Routine.h"
@@ -26,6 +27,8 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+long long bench::AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 namespace {
 
@@ -50,10 +53,10 @@ void BM_BusyFrame(benchmark::State& state) {
         engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1e6f);
     }
     eng.StepFrames(3);  // Start calls and first-frame growth
-    long long before = gAllocations.load();
+    long long before = bench::AllocationCount();
     for (auto _ : state) eng.Step();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -39,7 +39,13 @@ void NotificationManager::CreatePopup(const NotificationRequest& request) {
         rect->SetAnchoredPosition(request.position);
     else
         popup->SetLocalPosition(request.position);
-    if (PopupNotification* notification = popup->GetComponent<PopupNotification>())
+    if (PopupNotification* notification = popup->GetComponent<PopupNotification>()) {
         notification->Setup(request.text, request.color);
+    } else {
+        // Nothing would ever take a plain copy away: it goes after a popup's life.
+        engine::Log::Warning("[Notifications] The popup template has no PopupNotification; its copy is removed after "
+                             "a popup's life.");
+        engine::Object::Destroy(popup, PopupNotification::kDefaultFadeDuration);
+    }
     OnNotificationShown.Invoke(request);
 }

@@ -10,7 +10,8 @@
 class PopupNotification : public engine::Behaviour {
 public:
     float floatSpeed = 1.0f;
-    float fadeDuration = 1.5f;
+    static constexpr float kDefaultFadeDuration = 1.5f;
+    float fadeDuration = kDefaultFadeDuration;
     HudText label;
 
     void Setup(const std::string& text, engine::Color color);

@@ -7,6 +7,7 @@
 #include "core/CurrencyFormatter.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
+#include "engine/anim/FeedbackPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Locale.h"
 #include "engine/log/Log.h"
@@ -26,7 +27,6 @@
 #include "fishing/FishingManager.h"
 #include "fishing/FishingRandom.h"
 #include "fishing/NotificationManager.h"
-#include "fishing/PopupNotification.h"
 #include "presentation/SoundManager.h"
 #include "services/PlatformServices.h"
 
@@ -272,6 +272,7 @@ void ReelInMinigame::OnClick() {
     bool crit = FishingRandom::Value() <= s.critChance * 0.01f;
     if (crit) {
         if (AchievementManager* achievements = AchievementManager::Instance()) achievements->NotifyCriticalClick();
+        if (engine::FeedbackPlayer* feedback = critPlayer.Get()) feedback->PlayFeedbacks(gameObject()->Position(), 1.0f);
         SoundManager::PlaySound("CritHit");
         if (critTextPrefab) ShowCritText("#ui.notif.crit", kYellow);
         ApplyCritTimeBonus();
@@ -279,6 +280,7 @@ void ReelInMinigame::OnClick() {
         power = s.clickPower * s.critMult;
     }
     StartPunch(punch, punchDuration);
+    PlayHeatFeedback(heat);
     currentClicks += power;
     ShowProgress();
     CheckCompletion();
@@ -310,17 +312,9 @@ void ReelInMinigame::PassiveClick() {
 
 void ReelInMinigame::ShowCritText(const char* key, Color color) {
     float side = FishingRandom::Value() > 0.5f ? critSpawnHorizontalOffset : -critSpawnHorizontalOffset;
-    engine::GameObject* parent = nullptr;
-    if (NotificationManager* notes = NotificationManager::Instance()) parent = notes->parentCanvas.Get();
-    engine::GameObject* popup = engine::Instantiate(critTextPrefab, parent);
-    if (!popup) return;
-    engine::Vec2 at = critSpawnWorldPosition_ + engine::Vec2{side, 0.0f};
-    if (engine::RectTransform* rect = engine::RectTransform::Of(popup))
-        rect->SetAnchoredPosition(at);
-    else
-        popup->SetPosition(at);
-    if (PopupNotification* text = popup->GetComponent<PopupNotification>())
-        text->Setup(engine::Locale::GetString("Skills", key), color);
+    if (NotificationManager* notes = NotificationManager::Instance())
+        notes->ShowNotification(engine::Locale::GetString("Skills", key), critSpawnWorldPosition_ + engine::Vec2{side, 0.0f},
+                                color);
 }
 
 void ReelInMinigame::ApplyCritTimeBonus() {
@@ -515,9 +509,11 @@ void ReelInMinigame::OnDayEnd() {
 
 void ReelInMinigame::ResetEffects() {
     currentRawDps = 0.0f;
+    // Cleared as well: the panel is put away, and puffs left over from the last
+    // reel would drift on when it comes back.
     for (engine::ParticleEmitter* emitter : {steamParticles.Get(), smokeParticles.Get()})
         if (emitter) {
-            emitter->Stop();
+            emitter->Stop(/*clear=*/true);
             emitter->rate = 0.0f;
         }
     if (engine::CanvasGroup* fire = fireCanvasGroup.Get()) fire->SetAlpha(0.0f);
@@ -577,6 +573,16 @@ void ReelInMinigame::UpdateDpsReadout() {
 }
 
 void ReelInMinigame::StartPunch(float amount, float duration) { StartRoutine(Punch(amount, duration)); }
+
+// Every level that applies plays, hottest first.
+void ReelInMinigame::PlayHeatFeedback(float heat) {
+    if (heat > 0.9f)
+        if (engine::FeedbackPlayer* feedback = feedbackOverload.Get()) feedback->PlayFeedbacks();
+    if (heat > 0.6f)
+        if (engine::FeedbackPlayer* feedback = feedbackHot.Get()) feedback->PlayFeedbacks();
+    if (heat > 0.3f)
+        if (engine::FeedbackPlayer* feedback = feedbackWarm.Get()) feedback->PlayFeedbacks();
+}
 
 engine::Routine ReelInMinigame::Punch(float amount, float duration) {
     float p = clicksNeeded > 0 ? currentClicks / static_cast<float>(clicksNeeded) : 1.0f;

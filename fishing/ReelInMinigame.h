@@ -7,8 +7,9 @@
 // decays. The result goes to the static event first, then to the manager.
 //
 // The heat and click effects ride along: a one-second progress-per-second
-// window drives a heat level that lights steam, smoke and fire and sizes the
-// panel's punch on every click.
+// window drives a heat level that lights steam, smoke and fire, sizes the
+// panel's punch on every click and picks the warm, hot and overload
+// feedbacks; a critical manual click plays the crit feedback.
 //
 // Keys read: "Setting_AutoReel" (int, 1 = on, default 0),
 // "Setting_PassiveClicksEnabled" (int, 1 = on, default 1).
@@ -28,6 +29,7 @@
 
 namespace engine {
 class CanvasGroup;
+class FeedbackPlayer;
 class Image;
 class Material;
 class ParticleEmitter;
@@ -53,7 +55,7 @@ public:
     HudText targetText;
     HudText currentClicksText;
     HudText tutorialHintText;
-    engine::Prefab critTextPrefab;  // only its presence is used, and its popup for the text
+    engine::Prefab critTextPrefab;  // only its presence is used: the text goes through the notifications
     float critSpawnHorizontalOffset = 150.0f;
     float autoReelClicksPerSecond = 5.0f;
     float minManualClickInterval = 0.05f;
@@ -64,6 +66,11 @@ public:
     float maxPunchScale = 0.15f;
     float slowPunchDuration = 0.15f;
     float fastPunchDuration = 0.08f;
+    // Played on a critical manual click, and on manual clicks above 0.3, 0.6 and 0.9 heat.
+    engine::Ref<engine::FeedbackPlayer> critPlayer;
+    engine::Ref<engine::FeedbackPlayer> feedbackWarm;
+    engine::Ref<engine::FeedbackPlayer> feedbackHot;
+    engine::Ref<engine::FeedbackPlayer> feedbackOverload;
     engine::Prefab normalClickVFXPrefab;
     engine::Prefab passiveClickVFXPrefab;
     HudText dpsText;
@@ -129,6 +136,7 @@ private:
     void UpdateHeatVisuals();
     void UpdateDpsReadout();
     void StartPunch(float amount, float duration);
+    void PlayHeatFeedback(float heat);
     void SpawnClickEffect(const engine::Prefab& prefab);
     void DismissHint();
     void OnDayEnd();

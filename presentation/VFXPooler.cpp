@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "presentation/PooledVFXObject.h"
 
 void VFXPooler::AddPool(const VFXData& data) {
     if (records_.count(data.id)) {
@@ -33,8 +34,10 @@ engine::GameObject* VFXPooler::PlayEffect(const std::string& id, engine::Vec2 po
     }
     engine::GameObject* go = queue.front().Get();
     queue.pop_front();
-    go->SetActive(true);
+    // Placed before it wakes, so a burst fired on activation starts where the effect plays.
     go->SetPosition(position);
+    if (PooledVFXObject* pooled = go->GetComponent<PooledVFXObject>()) pooled->SetHandedOut(true);
+    go->SetActive(true);
     float dispose = records_[id].disposeAfterSeconds;
     if (dispose > 0.0f) StartRoutine(DisposeAfter(id, engine::Ref<engine::GameObject>(go), dispose));
     return go;
@@ -53,6 +56,7 @@ void VFXPooler::ReturnToPool(const std::string& id, engine::GameObject* objectTo
         engine::Object::Destroy(objectToReturn);
         return;
     }
+    if (PooledVFXObject* pooled = objectToReturn->GetComponent<PooledVFXObject>()) pooled->SetHandedOut(false);
     objectToReturn->SetActive(false);
     it->second.emplace_back(objectToReturn);
 }
@@ -60,4 +64,14 @@ void VFXPooler::ReturnToPool(const std::string& id, engine::GameObject* objectTo
 std::size_t VFXPooler::IdleCount(const std::string& id) const {
     auto it = pools_.find(id);
     return it == pools_.end() ? 0 : it->second.size();
+}
+
+void VFXPooler::DisposeEffect(engine::GameObject* effectToDispose) {
+    if (!effectToDispose) return;
+    if (PooledVFXObject* pooled = effectToDispose->GetComponent<PooledVFXObject>()) {
+        ReturnToPool(pooled->vfxId, effectToDispose);
+        return;
+    }
+    engine::Log::Warning("Tried to dispose an object that is not a pooled VFX! It will be destroyed instead.");
+    engine::Object::Destroy(effectToDispose);
 }

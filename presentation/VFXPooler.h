@@ -1,8 +1,9 @@
 #pragma once
 // The scene's pool of short visual effects, played by string id. Every
 // instance is made when a pool is added; playing hands out the oldest idle
-// one and takes it back after the effect's dispose time. Pools never grow: an
-// unknown id or an exhausted pool logs a warning and plays nothing.
+// one, which comes back when its PooledVFXObject sees the effect end or after
+// the record's dispose time, whichever is first. Pools never grow: an unknown
+// id or an exhausted pool logs a warning and plays nothing.
 #include <deque>
 #include <map>
 #include <string>
@@ -26,6 +27,8 @@ public:
     // The started instance, or null (with a warning) for an unknown id or an empty pool.
     engine::GameObject* PlayEffect(const std::string& id, engine::Vec2 position);
     void ReturnToPool(const std::string& id, engine::GameObject* objectToReturn);
+    // Back to its own pool (by its PooledVFXObject's id); anything else is destroyed with a warning.
+    void DisposeEffect(engine::GameObject* effectToDispose);
 
     std::size_t IdleCount(const std::string& id) const;
 

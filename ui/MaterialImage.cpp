@@ -10,7 +10,15 @@ void MaterialImage::Draw(engine::UIDrawContext& ctx) {
     engine::Renderer& renderer = ctx.renderer();
     const engine::TextureId own = sprite.texture;
     const engine::Color tint = color;
-    if (material->Shader() == engine::MaterialShader::Silhouette) {
+    if (material->Shader() == engine::MaterialShader::Flicker) {
+        // Sways about the pivot: a flame with its pivot at its base keeps its foot.
+        engine::FlickerPose pose = engine::FlickerAt(*material, ctx.time);
+        engine::Color c = tint * material->GetColor(engine::Material::kColor);
+        color = {c.r * pose.glow, c.g * pose.glow, c.b * pose.glow, c.a};
+        engine::UIDrawContext swayed = ctx;
+        swayed.toScreen = ctx.toScreen * engine::Affine2::TRS({}, pose.rotation, pose.scale);
+        engine::Image::Draw(swayed);
+    } else if (material->Shader() == engine::MaterialShader::Silhouette) {
         sprite.texture = renderer.VariantOf(own, engine::TextureVariant::White);
         engine::Color fill = material->GetColor(engine::Material::kColor, engine::Color::Black());
         color = {fill.r, fill.g, fill.b, fill.a * tint.a};

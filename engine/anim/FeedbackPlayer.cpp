@@ -38,10 +38,9 @@ void FeedbackPlayer::PlayFeedbacks(Vec2 position, float intensity) {
     intensity_ = intensity;
     clock_ = 0.0f;
     running_.assign(effects.size(), Running{});
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-        GameObject* t = effects[i].target ? effects[i].target : gameObject();
-        running_[i].target = Ref<GameObject>(t);
-    }
+    // A target that was set and has gone since moves nothing.
+    for (std::size_t i = 0; i < effects.size(); ++i)
+        running_[i].target = effects[i].target.Handle().slot != 0 ? effects[i].target : Ref<GameObject>(gameObject());
     playing_ = true;
     Step(0.0f);
 }

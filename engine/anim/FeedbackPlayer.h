@@ -3,8 +3,8 @@
 // position and with an intensity (a bigger catch, a bigger splash). Effects
 // start after their own delay and scale their strength by the intensity:
 // position and rotation shakes (settling back), a scale punch, a flash, and
-// a sound and a particle burst handed to hooks the game installs (the engine
-// has no sound or particle names of its own).
+// a sound and a particle burst handed to hooks the game installs on each
+// player (the engine has no sound or particle names of its own).
 //
 // Shakes and punches move the target by offsets and take them back off, so
 // they stack with other motion. Content form for the effect list:
@@ -40,7 +40,7 @@ struct FeedbackEffect {
     std::string id;           // sound or particle id
     float volume = 1.0f;
     int count = 12;           // particles
-    GameObject* target = nullptr;  // shakes and punches: null means the player's own object
+    Ref<GameObject> target;   // shakes and punches: unset means the player's own object
     // Flash: called each frame with the colour and its strength (1 at the start, 0 at the end).
     std::function<void(Color, float)> flash;
 };
@@ -54,10 +54,10 @@ public:
 
     // The game's sound and particle players: (id, volume, position, intensity),
     // (id, count, position, intensity). Unset hooks skip those effects.
-    inline static std::function<void(const std::string&, float, Vec2, float)> soundHook;
-    inline static std::function<void(const std::string&, int, Vec2, float)> particleHook;
+    std::function<void(const std::string&, float, Vec2, float)> soundHook;
+    std::function<void(const std::string&, int, Vec2, float)> particleHook;
     // Flash effects without their own callback call this one.
-    inline static std::function<void(Color, float)> flashHook;
+    std::function<void(Color, float)> flashHook;
 
     void PlayFeedbacks();
     void PlayFeedbacks(Vec2 position, float intensity = 1.0f);

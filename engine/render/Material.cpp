@@ -70,6 +70,15 @@ void Material::SetColor(std::string_view name, Color value) {
     ++revision_;
 }
 
+FlickerPose FlickerAt(const Material& material, double time) {
+    float speed = material.GetFloat(Material::kSpeed, 1.0f);
+    double phase = time * speed * 6.2831853;
+    // Two incommensurate waves, so the flame never visibly repeats.
+    float wave = static_cast<float>(std::sin(phase) * 0.6 + std::sin(phase * 2.37 + 1.3) * 0.4);
+    return {{1.0f - 0.03f * wave, 1.0f + 0.06f * wave}, 2.0f * static_cast<float>(std::sin(phase * 0.71)),
+            1.0f + 0.12f * wave};
+}
+
 void DrawWithMaterial(Renderer& renderer, const TextureDraw& draw, const Material* material, double time) {
     if (!renderer.DrawsPixels()) return;
     if (!material) {
@@ -116,16 +125,12 @@ void DrawWithMaterial(Renderer& renderer, const TextureDraw& draw, const Materia
             return;
         }
         case MaterialShader::Flicker: {
-            float speed = material->GetFloat(Material::kSpeed, 1.0f);
-            double phase = time * speed * 6.2831853;
+            FlickerPose pose = FlickerAt(*material, time);
             d.tint = d.tint * material->GetColor(Material::kColor);
-            // Two incommensurate waves, so the flame never visibly repeats.
-            float wave = static_cast<float>(std::sin(phase) * 0.6 + std::sin(phase * 2.37 + 1.3) * 0.4);
-            d.scale.y *= 1.0f + 0.06f * wave;
-            d.scale.x *= 1.0f - 0.03f * wave;
-            d.rotation += 2.0f * static_cast<float>(std::sin(phase * 0.71));
-            float glow = 1.0f + 0.12f * wave;
-            d.tint = {d.tint.r * glow, d.tint.g * glow, d.tint.b * glow, d.tint.a};
+            d.scale.x *= pose.scale.x;
+            d.scale.y *= pose.scale.y;
+            d.rotation += pose.rotation;
+            d.tint = {d.tint.r * pose.glow, d.tint.g * pose.glow, d.tint.b * pose.glow, d.tint.a};
             renderer.DrawTexture(d);
             return;
         }

@@ -61,6 +61,15 @@ private:
     std::uint32_t revision_ = 0;
 };
 
+// The Flicker shader's sway at `time`: a scale about the base, a tilt in
+// degrees and a brightness factor, for drawing code outside DrawWithMaterial.
+struct FlickerPose {
+    Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+    float glow = 1.0f;
+};
+FlickerPose FlickerAt(const Material& material, double time);
+
 // Draws one textured quad the way `material` says (plainly when null).
 // `time` drives animated shaders; pass unscaled seconds.
 void DrawWithMaterial(Renderer& renderer, const TextureDraw& draw, const Material* material, double time);

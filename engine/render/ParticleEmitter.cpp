@@ -84,7 +84,7 @@ Color ParticleEmitter::ColorAt(float t) const {
 }
 
 void ParticleEmitter::Draw(Renderer& renderer, const CameraView& view) {
-    if (particles_.empty()) return;
+    if (particles_.empty() || drawnByCanvas) return;
     Sprite s = sprite.Valid() ? sprite : ProceduralArt::Instance().Shape(ShapeKind::Soft);
     Vec2 offset = worldSpace ? Vec2{} : gameObject()->Position();
     float ppu = view.PixelsPerUnit();

@@ -42,6 +42,8 @@ public:
     BlendMode blend = BlendMode::Alpha;
     Sprite sprite;                 // none: a soft round dot
     bool worldSpace = true;        // false: particles move with the object
+    // Drawn by a canvas graphic on the same object (UIParticles) instead of a camera.
+    bool drawnByCanvas = false;
     bool useUnscaledTime = false;
 
     void Play();
@@ -58,6 +60,15 @@ public:
     void SetSeed(std::uint32_t seed) { rng_.InitState(seed); }
 
     Color ColorAt(float lifeFraction) const;
+    // Calls f(position, size, rotation, colour) for every live particle;
+    // positions as simulated (the object's offset is not added in local space).
+    template <class F>
+    void ForEachParticle(F&& f) const {
+        for (const Particle& p : particles_) {
+            float t = p.age / p.life;
+            f(p.position, Lerp(startSize, endSize, t) * p.size, p.rotation, ColorAt(t));
+        }
+    }
 
     void Awake() override;
     void Update() override;

@@ -164,7 +164,7 @@ TEST_F(AnimFeedback, PlaysItsEffectsAsOneUnitAndPutsThingsBack) {
     go->SetLocalPosition({1, 2});
     go->SetLocalScale({1, 1});
     std::vector<std::string> sounds;
-    FeedbackPlayer::soundHook = [&](const std::string& id, float, Vec2, float) { sounds.push_back(id); };
+    player->soundHook = [&](const std::string& id, float, Vec2, float) { sounds.push_back(id); };
     auto effects = FeedbackPlayer::EffectsFromJson(json::parse(R"([
         {"type": "PositionShake", "amplitude": 0.5, "duration": 0.3},
         {"type": "ScalePunch", "amplitude": 0.3, "duration": 0.2, "delay": 0.1},
@@ -186,7 +186,6 @@ TEST_F(AnimFeedback, PlaysItsEffectsAsOneUnitAndPutsThingsBack) {
     EXPECT_NEAR(go->LocalPosition().x, 1.0f, 1e-4f);
     EXPECT_NEAR(go->LocalPosition().y, 2.0f, 1e-4f);
     EXPECT_NEAR(go->LocalScale().x, 1.0f, 1e-4f);
-    FeedbackPlayer::soundHook = nullptr;
 }
 
 TEST_F(AnimFeedback, StoppingEarlyTakesTheOffsetsBack) {

@@ -159,6 +159,26 @@ TEST_F(CameraAndPopupsTest, NotificationsShowAQuarterSecondApartAndLiveOneAndAHa
     engine::Time::SetTimeScale(1.0f);
 }
 
+// A copy without its popup behaviour would neither fade nor leave: texts
+// raised all day would pile up on the HUD for good.
+TEST_F(CameraAndPopupsTest, APopupTemplateWithoutItsBehaviourLeavesAfterAPopupsLife) {
+    auto* notes = NotificationManager::Instance();
+    notes->notificationPrefab = [](engine::GameObject* parent) {
+        engine::GameObject* go = engine::World::Instance().CreateObject("Bare", parent);
+        go->AddComponent<engine::RectTransform>();
+        return go;
+    };
+    notes->ShowNotification("plain", {}, {1, 1, 1, 1});
+    Step();
+    engine::Ref<engine::GameObject> copy(engine::World::Instance().Find("Bare"));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no PopupNotification"));
+    StepSeconds(1.4);
+    EXPECT_TRUE(copy);
+    StepSeconds(0.2);
+    EXPECT_FALSE(copy);
+}
+
 TEST_F(CameraAndPopupsTest, TheBiteComesAfterTheFlightAndTheWaitMinusTheBonus) {
     struct Case {
         float fasterCatching;
