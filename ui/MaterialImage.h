@@ -2,7 +2,8 @@
 // An image drawn through a material: the Sprite shader's "_Saturation" blends
 // a grey copy of the sprite with the colour one (locked zones are grey, an
 // unlock tweens them back to colour), and the Silhouette shader fills the
-// sprite's shape with "_Color" (species not caught yet). Without a material
+// sprite's shape with "_Color" (species not caught yet), and the Outline
+// shader rims the sprite in "_Color", "_Thickness" pixels wide. Without a material
 // it is a plain image.
 #include <memory>
 
