@@ -41,7 +41,8 @@ GameObject* BuildOddsColumn(GameObject* card) {
     column->pivot = {0.5f, 1.0f};
     GameObject* c = column->gameObject();
     auto* layout = kit::ColumnLayout(c, 2.0f, engine::TextAnchor::UpperCenter);
-    layout->padding = {10, 10, 12, 12};
+    // No padding above and below: with no rows to show the plate takes no room.
+    layout->padding = {10, 10, 0, 0};
     c->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
     engine::Image* plate = Image("BackGround", c, {0, 0}, {0, 0}, kPanel.WithAlpha(0.92f), kHudRadius);
     plate->rectTransform()->Stretch();
@@ -53,7 +54,7 @@ GameObject* BuildOddsColumn(GameObject* card) {
 
 engine::Prefab OddsRow() {
     return [](GameObject* parent) -> GameObject* {
-        engine::Label* row = HudLabel("OddsRow", parent, {0, 0}, {316, 42}, "", 24, kCream);
+        engine::Label* row = HudLabel("OddsRow", parent, {0, 0}, {316, 46}, "", 24, kCream);
         row->bold = true;
         row->wordWrap = false;
         row->autoSize = true;
