@@ -175,9 +175,7 @@ void FishCaughtAlert::ShowLevelLabels(int level) {
     nextLevelXpBarText.SetText(engine::Format(shortLevel, level == INT_MAX ? level : level + 1));
 }
 
-void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float oldXp, int xpToNextLevel,
-                                bool isFinalCatch) {
-    IsVisible = true;
+void FishCaughtAlert::StopPresentation() {
     StopRoutine(presentation_);
     if (engine::RectTransform* panel = mainPanel.Get()) engine::Tweens::Kill(panel->gameObject(), /*complete=*/true);
     StopDecorations();
@@ -187,6 +185,12 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
         group->blocksRaycasts = true;
     }
     hovering_ = false;
+}
+
+void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float oldXp, int xpToNextLevel,
+                                bool isFinalCatch) {
+    IsVisible = true;
+    StopPresentation();
     Shown()->SetActive(true);
 
     ClearOddsRows();
@@ -512,15 +516,7 @@ void FishCaughtAlert::Update() {
 
 void FishCaughtAlert::ForceHide() {
     if (!IsVisible && !Shown()->ActiveSelf()) return;
-    StopRoutine(presentation_);
-    if (engine::RectTransform* panel = mainPanel.Get()) engine::Tweens::Kill(panel->gameObject(), /*complete=*/true);
-    StopDecorations();
-    if (engine::CanvasGroup* group = panelGroup.Get()) {
-        engine::Tweens::Kill(group);
-        group->SetAlpha(1.0f);
-        group->blocksRaycasts = true;
-    }
-    hovering_ = false;
+    StopPresentation();
     IsVisible = false;
     Shown()->SetActive(false);
 }

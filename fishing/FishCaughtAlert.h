@@ -118,6 +118,8 @@ private:
     void HideStars();
     void ClearOddsRows();
     void StopDecorations();
+    // Stops the routine and every tween of a running presentation, the slide completed.
+    void StopPresentation();
     void SetHover(bool over);
     engine::Vec2 OffscreenPosition() const;
     // The card's own object: the panel, shown only while an alert is up.

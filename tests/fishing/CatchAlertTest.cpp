@@ -57,6 +57,26 @@ protected:
         EXPECT_NE(data, nullptr);
         return CaughtFish(species, *data);
     }
+    // A Legendary perfect triple of the longest-named species, logged and
+    // handed to the card as the fishing manager does; returns the species.
+    Fish& LandLegendaryTriple(int* levelBefore = nullptr) {
+        CaughtFish fish = Catch(kLongestName, FishRarity::Legendary);
+        fish.isPerfectCatch = true;
+        fish.isTripleCatch = true;
+        Fish& species = Species(kLongestName);
+        int level = species.currentLevel, xp = species.currentXp;
+        if (levelBefore) *levelBefore = level;
+        FishLogManager::Instance()->LogFish(fish);
+        FishCaughtAlert::TriggerAlert(fish, level, static_cast<float>(xp), species.GetXpForNextLevel(level), false);
+        return species;
+    }
+    // A new save on a fresh engine, for the next case of a table.
+    void FreshSave() {
+        Shutdown();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Boot();
+    }
     // A part of the card or of the reveal by name, shown or not.
     engine::GameObject* Named(const std::string& name) {
         engine::GameObject* card = Alert().mainPanel->gameObject();
@@ -216,23 +236,15 @@ TEST_F(CatchAlertTest, TheXpBarEndsWhereTheFishLogStoredTheCatch) {
                         1e-4);
             EXPECT_NE(LabelText(Alert().levelText).find(std::to_string(species.currentLevel)), std::string::npos);
         }
-        Shutdown();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Boot();
+        FreshSave();
     }
 }
 
 TEST_F(CatchAlertTest, ALegendaryPerfectTripleLevelUpShowsEveryPart) {
     OpenFishing();
-    CaughtFish fish = Catch(kLongestName, FishRarity::Legendary);
-    fish.isPerfectCatch = true;
-    fish.isTripleCatch = true;
-    Fish& species = Species(kLongestName);
-    int level = species.currentLevel, xp = species.currentXp;
-    int need = species.GetXpForNextLevel(level);
-    FishLogManager::Instance()->LogFish(fish);
-    FishCaughtAlert::TriggerAlert(fish, level, static_cast<float>(xp), need, false);
+    int level = 0;
+    Fish& species = LandLegendaryTriple(&level);
+    const CaughtFish fish = Catch(kLongestName, FishRarity::Legendary);
     // The banner and the perfect label wait at scale 0 for their turn.
     EXPECT_EQ(Alert().catchBonusText.Text(), engine::Locale::GetString("Skills", "#ui.text.triple.catch"));
     EXPECT_FLOAT_EQ(Named("Banner")->LocalRotation(), -Alert().textTiltAngle);
@@ -415,13 +427,7 @@ TEST_F(CatchAlertTest, Screenshots) {
         engine::SoftwareRenderer renderer({w, h});
         engine::Renderer::Install(&renderer);
         OpenFishing();
-        CaughtFish fish = Catch(kLongestName, FishRarity::Legendary);
-        fish.isPerfectCatch = true;
-        fish.isTripleCatch = true;
-        Fish& species = Species(kLongestName);
-        int level = species.currentLevel, xp = species.currentXp;
-        FishLogManager::Instance()->LogFish(fish);
-        FishCaughtAlert::TriggerAlert(fish, level, static_cast<float>(xp), species.GetXpForNextLevel(level), false);
+        LandLegendaryTriple();
         StepSeconds(0.3);
         Shoot(renderer, "alert_sliding");
         StepSeconds(0.9);
