@@ -413,26 +413,27 @@ engine::Routine FishCaughtAlert::FillXpBar(const Fish* species, int fishLevel, f
     const int crossings = end.levelsGained;
 
     double xp = startXp;
+    double remaining = static_cast<double>(SaturatingCountAdd(startXp, total)) - startXp;
     int need = std::max(1, species ? FishLogManager::LevelRequirement(*species, fishLevel) : xpToNextLevel);
     barLevel = fishLevel;
     for (int crossing = 0; crossing <= crossings; ++crossing) {
         bool last = crossing == crossings;
-        // The last stretch ends at the log's XP (beyond a full bar only when
-        // the log's own cap on levels per catch stopped it); the others fill the bar.
-        double target = last ? static_cast<double>(end.xp) : need;
-        double segment = std::max(0.0, std::min<double>(target, need) - xp);
-        if (crossing < kMaxAnimatedLevelUps && segment > 0.0 && total > 0) {
+        // Each stretch tops the bar up to the next level (XP already past it
+        // from a damaged save needs none); the last one spends what is left.
+        double segment = std::min(remaining, last ? remaining : std::max(0.0, need - xp));
+        if (crossing < kMaxAnimatedLevelUps && segment > 0.0) {
             float duration = std::max(0.6f * static_cast<float>(segment / total), 0.1f);
             if (engine::Image* bar = xpBarFillImage.Get())
-                engine::Tweens::Fill(bar, static_cast<float>(std::min(1.0, target / need)), duration)
+                engine::Tweens::Fill(bar, static_cast<float>(std::min(1.0, (xp + segment) / need)), duration)
                     .SetEase(engine::Ease::Linear);
             co_await engine::WaitSeconds(duration);
         }
-        xp = target;
+        xp += segment;
+        remaining -= segment;
         barXp = static_cast<float>(xp);
         if (last) break;
         ++levelUps;
-        xp = std::max(0.0, xp - need);
+        xp -= need;
         barLevel = barLevel == INT_MAX ? barLevel : barLevel + 1;
         need = species ? FishLogManager::LevelRequirement(*species, barLevel) : need;
         // Crossings past the animated ones land together at the end.

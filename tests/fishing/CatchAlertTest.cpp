@@ -187,21 +187,34 @@ TEST_F(CatchAlertTest, APlainCatchHoldsForThePartsTimeAndNoLonger) {
     EXPECT_NEAR(SecondsUntilHidden(), 0.05 + 0.08 + 0.6 + 0.35, 0.1) << "the day's last catch does not hold";
 }
 
-TEST_F(CatchAlertTest, AHugeXpGainStillEndsSoonAndWhereTheLogEnds) {
-    // A broken curve (requirement 0 counts as 1) and a gain worth thousands of
-    // levels: one level-up sound per animated crossing would never end.
-    OpenFishing();
-    Fish& species = Species("Pebble Minnow");
-    species.xpCurveMultiplier = 0.0f;
-    CaughtFish fish = Catch("Pebble Minnow", FishRarity::Common);
-    fish.xpValue = 50'000;
-    int level = species.currentLevel, xp = species.currentXp;
-    FishLogManager::Instance()->LogFish(fish);
-    FishCaughtAlert::TriggerAlert(fish, level, static_cast<float>(xp), species.GetXpForNextLevel(level), false);
-    EXPECT_LT(SecondsUntilHidden(), 9.0) << "well inside the end of day's 10 s wait";
-    EXPECT_EQ(Alert().barLevel, species.currentLevel);
-    EXPECT_FLOAT_EQ(Alert().barXp, static_cast<float>(species.currentXp));
-    EXPECT_GT(Alert().levelUps, FishCaughtAlert::kMaxAnimatedLevelUps);
+TEST_F(CatchAlertTest, XpThatCouldNeverBeSpentStillEndsSoonAndWhereTheLogEnds) {
+    // A curve whose requirement is 0 (it counts as 1) with a gain worth
+    // thousands of levels, or a damaged save whose stored XP is far past the
+    // requirement: filling level by level would hold the card for ever.
+    struct Case {
+        const char* name;
+        float curve;
+        int storedXp;
+        int gain;
+    };
+    for (Case c : {Case{"zero requirement", 0.0f, 0, 50'000}, Case{"damaged save", 1.0f, 2'000'000'000, 10},
+                   Case{"both at the limit", 0.0f, 2'147'483'000, 5'000}}) {
+        SCOPED_TRACE(c.name);
+        OpenFishing();
+        Fish& species = Species("Pebble Minnow");
+        species.xpCurveMultiplier = c.curve;
+        species.currentXp = c.storedXp;
+        CaughtFish fish = Catch("Pebble Minnow", FishRarity::Common);
+        fish.xpValue = c.gain;
+        int level = species.currentLevel, xp = species.currentXp;
+        FishLogManager::Instance()->LogFish(fish);
+        FishCaughtAlert::TriggerAlert(fish, level, static_cast<float>(xp), species.GetXpForNextLevel(level), false);
+        EXPECT_LT(SecondsUntilHidden(), 9.0) << "well inside the end of day's 10 s wait";
+        EXPECT_EQ(Alert().barLevel, species.currentLevel);
+        EXPECT_FLOAT_EQ(Alert().barXp, static_cast<float>(species.currentXp));
+        EXPECT_GT(Alert().levelUps, FishCaughtAlert::kMaxAnimatedLevelUps);
+        FreshSave();
+    }
 }
 
 TEST_F(CatchAlertTest, TheXpBarEndsWhereTheFishLogStoredTheCatch) {
