@@ -183,8 +183,20 @@ TEST_F(CatchAlertTest, APlainCatchHoldsForThePartsTimeAndNoLonger) {
     EXPECT_NEAR(SecondsUntilHidden(), 0.2 + 0.08 + 0.6 + 4.0 + 0.35, 0.1);
     EXPECT_FALSE(Named("AlertCard")->ActiveSelf());
 
+    EXPECT_EQ(LabelText(Alert().goldValueText).find("(+"), std::string::npos) << "no bonus without a perfect catch";
+
     FishCaughtAlert::TriggerAlert(fish, 1, 0.0f, 11, /*isFinalCatch=*/true);
     EXPECT_NEAR(SecondsUntilHidden(), 0.05 + 0.08 + 0.6 + 0.35, 0.1) << "the day's last catch does not hold";
+
+    // A perfect catch counts up to its exact bonus, to the last gold piece.
+    fish.value = 1234.0;
+    fish.isPerfectCatch = true;
+    FishCaughtAlert::TriggerAlert(fish, 1, 0.0f, 11, false);
+    StepSeconds(2.5);
+    ASSERT_GT(Alert().currentBonusGold, 0.0);
+    EXPECT_NE(LabelText(Alert().goldValueText).find("(+" + CurrencyFormatter::FormatMoney(Alert().currentBonusGold) + "<"),
+              std::string::npos)
+        << LabelText(Alert().goldValueText);
 }
 
 TEST_F(CatchAlertTest, XpThatCouldNeverBeSpentStillEndsSoonAndWhereTheLogEnds) {
@@ -297,7 +309,10 @@ TEST_F(CatchAlertTest, ALegendaryPerfectTripleLevelUpShowsEveryPart) {
     double h = std::round(fish.value * stats->FishValueMultiplier());
     EXPECT_DOUBLE_EQ(Alert().shownGold, 3 * h);
     EXPECT_DOUBLE_EQ(Alert().currentBonusGold, 3 * std::nearbyint(h * (stats->perfectCatchBonusMultiplier - 1.0f)));
-    EXPECT_NE(LabelText(Alert().goldValueText).find(CurrencyFormatter::FormatMoney(Alert().currentBonusGold)),
+    // The count ends on the exact figures, the bonus included.
+    EXPECT_NE(LabelText(Alert().goldValueText).find(": " + CurrencyFormatter::FormatMoney(Alert().shownGold) + "<"),
+              std::string::npos);
+    EXPECT_NE(LabelText(Alert().goldValueText).find("(+" + CurrencyFormatter::FormatMoney(Alert().currentBonusGold) + "<"),
               std::string::npos);
 }
 
