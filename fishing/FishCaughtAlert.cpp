@@ -317,13 +317,14 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
         if (fish.isPerfectCatch) {
             co_await engine::WaitSeconds(0.1);
             perfectCatchText.SetText(Text("#ui.text.perfect.catch"));
-            perfectCatchText.SetColor(perfectCatchText.Color().WithAlpha(1.0f));
             perfectCatchText.SetVisible(true);
+            // On the label itself: the last card's fade-out left it there, not in the HUD text.
+            if (engine::Graphic* g = GraphicOf(perfectCatchText)) g->color.a = 1.0f;
             SoundManager::PlaySound("LevelUp");
             engine::Tweens::Scale(perfect, 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
             engine::Tweens::PunchRotation(perfect, -15.0f, 0.35f, 10, 1.0f);
         } else {
-            perfectCatchText.SetColor(perfectCatchText.Color().WithAlpha(0.0f));
+            if (engine::Graphic* g = GraphicOf(perfectCatchText)) g->color.a = 0.0f;
             perfectCatchText.SetVisible(false);
         }
     }

@@ -197,6 +197,12 @@ TEST_F(CatchAlertTest, APlainCatchHoldsForThePartsTimeAndNoLonger) {
     EXPECT_NE(LabelText(Alert().goldValueText).find("(+" + CurrencyFormatter::FormatMoney(Alert().currentBonusGold) + "<"),
               std::string::npos)
         << LabelText(Alert().goldValueText);
+    // The perfect label fades out with its card, and a second perfect catch shows it in full again.
+    SecondsUntilHidden();
+    FishCaughtAlert::TriggerAlert(fish, 1, 0.0f, 11, false);
+    StepSeconds(1.0);
+    EXPECT_TRUE(Named("Perfect")->ActiveSelf());
+    EXPECT_FLOAT_EQ(Named("Perfect")->GetComponent<engine::Label>()->color.a, 1.0f);
 }
 
 TEST_F(CatchAlertTest, XpThatCouldNeverBeSpentStillEndsSoonAndWhereTheLogEnds) {
