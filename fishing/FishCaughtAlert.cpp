@@ -214,8 +214,11 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
     HideStars();
 
     std::string name = "<w=once>" + (fish.fish ? fish.fish->LocalizedName() : fish.fishName);
-    fishNameText.SetText(name);
-    fishNameTextShadow.SetText(name);
+    // Cleared first so the same species' name types and waves in again.
+    for (HudText* text : {&fishNameText, &fishNameTextShadow}) {
+        text->SetText({});
+        text->SetText(name);
+    }
 
     bool multi = fish.isDoubleCatch || fish.isTripleCatch;
     if (engine::GameObject* banner = doubleCatchBanner.Get()) {

@@ -197,9 +197,13 @@ TEST_F(CatchAlertTest, APlainCatchHoldsForThePartsTimeAndNoLonger) {
     EXPECT_NE(LabelText(Alert().goldValueText).find("(+" + CurrencyFormatter::FormatMoney(Alert().currentBonusGold) + "<"),
               std::string::npos)
         << LabelText(Alert().goldValueText);
-    // The perfect label fades out with its card, and a second perfect catch shows it in full again.
+    // The perfect label fades out with its card, and a second perfect catch of
+    // the species shows it in full again, its name typed in afresh.
     SecondsUntilHidden();
     FishCaughtAlert::TriggerAlert(fish, 1, 0.0f, 11, false);
+    auto* name = Named("FishName")->GetComponent<engine::TypewriterText>();
+    EXPECT_TRUE(name->IsPrinting());
+    EXPECT_LT(name->VisibleCount(), name->CharacterCount());
     StepSeconds(1.0);
     EXPECT_TRUE(Named("Perfect")->ActiveSelf());
     EXPECT_FLOAT_EQ(Named("Perfect")->GetComponent<engine::Label>()->color.a, 1.0f);
