@@ -275,10 +275,18 @@ void FishCaughtAlert::ShowAlert(const CaughtFish& fish, int fishLevel, float old
         }
     }
 
-    // The bar shows what the fish log has just added to the species, so it
-    // ends where the stored XP ends.
+    // The bar shows what the fish log has just added to the species (its
+    // catch-XP stats included, no perfect-catch factor, nothing when it added
+    // nothing), so it ends where the stored XP ends. Without a log, the
+    // card's own estimate.
     FishLogManager* log = FishLogManager::Instance();
-    xpToShow = log ? log->GetSpeciesXpGain(fish) : std::max(1, engine::RoundHalfToEvenToInt32(fish.xpValue * n));
+    if (log) {
+        xpToShow = log->GetSpeciesXpGain(fish);
+    } else {
+        float x = static_cast<float>(fish.xpValue) * (fish.isPerfectCatch && stats ? stats->perfectCatchBonusMultiplier : 1.0f) *
+                  static_cast<float>(n);
+        xpToShow = std::max(1, engine::RoundHalfToEvenToInt32(static_cast<double>(x)));
+    }
     levelUps = 0;
     barLevel = fishLevel;
     barXp = oldXp;
