@@ -312,14 +312,7 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
                                        .SetEase(engine::Ease::Linear)
                                        .SetLoops(-1, engine::LoopType::Incremental));
         }
-        engine::Ref<engine::GameObject> bannerRef(banner);
-        engine::Ref<FishCaughtAlert> self(this);
-        engine::Tweens::Scale(banner, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([bannerRef, self] {
-            if (!bannerRef || !self) return;
-            self->decorations_.push_back(engine::Tweens::Scale(bannerRef.Get(), 1.1f, 0.6f)
-                                             .SetEase(engine::Ease::InOutSine)
-                                             .SetLoops(-1, engine::LoopType::Yoyo));
-        });
+        PopThenPulse(banner);
     }
 
     if (engine::GameObject* perfect = perfectCatchText.target.Get()) {
@@ -398,6 +391,17 @@ engine::Routine FishCaughtAlert::Present(CaughtFish fish, int fishLevel, float o
     Shown()->SetActive(false);
 }
 
+void FishCaughtAlert::PopThenPulse(engine::GameObject* go) {
+    engine::Ref<engine::GameObject> target(go);
+    engine::Ref<FishCaughtAlert> self(this);
+    engine::Tweens::Scale(go, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([target, self] {
+        if (!target || !self) return;
+        self->decorations_.push_back(engine::Tweens::Scale(target.Get(), 1.1f, 0.6f)
+                                         .SetEase(engine::Ease::InOutSine)
+                                         .SetLoops(-1, engine::LoopType::Yoyo));
+    });
+}
+
 void FishCaughtAlert::LevelUpFlourish() {
     SoundManager::PlaySound("Fish_LevelUp");
     if (engine::Image* bar = xpBarFillImage.Get()) {
@@ -470,14 +474,7 @@ engine::Routine FishCaughtAlert::ShowLevelUp(const Fish* species, int fromLevel)
         stamp->SetActive(true);
         levelUpStampText.SetText(Text("#ui.text.level.up"));
         stamp->SetLocalScale({0.0f, 0.0f});
-        engine::Ref<engine::GameObject> stampRef(stamp);
-        engine::Ref<FishCaughtAlert> self(this);
-        engine::Tweens::Scale(stamp, 1.0f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([stampRef, self] {
-            if (!stampRef || !self) return;
-            self->decorations_.push_back(engine::Tweens::Scale(stampRef.Get(), 1.1f, 0.6f)
-                                             .SetEase(engine::Ease::InOutSine)
-                                             .SetLoops(-1, engine::LoopType::Yoyo));
-        });
+        PopThenPulse(stamp);
         if (engine::CanvasGroup* group = levelUpStampGroup.Get()) {
             group->SetAlpha(1.0f);
             engine::Tweens::Fade(group, 0.0f, 0.5f).SetDelay(2.0f);

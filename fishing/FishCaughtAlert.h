@@ -113,6 +113,8 @@ private:
     engine::Routine FillXpBar(const Fish* species, int fishLevel, float oldXp, int xpToNextLevel);
     engine::Routine ShowLevelUp(const Fish* species, int fromLevel);
     void LevelUpFlourish();
+    // Scales in from 0 over 0.5 s, then pulses between 1 and 1.1 until stopped.
+    void PopThenPulse(engine::GameObject* go);
     void ShowLevelLabels(int level);
     std::string GoldLine(double gold, double bonus, bool withBonus) const;
     void HideStars();
