@@ -7,6 +7,7 @@
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
 #include "app/fishing/ReelPanelBuilder.h"
@@ -40,7 +41,6 @@
 #include "fishing/BiteIndicatorMinigame.h"
 #include "fishing/Bobber.h"
 #include "fishing/CameraController.h"
-#include "fishing/FishCaughtAlert.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/NewFishDiscoveryPanel.h"
@@ -260,77 +260,6 @@ engine::Prefab PopupTemplate() {
     };
 }
 
-void BuildAlert(GameObject* hud, GameObject* managers) {
-    GameObject* holder = Create("FishCaughtAlert", managers);
-    auto* alert = holder->AddComponent<FishCaughtAlert>();
-    engine::Image* card = Panel("AlertCard", hud, {330, 150}, {580, 300}, kPanel.WithAlpha(0.97f), 22);
-    card->panel.borderColor = kGold.WithAlpha(0.8f);
-    card->panel.borderWidth = 4.0f;
-    Anchor(card->rectTransform(), {0.0f, 0.5f});
-    card->raycastTarget = false;  // display only: a cast on the water beneath it still lands
-    GameObject* c = card->gameObject();
-    Image("IconFrame", c, {-168, 20}, {210, 170}, Color::FromHex(0x35506e), 16.0f);
-    engine::Image* icon = Picture("FishIcon", c, {-168, 20}, {200, 125}, "fish/pebble_minnow/common");
-    engine::TypewriterText* name = Typewriter("FishName", c, {100, 100}, {340, 56}, 40, kCream);
-    name->bold = true;
-    engine::TypewriterText* rarity = Typewriter("Rarity", c, {100, 52}, {340, 40}, 30, kCream);
-    engine::Label* level = HudLabel("Level", c, {-168, -92}, {200, 40}, "", 28, kCream);
-    engine::Label* gold = HudLabel("Gold", c, {100, -24}, {360, 44}, "", 30, kCream);
-    engine::Label* perfect = HudLabel("Perfect", c, {100, -66}, {340, 36}, "", 28, kGold);
-    perfect->bold = true;
-    Image("XpBack", c, {0, -124}, {520, 22}, Color(0, 0, 0, 0.35f), 11.0f);
-    engine::Image* xp = Image("XpFill", c, {0, -124}, {520, 22}, Color::FromHex(0x4fb1c9), 11.0f);
-    xp->type = engine::ImageType::Filled;
-    xp->fillMethod = engine::FillMethod::Horizontal;
-    GameObject* stars = Create("Stars", c);
-    stars->AddComponent<engine::RectTransform>()->sizeDelta = {300, 40};
-    engine::RectTransform::Of(stars)->SetAnchoredPosition({100, 10});
-    for (int i = 0; i < 5; ++i) Picture("Star", stars, {-100.0f + 42.0f * static_cast<float>(i), 0}, {38, 38}, "icon/star", kGold);
-    engine::Label* banner = HudLabel("Banner", c, {0, 178}, {420, 56}, "", 40, Color::FromHex(0x4fe0ff));
-    banner->bold = true;
-    alert->fishNameText.target = engine::Ref<GameObject>(name->gameObject());
-    alert->fishNameText.SetColor(kCream);
-    alert->rarityText.target = engine::Ref<GameObject>(rarity->gameObject());
-    alert->levelText.target = engine::Ref<GameObject>(level->gameObject());
-    alert->levelText.SetColor(kCream);
-    alert->goldValueText.target = engine::Ref<GameObject>(gold->gameObject());
-    alert->goldValueText.SetColor(kCream);
-    alert->perfectCatchText.target = engine::Ref<GameObject>(perfect->gameObject());
-    alert->perfectCatchText.SetColor(kGold);
-    alert->catchBonusText.target = engine::Ref<GameObject>(banner->gameObject());
-    alert->catchBonusText.SetColor(Color::FromHex(0x4fe0ff));
-    alert->fishIconImage = engine::Ref<engine::Image>(icon);
-    alert->starRatingParent = engine::Ref<GameObject>(stars);
-    alert->xpBarFillImage = engine::Ref<engine::Image>(xp);
-    alert->mainPanel = engine::Ref<engine::RectTransform>(card->rectTransform());
-    alert->doubleCatchBanner = engine::Ref<GameObject>(banner->gameObject());
-}
-
-NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
-    GameObject* holder = Create("NewFishDiscoveryPanel", managers);
-    auto* reveal = holder->AddComponent<NewFishDiscoveryPanel>();
-    GameObject* s = Fill("DiscoveryPanel", hud)->gameObject();
-    auto* group = s->AddComponent<engine::CanvasGroup>();
-    engine::Image* dim = Image("Dim", s, {0, 0}, {0, 0}, Color(0.03f, 0.05f, 0.1f, 0.78f));
-    dim->rectTransform()->Stretch();
-    dim->raycastTarget = true;  // the reveal holds the pointer while it shows
-    engine::Image* sun = Picture("Sunburst", s, {0, 0}, {900, 900}, "shape/sparkle", Color(1.0f, 0.9f, 0.5f, 0.28f));
-    engine::Image* art = Picture("FishArt", s, {0, 0}, {560, 350}, "fish/pebble_minnow/common");
-    engine::Label* banner = HudLabel("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
-    banner->bold = true;
-    engine::Label* name = HudLabel("Name", s, {0, -260}, {900, 80}, "", 56, kCream);
-    reveal->fishImageRect = engine::Ref<engine::RectTransform>(art->rectTransform());
-    reveal->fishImage = engine::Ref<engine::Image>(art);
-    reveal->panelGroup = engine::Ref<engine::CanvasGroup>(group);
-    reveal->fishNameText.target = engine::Ref<GameObject>(name->gameObject());
-    reveal->fishNameText.SetColor(kCream);
-    reveal->discoveryBannerText.target = engine::Ref<GameObject>(banner->gameObject());
-    reveal->discoveryBannerText.SetColor(kGold);
-    reveal->sunburstImage = engine::Ref<engine::RectTransform>(sun->rectTransform());
-    group->SetAlpha(0.0f);
-    s->SetActive(false);
-    return reveal;
-}
 
 }  // namespace
 

@@ -107,6 +107,16 @@ int FishLogManager::GetSpeciesXpGain(const CaughtFish& fish) const {
     return std::max(0, engine::RoundHalfToEvenToInt32(static_cast<double>(ApplyXpStats(x))));
 }
 
+FishLogManager::LevelResult FishLogManager::SpendXp(const Fish& species, int level, int xp, int gain) {
+    LevelResult result;
+    result.level = level;
+    result.xp = SaturatingCountAdd(xp, gain);
+    result.levelsGained = RunLevelUps(species, result.level, result.xp, nullptr);
+    return result;
+}
+
+int FishLogManager::LevelRequirement(const Fish& species, int level) { return Requirement(species, level); }
+
 FishLogManager::LevelPrediction FishLogManager::PredictLevelUp(std::string_view speciesName, float xpToAdd) const {
     LevelPrediction prediction;
     const Fish* species = FindSpecies(speciesName);

@@ -54,6 +54,18 @@ public:
     int GetSpeciesXpGain(const CaughtFish& fish) const;
     LevelPrediction PredictLevelUp(std::string_view speciesName, float xpToAdd) const;
 
+    // Where `gain` XP takes a species from `level` with `xp`, by the rule a
+    // logged catch follows (requirements of at least 1, the same caps), so a
+    // screen that animates a catch ends where the log ends.
+    struct LevelResult {
+        int level = 1;
+        int xp = 0;
+        int levelsGained = 0;
+    };
+    static LevelResult SpendXp(const Fish& species, int level, int xp, int gain);
+    // The XP a level needs, never below 1.
+    static int LevelRequirement(const Fish& species, int level);
+
     bool IsFishNew(std::string_view speciesName) const;
     void MarkFishAsSeen(std::string_view speciesName, bool notify);
     bool HasAnyNewFish() const;

@@ -22,6 +22,7 @@ engine::Vec2 NewFishDiscoveryPanel::OffscreenPosition() const {
 }
 
 void NewFishDiscoveryPanel::KillAllTweens() {
+    reveal_.Kill();
     if (engine::RectTransform* rect = fishImageRect.Get()) engine::Tweens::Kill(rect->gameObject());
     if (engine::RectTransform* sun = sunburstImage.Get()) engine::Tweens::Kill(sun->gameObject());
     if (engine::CanvasGroup* group = panelGroup.Get()) engine::Tweens::Kill(group);
@@ -41,10 +42,8 @@ void NewFishDiscoveryPanel::ShowDiscovery(const CaughtFish& newFish) {
     isShowing_ = true;
     canSkipReveal_ = canSkipWait_ = skipReveal_ = skipWait_ = false;
     if (engine::GameObject* panel = PanelObject()) panel->SetActive(true);
-    if (engine::Image* image = fishImage.Get()) {
-        image->sprite = FindArt(newFish.artwork);
-        image->color = engine::Color(0.05f, 0.07f, 0.12f, 1.0f);  // the silhouette until the reveal
-    }
+    if (engine::Image* image = fishImage.Get()) image->sprite = FindArt(newFish.artwork);
+    if (setArtworkMaterial) setArtworkMaterial(silhouetteMaterial);
     fishNameText.SetText("?????");
     discoveryBannerText.SetText(engine::Locale::GetString("Skills", "#ui.text.new.species"));
     if (engine::RectTransform* rect = fishImageRect.Get()) {
@@ -79,22 +78,23 @@ engine::Routine NewFishDiscoveryPanel::Run(CaughtFish fish) {
     canSkipReveal_ = true;
     if (engine::RectTransform* rect = fishImageRect.Get()) {
         engine::GameObject* art = rect->gameObject();
-        engine::Tweens::Sequence()
-            .Append(engine::Tweens::ShakeRotation(art, shake1Duration * k, 8.0f, 15, 90.0f))
+        reveal_ = engine::Tweens::Sequence();
+        reveal_.Append(engine::Tweens::ShakeRotation(art, shake1Duration * k, 8.0f, 15, 90.0f))
             .Append(engine::Tweens::ShakeRotation(art, shake2Duration * k, 15.0f, 25, 90.0f))
             .Append(engine::Tweens::Scale(art, 1.25f, popScaleDuration * k).SetEase(engine::Ease::OutQuad))
             .SetLink(art->Handle());
     }
     co_await Hold((shake1Duration + shake2Duration + popScaleDuration) * k, skipReveal_);
     canSkipReveal_ = false;
+    reveal_.Kill();
     if (engine::RectTransform* rect = fishImageRect.Get()) {
         engine::GameObject* art = rect->gameObject();
         engine::Tweens::Kill(art);
         art->SetLocalRotation(0.0f);
-        if (skipReveal_) art->SetLocalScale({1.25f, 1.25f});
+        art->SetLocalScale({1.25f, 1.25f});  // where the pop ends, skipped or not
         engine::Tweens::Scale(art, 1.0f, settleScaleDuration * k).SetEase(engine::Ease::OutBounce);
     }
-    if (engine::Image* image = fishImage.Get()) image->color = engine::Color::White();
+    if (setArtworkMaterial) setArtworkMaterial(nullptr);
     fishNameText.SetText(fish.fish ? fish.fish->LocalizedName() : fish.fishName);
     if (engine::GameObject* name = fishNameText.target.Get())
         engine::Tweens::Scale(name, 1.0f, textRevealDuration * k).SetEase(engine::Ease::OutBack);

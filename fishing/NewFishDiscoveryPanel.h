@@ -7,15 +7,20 @@
 //
 // The behaviour sits on an active holder; the alpha group's object is the
 // panel that is shown and hidden.
+#include <functional>
+#include <memory>
+
 #include "core/CaughtFish.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
 #include "fishing/HudText.h"
 
 namespace engine {
 class CanvasGroup;
 class Image;
+class Material;
 class RectTransform;
 }  // namespace engine
 
@@ -23,6 +28,9 @@ class NewFishDiscoveryPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> fishImageRect;
     engine::Ref<engine::Image> fishImage;
+    std::shared_ptr<engine::Material> silhouetteMaterial;  // draws the artwork as a flat dark shape
+    // Draws fishImage through a material (none: plainly); the scene wires it to its picture.
+    std::function<void(std::shared_ptr<engine::Material>)> setArtworkMaterial;
     engine::Ref<engine::CanvasGroup> panelGroup;
     HudText fishNameText;
     HudText discoveryBannerText;
@@ -59,4 +67,5 @@ private:
     bool skipReveal_ = false;
     bool skipWait_ = false;
     engine::RoutineHandle run_;
+    engine::Sequence reveal_;
 };

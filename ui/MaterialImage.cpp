@@ -1,5 +1,7 @@
 #include "ui/MaterialImage.h"
 
+#include <cmath>
+
 #include "engine/render/Renderer.h"
 
 void MaterialImage::Draw(engine::UIDrawContext& ctx) {
@@ -22,6 +24,25 @@ void MaterialImage::Draw(engine::UIDrawContext& ctx) {
         sprite.texture = renderer.VariantOf(own, engine::TextureVariant::White);
         engine::Color fill = material->GetColor(engine::Material::kColor, engine::Color::Black());
         color = {fill.r, fill.g, fill.b, fill.a * tint.a};
+        engine::Image::Draw(ctx);
+    } else if (material->Shader() == engine::MaterialShader::Outline) {
+        // Eight copies of the flat shape, `_Thickness` screen pixels out, under the sprite.
+        float thickness = material->GetFloat(engine::Material::kThickness);
+        if (thickness > 0.01f) {
+            sprite.texture = renderer.VariantOf(own, engine::TextureVariant::White);
+            engine::Color rim = material->GetColor(engine::Material::kColor);
+            color = rim.WithAlpha(rim.a * tint.a);
+            const engine::Affine2 home = ctx.toScreen;
+            for (int i = 0; i < 8; ++i) {
+                float a = static_cast<float>(i) * 0.785398f;
+                ctx.toScreen.tx = home.tx + std::cos(a) * thickness;
+                ctx.toScreen.ty = home.ty + std::sin(a) * thickness;
+                engine::Image::Draw(ctx);
+            }
+            ctx.toScreen = home;
+            sprite.texture = own;
+            color = tint;
+        }
         engine::Image::Draw(ctx);
     } else {
         float saturation = engine::Clamp01(material->GetFloat(engine::Material::kSaturation, 1.0f));

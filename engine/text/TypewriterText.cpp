@@ -167,10 +167,14 @@ void TypewriterText::Update() {
 void TypewriterText::EnsureLayout() {
     RectTransform* rt = rectTransform();
     Vec2 box = rt ? rt->Size() : Vec2{};
-    if (!layoutDirty_ && box == layoutBox_ && layoutFont_ == fontSize) return;
+    if (!layoutDirty_ && box == layoutBox_ && layoutFont_ == fontSize && layoutAuto_ == autoSize &&
+        layoutMin_ == fontSizeMin)
+        return;
     layoutDirty_ = false;
     layoutBox_ = box;
     layoutFont_ = fontSize;
+    layoutAuto_ = autoSize;
+    layoutMin_ = fontSizeMin;
     spans_.clear();
     if (!portions_.empty()) {
         const Portion& p = portions_[portion_];
@@ -184,6 +188,26 @@ void TypewriterText::EnsureLayout() {
     s.vAlign = VerticalOf(alignment);
     s.lineSpacing = lineSpacing;
     layout_ = LayoutText(spans_, s);
+    sizeUsed_ = fontSize;
+    if (!autoSize || layout_.fits || fontSizeMin >= fontSize) return;
+    float lo = fontSizeMin, hi = fontSize;
+    for (int i = 0; i < 8 && hi - lo > 0.5f; ++i) {
+        s.fontSize = (lo + hi) * 0.5f;
+        if (LayoutText(spans_, s).fits) lo = s.fontSize;
+        else hi = s.fontSize;
+    }
+    s.fontSize = sizeUsed_ = std::floor(lo * 2.0f) * 0.5f;
+    layout_ = LayoutText(spans_, s);
+}
+
+const TextLayoutResult& TypewriterText::Layout() {
+    EnsureLayout();
+    return layout_;
+}
+
+float TypewriterText::FontSizeUsed() {
+    EnsureLayout();
+    return sizeUsed_;
 }
 
 void TypewriterText::Draw(UIDrawContext& ctx) {

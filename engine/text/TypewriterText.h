@@ -33,6 +33,10 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
     float lineSpacing = 1.0f;
+    // Shrinks the text (down to fontSizeMin) until it fits the rectangle, so a
+    // long name on one line stays inside its box instead of running out of it.
+    bool autoSize = false;
+    float fontSizeMin = 18.0f;
     float charactersPerSecond = 40.0f;
     bool useUnscaledTime = true;
     // SetText starts typing at once; off, the text shows complete.
@@ -70,6 +74,9 @@ public:
     // The current portion's text as shown when complete, tags removed.
     std::string PortionText() const;
     const std::vector<AnimatedRun>& Runs() const { return runs_; }
+    // The layout for the current rectangle, and the size it was shaped at after auto-size.
+    const TextLayoutResult& Layout();
+    float FontSizeUsed();
 
     void Update() override;
     void Draw(UIDrawContext& ctx) override;
@@ -103,6 +110,9 @@ private:
     Vec2 layoutBox_{-1.0f, -1.0f};
     bool layoutDirty_ = true;
     float layoutFont_ = 0.0f;
+    float layoutMin_ = 0.0f;
+    bool layoutAuto_ = false;
+    float sizeUsed_ = 0.0f;
 
     std::vector<float> revealAt_;  // seconds into the portion each character appears
     float clock_ = 0.0f;           // seconds since the portion began typing

@@ -244,6 +244,24 @@ TEST_F(TextTypewriter, SkipShowsTheRestWithoutLetterEvents) {
     EXPECT_EQ(printed.size(), before);
 }
 
+TEST_F(TextTypewriter, AutoSizeShrinksAnUnwrappedLineIntoItsBoxAndNoFurther) {
+    RectTransform::Of(text->gameObject())->sizeDelta = {300, 60};
+    text->wordWrap = false;
+    text->fontSize = 40.0f;
+    text->fontSizeMin = 10.0f;
+    text->SetText("<w=once>Sandskipper Flounder");
+    EXPECT_FALSE(text->Layout().fits) << "the name is wider than the box at 40";
+    text->autoSize = true;
+    EXPECT_TRUE(text->Layout().fits);
+    EXPECT_LT(text->FontSizeUsed(), 40.0f);
+    EXPECT_EQ(text->Layout().lines.size(), 1u);
+    text->SetText("Carp");
+    EXPECT_FLOAT_EQ(text->FontSizeUsed(), 40.0f) << "a short name keeps the full size";
+    text->fontSizeMin = 36.0f;
+    text->SetText("Sandskipper Flounder");
+    EXPECT_FLOAT_EQ(text->FontSizeUsed(), 36.0f) << "never below the floor";
+}
+
 TEST_F(TextTypewriter, DelayTagsHoldTheTyping) {
     text->SetText("a<d=1>b");
     engine.StepSeconds(0.5);
