@@ -8,6 +8,7 @@
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
 #include "app/fishing/HudKit.h"
+#include "app/fishing/KrakenBuilder.h"
 #include "app/fishing/ZoneSceneries.h"
 #include "core/CurrencyFormatter.h"
 #include "core/Fish.h"
@@ -51,7 +52,6 @@
 #include "presentation/VFXPooler.h"
 #include "story/CutsceneManager.h"
 #include "story/DialogueManager.h"
-#include "story/KrakenEventManager.h"
 #include "ui/EndOfDayPanel.h"
 
 namespace brindlecove {
@@ -492,7 +492,6 @@ void BuildFishingSceneContents(engine::Scene&) {
     stats->baseEnergyCostPerCast = 1;
     AddNamed<DialogueManager>("DialogueManager", managers);
     AddNamed<CutsceneManager>("CutsceneManager", managers);
-    AddNamed<KrakenEventManager>("KrakenEventManager", managers);
     AddPools(*AddNamed<VFXPooler>("VFXPooler", managers));
     GameObject* player = Create("Player", managers);
     auto* inventory = player->AddComponent<Inventory>();
@@ -502,7 +501,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* spawner = AddNamed<ZoneSpawner>("ZoneSpawner", managers);
     if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
 
-    BuildWater(root, *grid, palette);
+    GameObject* water = BuildWater(root, *grid, palette);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.
@@ -526,6 +525,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     notes->parentCanvas = engine::Ref<GameObject>(notifications->gameObject());
     notes->notificationPrefab = PopupTemplate();
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
+    BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);
