@@ -98,13 +98,13 @@ AnomalyMeterUI* BuildMeter(GameObject* hud) {
     GameObject* p = panel->gameObject();
     p->AddComponent<engine::CanvasGroup>();
     auto* meter = p->AddComponent<AnomalyMeterUI>();
-    engine::Label* title = HudLabel("Title", p, {-112, 0}, {130, 40}, Text("#ui.kraken.meter.title", "ANOMALY"), 24, kEmber);
+    engine::Label* title = HudLabel("Title", p, {-114, 0}, {130, 40}, Text("#ui.kraken.meter.title", "ANOMALY"), 24, kEmber);
     title->bold = true;
     title->wordWrap = false;
     for (int i = 0; i < 4; ++i) {
-        float x = -14.0f + 62.0f * static_cast<float>(i);
-        kit::Image("SegmentBack", p, {x, 0}, {54, 34}, Color(0, 0, 0, 0.45f), 9.0f);
-        engine::Image* segment = kit::Image("Segment", p, {x, 0}, {46, 26}, Color(0.2f, 0.2f, 0.2f, 0.7f), 7.0f);
+        float x = -12.0f + 56.0f * static_cast<float>(i);
+        kit::Image("SegmentBack", p, {x, 0}, {48, 34}, Color(0, 0, 0, 0.45f), 9.0f);
+        engine::Image* segment = kit::Image("Segment", p, {x, 0}, {40, 26}, Color(0.2f, 0.2f, 0.2f, 0.7f), 7.0f);
         meter->segments[static_cast<std::size_t>(i)] = engine::Ref<engine::Image>(segment);
     }
     return meter;
@@ -121,8 +121,9 @@ GameObject* BuildKrakenModel(GameObject* root) {
 }
 
 engine::TypewriterText* PanelText(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float fontSize,
-                                  Color color, const std::string& text) {
+                                  Color color, const std::string& text, bool bold = false) {
     engine::TypewriterText* t = kit::Typewriter(name, parent, at, size, fontSize, color);
+    t->bold = bold;
     t->useUnscaledTime = true;
     t->typeOnSetText = false;
     t->SetText(text);
@@ -144,8 +145,7 @@ void BuildEndOfGamePanel() {
     kit::Picture("Kraken", c, {0, 250}, {250, 219}, "kraken/portrait");
     auto* panel = screen->AddComponent<EndOfGamePanel>();
     panel->titleText = engine::Ref<engine::TypewriterText>(
-        PanelText("Title", c, {0, 100}, {1080, 90}, 68, kit::kGold, Text("#ui.endofdemo.title", "THE KRAKEN IS CAUGHT!")));
-    panel->titleText->bold = true;
+        PanelText("Title", c, {0, 100}, {1080, 90}, 68, kit::kGold, Text("#ui.endofdemo.title", "THE KRAKEN IS CAUGHT!"), true));
     panel->subtitleText = engine::Ref<engine::TypewriterText>(
         PanelText("Subtitle", c, {0, 32}, {1040, 50}, 32, kit::kCream,
                   Text("#ui.endofdemo.subtitle", "The legend of Brindlecove has a new ending, and it's yours.")));
