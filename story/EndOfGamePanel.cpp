@@ -155,8 +155,11 @@ void EndOfGamePanel::ShowEndOfGamePanel() {
     auto fade = [&s](float at, engine::CanvasGroup* group, float duration) {
         if (group) s.Insert(at, Tweens::Fade(group, 1.0f, duration).SetEase(Ease::OutCubic));
     };
-    if (engine::CanvasGroup* hud = mainUICanvasGroup.Get())
+    if (engine::CanvasGroup* hud = mainUICanvasGroup.Get()) {
+        // A HUD faded out must not take clicks: its buttons would answer unseen.
+        hud->blocksRaycasts = false;
         s.Insert(0.0f, Tweens::Fade(hud, 0.0f, 0.3f).SetEase(Ease::OutCubic));
+    }
     fade(0.15f, panel, 0.35f);
     if (rect) s.Insert(0.15f, Tweens::AnchorMove(rect, restingPosition_, 0.4f).SetEase(Ease::OutCubic));
     fade(0.45f, GroupOf(titleText), 0.25f);
@@ -205,7 +208,10 @@ void EndOfGamePanel::ContinueJourney() {
         s.Insert(0.0f, engine::Tweens::AnchorMoveY(rect, rect->AnchoredPosition().y - 40.0f, 0.4f).SetEase(engine::Ease::InCubic));
     s.InsertCallback(0.4f, [] {});
     s.OnComplete([this] {
-        if (engine::CanvasGroup* hud = mainUICanvasGroup.Get()) engine::Tweens::Fade(hud, 1.0f, 0.4f).SetUpdate(true);
+        if (engine::CanvasGroup* hud = mainUICanvasGroup.Get()) {
+            hud->blocksRaycasts = true;
+            engine::Tweens::Fade(hud, 1.0f, 0.4f).SetUpdate(true);
+        }
         mainUICanvasGroup.Reset();
         _hiddenMainUICanvas.Reset();
         SetEnabledFishing(true);

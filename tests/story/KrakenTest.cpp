@@ -21,6 +21,7 @@
 #include "engine/text/TypewriterText.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/BiteIndicatorMinigame.h"
@@ -270,9 +271,14 @@ TEST_F(KrakenTest, FromAnEmptyMeterToTheEndOfTheGame) {
     EndOfGamePanel* panel = Panel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->gameObject()->ActiveInHierarchy());
+    engine::CanvasGroup* hud = engine::World::Instance().Find("HUD")->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(hud);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(hud->alpha, 0.0f);
+    EXPECT_FALSE(hud->blocksRaycasts) << "the hidden HUD's buttons must not answer";
 
     // Continue: the panel goes and a new day begins in the same waters.
-    StepSeconds(2.1);
+    StepSeconds(1.6);
     ASSERT_TRUE(panel->IsInteractable());
     ClickOn(panel->continueJourneyButton.Get());
     EXPECT_FALSE(EndOfGamePanel::IsVisible);
@@ -283,6 +289,9 @@ TEST_F(KrakenTest, FromAnEmptyMeterToTheEndOfTheGame) {
     EXPECT_GT(day->currentEnergy, 0);
     EXPECT_TRUE(fishing->inventory->caughtFish.empty()) << "the paid catch is not sold twice";
     EXPECT_FALSE(meter->gameObject()->ActiveSelf());
+    EXPECT_TRUE(hud->blocksRaycasts);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(hud->alpha, 1.0f);
 }
 
 TEST_F(KrakenTest, TheKrakensGoldIsOnDiskBeforeTheCredits) {
