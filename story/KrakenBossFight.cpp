@@ -20,9 +20,9 @@
 #include "presentation/SoundManager.h"
 #include "services/PlatformServices.h"
 #include "story/CutsceneManager.h"
-#include "story/DialogueManager.h"
 #include "story/EndOfGamePanel.h"
 #include "story/KrakenEventManager.h"
+#include "story/StoryWaits.h"
 
 namespace {
 void HideTracker() {
@@ -132,15 +132,6 @@ engine::Routine KrakenBossFight::Fight() {
     else co_await Lose(kraken);
 }
 
-engine::Routine KrakenBossFight::ShowAndWait(const DialogueSequenceSO* dialogue) {
-    DialogueManager* box = DialogueManager::Instance();
-    if (!dialogue || !box) co_return;
-    bool done = false;
-    engine::Subscription ended = DialogueManager::OnDialogueEnd.Add(Handle(), [&done] { done = true; });
-    box->ShowDialogue(dialogue);
-    co_await engine::WaitUntil([&done] { return done; });
-}
-
 engine::Routine KrakenBossFight::Win(CaughtFish kraken) {
     engine::Log::Info("[KrakenBossFight] ✅ Player won the boss fight! Triggering End Game Sequence...");
     FishLogManager* log = FishLogManager::Instance();
@@ -155,19 +146,7 @@ engine::Routine KrakenBossFight::Win(CaughtFish kraken) {
     if (Inventory* dayCatch = fishing ? fishing->inventory.Get() : nullptr) dayCatch->AddFish(kraken);
 
     if (defeatCutscene && CutsceneManager::Instance()) {
-        CutsceneEntry entry;
-        entry.timelineAsset = defeatCutscene;
-        entry.playOnce = false;
-        entry.skippable = true;
-        entry.blockFishing = true;
-        entry.hideUI = true;
-        entry.showCinematicBars = true;
-        entry.stopDirectorOnComplete = true;
-        CutsceneManager::Instance()->PlayCutscene({entry});
-        co_await engine::WaitUntil([] {
-            CutsceneManager* c = CutsceneManager::Instance();
-            return !c || !c->IsCutsceneActive();
-        });
+        co_await PlayTimelineAndWait(defeatCutscene);
         if (engine::GameObject* model = krakenModel.Get()) model->SetActive(false);
     }
 
@@ -178,7 +157,7 @@ engine::Routine KrakenBossFight::Win(CaughtFish kraken) {
         co_await engine::WaitUntil([ref] { return !ref || !ref->IsShowing(); }, FishingManager::DiscoveryTimeout);
         co_await engine::WaitSeconds(0.2);
     }
-    co_await ShowAndWait(postDefeatDialogue);
+    co_await ShowDialogueAndWait(*this, postDefeatDialogue);
 
     if (KrakenEventManager* event = KrakenEventManager::Instance()) event->MarkKrakenCaught();
     fishing = FishingManager::Instance();
@@ -216,7 +195,7 @@ engine::Routine KrakenBossFight::Lose(CaughtFish kraken) {
         fishing->currentState = FishingManager::FishingState::ReelingIn;
         fishing->OnReelInResult(false);
     }
-    co_await ShowAndWait(retryDialogue);
+    co_await ShowDialogueAndWait(*this, retryDialogue);
     fighting_ = false;
     if (PlayerManager* day = PlayerManager::Instance()) day->EndDay();
 }

@@ -44,7 +44,6 @@ private:
     engine::Routine Fight();
     engine::Routine Win(CaughtFish kraken);
     engine::Routine Lose(CaughtFish kraken);
-    engine::Routine ShowAndWait(const DialogueSequenceSO* dialogue);
     void GiveUp(const char* error);
 
     bool _biteResultReceived = false;

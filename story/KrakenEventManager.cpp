@@ -24,8 +24,8 @@
 #include "presentation/SoundManager.h"
 #include "story/AnomalyMeterUI.h"
 #include "story/CutsceneManager.h"
-#include "story/DialogueManager.h"
 #include "story/KrakenBossFight.h"
+#include "story/StoryWaits.h"
 
 namespace {
 // The full meter leaves by a fixed distance, whatever its slide-in offset.
@@ -152,34 +152,6 @@ engine::Routine KrakenEventManager::MeterFullRoutine() {
     StartRoutine(KrakenSequence());
 }
 
-engine::Routine KrakenEventManager::ShowAndWait(const DialogueSequenceSO* dialogue) {
-    DialogueManager* box = DialogueManager::Instance();
-    if (!dialogue || !box) co_return;
-    bool done = false;
-    engine::Subscription ended = DialogueManager::OnDialogueEnd.Add(Handle(), [&done] { done = true; });
-    box->ShowDialogue(dialogue);
-    co_await engine::WaitUntil([&done] { return done; });
-    ended.Reset();
-}
-
-engine::Routine KrakenEventManager::PlayTimelineAndWait() {
-    CutsceneManager* cutscenes = CutsceneManager::Instance();
-    if (!krakenTimeline || !cutscenes) co_return;
-    CutsceneEntry entry;
-    entry.timelineAsset = krakenTimeline;
-    entry.playOnce = false;
-    entry.skippable = true;
-    entry.blockFishing = true;
-    entry.hideUI = true;
-    entry.showCinematicBars = true;
-    entry.stopDirectorOnComplete = true;
-    cutscenes->PlayCutscene({entry});
-    co_await engine::WaitUntil([] {
-        CutsceneManager* c = CutsceneManager::Instance();
-        return !c || !c->IsCutsceneActive();
-    });
-}
-
 engine::Routine KrakenEventManager::KrakenSequence() {
     IsBossSequenceActive = true;
     engine::Log::Info("[KrakenEventManager] ▶ Triggering Kraken event sequence!");
@@ -201,11 +173,11 @@ engine::Routine KrakenEventManager::KrakenSequence() {
     co_await engine::WaitSeconds(0.5);
 
     if (_sequenceSeen) {
-        co_await PlayTimelineAndWait();
+        co_await PlayTimelineAndWait(krakenTimeline);
     } else {
-        co_await ShowAndWait(preDialogue);
-        co_await PlayTimelineAndWait();
-        co_await ShowAndWait(postDialogue);
+        co_await ShowDialogueAndWait(*this, preDialogue);
+        co_await PlayTimelineAndWait(krakenTimeline);
+        co_await ShowDialogueAndWait(*this, postDialogue);
         _sequenceSeen = true;
         engine::Prefs::SetInt(SequenceSeenKey, 1);
         engine::Prefs::Save();

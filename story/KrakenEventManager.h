@@ -83,8 +83,6 @@ private:
     engine::RectTransform* MeterRect() const;
     engine::Routine MeterFullRoutine();
     engine::Routine KrakenSequence();
-    engine::Routine ShowAndWait(const DialogueSequenceSO* dialogue);
-    engine::Routine PlayTimelineAndWait();
 
     int _legendaryCount = 0;
     bool _krakenCaught = false;

@@ -1,0 +1,31 @@
+#include "story/StoryWaits.h"
+
+#include "story/CutsceneManager.h"
+#include "story/DialogueManager.h"
+
+engine::Routine ShowDialogueAndWait(const engine::Behaviour& owner, const DialogueSequenceSO* dialogue) {
+    DialogueManager* box = DialogueManager::Instance();
+    if (!dialogue || !box) co_return;
+    bool done = false;
+    engine::Subscription ended = DialogueManager::OnDialogueEnd.Add(owner.Handle(), [&done] { done = true; });
+    box->ShowDialogue(dialogue);
+    co_await engine::WaitUntil([&done] { return done; });
+}
+
+engine::Routine PlayTimelineAndWait(std::shared_ptr<const engine::TimelineAsset> timeline) {
+    CutsceneManager* cutscenes = CutsceneManager::Instance();
+    if (!timeline || !cutscenes) co_return;
+    CutsceneEntry entry;
+    entry.timelineAsset = std::move(timeline);
+    entry.playOnce = false;
+    entry.skippable = true;
+    entry.blockFishing = true;
+    entry.hideUI = true;
+    entry.showCinematicBars = true;
+    entry.stopDirectorOnComplete = true;
+    cutscenes->PlayCutscene({entry});
+    co_await engine::WaitUntil([] {
+        CutsceneManager* c = CutsceneManager::Instance();
+        return !c || !c->IsCutsceneActive();
+    });
+}
