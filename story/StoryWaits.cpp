@@ -6,9 +6,14 @@
 engine::Routine ShowDialogueAndWait(const engine::Behaviour& owner, const DialogueSequenceSO* dialogue) {
     DialogueManager* box = DialogueManager::Instance();
     if (!dialogue || !box) co_return;
+    // The box announces an end twice (its close begins, then it is gone): the
+    // one before must be quite gone, or its last word would end this one too.
+    engine::Ref<DialogueManager> shown(box);
+    co_await engine::WaitUntil([shown] { return !shown || !shown->isCutsceneActive; });
+    if (!shown) co_return;
     bool done = false;
     engine::Subscription ended = DialogueManager::OnDialogueEnd.Add(owner.Handle(), [&done] { done = true; });
-    box->ShowDialogue(dialogue);
+    shown->ShowDialogue(dialogue);
     co_await engine::WaitUntil([&done] { return done; });
 }
 

@@ -98,7 +98,7 @@ AnomalyMeterUI* BuildMeter(GameObject* hud) {
     GameObject* p = panel->gameObject();
     p->AddComponent<engine::CanvasGroup>();
     auto* meter = p->AddComponent<AnomalyMeterUI>();
-    engine::Label* title = HudLabel("Title", p, {-114, 0}, {130, 40}, Text("#ui.kraken.meter.title", "ANOMALY"), 24, kEmber);
+    engine::Label* title = HudLabel("Title", p, {-114, 0}, {130, 40}, Text("#ui.kraken.meter.title", "ANOMALY"), 22, kEmber);
     title->bold = true;
     title->wordWrap = false;
     for (int i = 0; i < 4; ++i) {

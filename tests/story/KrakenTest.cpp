@@ -188,7 +188,9 @@ TEST_F(KrakenTest, TheFirstFillPlaysBothDialoguesALaterOneOnlyTheTimeline) {
         dialogues = 0;
         for (int i = 0; i < 4; ++i) Log({});
         ASSERT_TRUE(Story([this] { return event->IsWaitingForBossCast(); }));
-        EXPECT_EQ(dialogues, visit == 0 ? 2 : 0);
+        // A box may announce each end more than once; none at all is what tells the later fill apart.
+        if (visit == 0) EXPECT_GE(dialogues, 2);
+        else EXPECT_EQ(dialogues, 0);
         EXPECT_EQ(engine::Prefs::GetInt(KrakenEventManager::SequenceSeenKey, 0), 1);
         EXPECT_FALSE(event->IsBossSequenceActive);
         StepSeconds(0.7);
