@@ -113,8 +113,8 @@ AnomalyMeterUI* BuildMeter(GameObject* hud) {
 GameObject* BuildKrakenModel(GameObject* root) {
     GameObject* kraken = kit::Create("Kraken", root);
     kraken->SetLocalPosition(kKrakenRest);
-    // Above the water, below the floats and the bubbles.
-    kit::AddSprite(kraken, "kraken", {5.6f, 4.9f}, Color::White(), -4);
+    // Over the water, its bubbles and lily pads; under the ripples and the floats.
+    kit::AddSprite(kraken, "kraken", {5.6f, 4.9f}, Color::White(), 6);
     kraken->AddComponent<KrakenIdle>();
     kraken->SetActive(false);
     return kraken;
