@@ -185,6 +185,8 @@ TEST_F(KrakenTest, TheFirstFillPlaysBothDialoguesALaterOneOnlyTheTimeline) {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first fill" : "after a new load");
         Open();
+        ASSERT_TRUE(event->krakenTimeline && fight->defeatCutscene) << "the authored timelines load";
+        ASSERT_TRUE(event->zoneData && fight->krakenFishSO && fight->retryDialogue && fight->postDefeatDialogue);
         dialogues = 0;
         for (int i = 0; i < 4; ++i) Log({});
         ASSERT_TRUE(Story([this] { return event->IsWaitingForBossCast(); }));
