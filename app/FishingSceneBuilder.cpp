@@ -10,6 +10,7 @@
 #include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
+#include "app/fishing/KrakenBuilder.h"
 #include "app/fishing/ReelPanelBuilder.h"
 #include "app/fishing/TileHoverBuilder.h"
 #include "app/fishing/TrackerBuilder.h"
@@ -53,7 +54,6 @@
 #include "presentation/VFXPooler.h"
 #include "story/CutsceneManager.h"
 #include "story/DialogueManager.h"
-#include "story/KrakenEventManager.h"
 #include "ui/EndOfDayPanel.h"
 
 namespace brindlecove {
@@ -300,7 +300,6 @@ void BuildFishingSceneContents(engine::Scene&) {
     stats->baseEnergyCostPerCast = 1;
     AddNamed<DialogueManager>("DialogueManager", managers);
     AddNamed<CutsceneManager>("CutsceneManager", managers);
-    AddNamed<KrakenEventManager>("KrakenEventManager", managers);
     AddPools(*AddNamed<VFXPooler>("VFXPooler", managers));
     GameObject* player = Create("Player", managers);
     auto* inventory = player->AddComponent<Inventory>();
@@ -310,7 +309,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* spawner = AddNamed<ZoneSpawner>("ZoneSpawner", managers);
     if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
 
-    BuildWater(root, *grid, palette);
+    GameObject* water = BuildWater(root, *grid, palette);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.
@@ -335,6 +334,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     notes->notificationPrefab = PopupTemplate();
     reel->critTextPrefab = notes->notificationPrefab;
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
+    BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);

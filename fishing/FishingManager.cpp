@@ -56,7 +56,7 @@ bool CutsceneBlocks() {
 }
 bool BossSequenceRuns() {
     KrakenEventManager* kraken = KrakenEventManager::Instance();
-    return kraken && kraken->IsBossSequenceActive;
+    return kraken && kraken->HoldsTheCast();
 }
 int CastCost() {
     PlayerStats* stats = PlayerStats::Instance();
@@ -419,6 +419,17 @@ void FishingManager::ResetState() {
     PlayerManager* day = Day();
     if (!day || day->currentEnergy <= 0) StartRoutine(EndOfDaySequence());
     else StartRoutine(IdleDelay());
+}
+
+void FishingManager::ClearCastQuietly() {
+    castOpen_ = false;
+    currentState = FishingState::Idle;
+    for (const engine::Ref<engine::GameObject>& ref : activeBobbers)
+        if (engine::GameObject* go = ref.Get()) engine::Object::Destroy(go);
+    activeBobbers.clear();
+    currentBobber.Reset();
+    currentBobberObject.Reset();
+    if (CameraController* camera = CameraController::Instance()) camera->ResetZoom();
 }
 
 void FishingManager::LeaveStuckCast(const char* warning) {

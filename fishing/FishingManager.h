@@ -101,6 +101,12 @@ public:
     void OnBite();
     void OnBiteIndicatorResult(bool playerClicked, bool perfectTiming);
     void OnReelInResult(bool success);
+    // A story event that took over the cast gives it back: the cast ends with
+    // `warning` logged and the day carries on as after any lost fish.
+    void AbandonCast(const char* warning) { LeaveStuckCast(warning); }
+    // A story event settled the cast itself: back to idle with every bobber
+    // gone and the camera at rest, and no cast result of any kind.
+    void ClearCastQuietly();
 
     static void RegisterHabitat(FishHabitat* habitat);
     static void UnregisterHabitat(FishHabitat* habitat);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/CatchPricing.h"
 #include "core/CaughtFish.h"
 #include "core/CurrencyFormatter.h"
 #include "core/GameManager.h"
-#include "core/PlayerStats.h"
 #include "engine/locale/Locale.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
@@ -17,7 +17,6 @@
 
 namespace {
 std::string Text(std::string_view key) { return engine::Locale::GetString("Skills", key); }
-double Round(double x) { return engine::RoundHalfToEven(x); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* l = label.Get()) l->SetText(text);
@@ -71,22 +70,13 @@ double ReceiptUI::GenerateReceipt(const std::vector<CaughtFish>& caughtFish, flo
     lines.clear();
     fishRows.clear();
     GameManager* gm = GameManager::Instance();
-    PlayerStats* stats = PlayerStats::Instance();
-    ZoneData* zone = gm ? gm->currentZone : nullptr;
-
     SetText(receiptDayCounterText, engine::Format(Text("#ui.receipt.day.counter"), gm ? gm->CurrentDay() : 0));
     SetText(fishCaughtHeading, Text("#ui.receipt.fish.caught.title"));
 
-    // The fishing scene always has player stats; without them the fish sell at their plain value.
-    double valueMultiplier = stats ? static_cast<double>(stats->FishValueMultiplier()) : 1.0;
-    double synergy = stats && zone ? static_cast<double>(stats->GetFishValueZoneSynergyMultiplier(zone->currentLevel))
-                                   : 1.0;
-    double perfectMultiplier = stats ? static_cast<double>(stats->perfectCatchBonusMultiplier) : 1.0;
-
-    basePrices = 0.0;
-    perfectBonus = 0.0;
-    perfectCount = 0;
-    for (const CaughtFish& fish : caughtFish) {
+    DaySale sale = PriceDaysCatch(caughtFish, otherBonuses > 0.0f);
+    for (std::size_t i = 0; i < caughtFish.size(); ++i) {
+        const CaughtFish& fish = caughtFish[i];
+        const FishPrice& price = sale.fish[i];
         std::string key = fish.fishName + "_" + fish.rarityName;
         auto it = std::find_if(lines.begin(), lines.end(), [&](const ReceiptLineItem& l) { return l.key == key; });
         if (it == lines.end()) {
@@ -97,30 +87,16 @@ double ReceiptUI::GenerateReceipt(const std::vector<CaughtFish>& caughtFish, flo
             lines.push_back(std::move(line));
             it = std::prev(lines.end());
         }
-        int units = fish.isTripleCatch ? 3 : fish.isDoubleCatch ? 2 : 1;
-        // Each fish is rounded to whole gold before it is counted, so the
-        // printed lines add up to the printed total.
-        double h = Round(fish.value * valueMultiplier * synergy);
-        double w = fish.isPerfectCatch ? Round(h * perfectMultiplier - h) : 0.0;
-        it->quantity += units;
-        it->totalBaseValue += h * units;
-        it->totalPerfectBonus += w * units;
-        if (fish.isPerfectCatch) {
-            it->perfectCatchCount += units;
-            perfectCount += units;
-        }
-        basePrices += h * units;
-        perfectBonus += w * units;
+        it->quantity += price.units;
+        it->totalBaseValue += price.base * price.units;
+        it->totalPerfectBonus += price.perfect * price.units;
+        if (fish.isPerfectCatch) it->perfectCatchCount += price.units;
     }
-
-    double subtotal = perfectBonus + basePrices;
-    double zoneBonus = zone ? Round(subtotal * static_cast<double>(zone->GetCurrentGoldBonusPercent())) : 0.0;
-    double sponsorship = 0.0;
-    if (otherBonuses > 0.0f && stats)
-        sponsorship = Round(subtotal * (static_cast<double>(stats->SponsorshipAdditive()) * 0.01)) *
-                      Round(static_cast<double>(stats->SponsorshipMultiplier()));
-    otherBonusesTotal = zoneBonus + sponsorship;
-    totalEarnings = subtotal + otherBonusesTotal;
+    basePrices = sale.basePrices;
+    perfectBonus = sale.perfectBonus;
+    perfectCount = sale.perfectCount;
+    otherBonusesTotal = sale.OtherBonuses();
+    totalEarnings = sale.Total();
 
     engine::GameObject* parent = fishEntryParent.Get();
     for (const ReceiptLineItem& line : lines) {
