@@ -40,6 +40,8 @@ function endFailure() {
     }
     if (result ~ /^Passed/) {
         ++passed
+    } else if (result ~ /^\*\*\*Skipped/) {
+        skipped[++skips] = name
     } else {
         failed[++failures] = name
         print "FAILED  " name "  (" result ")"
@@ -73,12 +75,18 @@ END {
         printf "  %-14s %5d %s in %3d %s\n", f, count[f], plural(count[f], "test"), suites[f], plural(suites[f], "suite")
     }
     printf "%d %s, %d passed, %d failed", total, plural(total, "test"), passed, failures
+    if (skips > 0) printf ", %d skipped", skips
     if (seconds != "") printf " (%s s)", seconds
     print ""
     if (failures > 0) {
         print "Failed:"
         for (i = 1; i <= failures; ++i) print "  " failed[i]
         if (index(failed[1], ".")) print "Run one alone: " exe " --gtest_filter='" failed[1] "'"
+    }
+    if (skips > 0) {
+        # The picture harnesses skip themselves unless BRINDLECOVE_SHOT_DIR names a folder.
+        print "Skipped:"
+        for (i = 1; i <= skips; ++i) print "  " skipped[i]
     }
     print "ctest's full output: " logfile
 }

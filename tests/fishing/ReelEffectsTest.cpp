@@ -262,7 +262,7 @@ TEST_F(ReelEffectsTest, ClickMarksFollowTheEffectsSettingOnlyForManualClicks) {
 
 // The reel at overload as drawn, at the two common window sizes: the fire
 // stays on screen and clear of the HUD's other cards. With
-// BRINDLECOVE_SHOTS set to a folder, each size leaves a screenshot there.
+// BRINDLECOVE_SHOT_DIR set to a folder, each size leaves a screenshot there.
 class ReelOverloadLayoutTest : public ReelEffectsTest, public ::testing::WithParamInterface<engine::TextureSize> {
 protected:
     void SetUp() override {
@@ -314,7 +314,7 @@ TEST_P(ReelOverloadLayoutTest, FireSteamAndSmokeShowOnScreenAndClearOfTheOtherCa
         EXPECT_TRUE(inside(r, screen)) << part->Name();
         for (engine::Rect card : cards) EXPECT_FALSE(overlap(r, card)) << part->Name();
     }
-    if (const char* dir = std::getenv("BRINDLECOVE_SHOTS")) {
+    if (const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR")) {
         engine::RenderSystem::Instance().RenderFrame(false);
         renderer->SaveScreenshot(std::string(dir) + "/reel_overload_" + std::to_string(GetParam().width) + "x" +
                                  std::to_string(GetParam().height) + ".png");

@@ -1,5 +1,5 @@
 // Pictures of the Kraken's states for a person to look at, written only when
-// BRINDLECOVE_SHOTS names a folder: the meter filling, the Kraken risen, the
+// BRINDLECOVE_SHOT_DIR names a folder: the meter filling, the Kraken risen, the
 // boss fight's two rounds and the end-of-game panel, at two window sizes.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ struct Size {
 class KrakenScreens : public FishingSceneTest, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("BRINDLECOVE_SHOTS");
-        if (!dir || !*dir) GTEST_SKIP() << "set BRINDLECOVE_SHOTS to a folder to write the pictures";
+        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
+        if (!dir || !*dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to a folder to write the pictures";
         folder = dir;
         FishingSceneTest::SetUp();
         renderer = std::make_unique<engine::SoftwareRenderer>(
