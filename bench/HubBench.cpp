@@ -1,4 +1,4 @@
-// The hub on the null backend with every skill of the content pack on the
+// The hub on the null backend: the skill tree with every skill of the content pack on the
 // tree (each at level 1, so none hides in the fog): opening the upgrades tab
 // (the full rebuild: node set-up, lines, node states, line colours) and the
 // once-a-second refresh of every node.
@@ -8,12 +8,14 @@
 
 #include "app/Scenes.h"
 #include "bench/TempEngine.h"
+#include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/FishLogPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
@@ -63,5 +65,59 @@ void BM_RefreshAllSkillNodes(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(run.tree->UpdateVisualsEvent.Count());
 }
 BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The hub with every species of the content pack caught at every rarity: the
+// fish log's full rebuild (what each change of the log costs) and opening its
+// tab with the frame that lays out and draws it.
+class FishLogRun {
+public:
+    FishLogRun() : engine_("fishlogbench", 7) {
+        brindlecove::RegisterScenes(engine_->Scenes());
+        engine_->Scenes().LoadScene("MenuScene");
+        for (int i = 0; i < 4; ++i) engine_->Step();
+        FishLogManager::Instance()->Debug_UnlockAllFishAllRarities();
+        for (int i = 0; i < 2; ++i) engine_->Step();
+        hub = MenuUIManager::Instance();
+        panel = hub->fishLogPanelScript.Get();
+    }
+    engine::Engine& E() { return *engine_; }
+
+    MenuUIManager* hub = nullptr;
+    FishLogPanel* panel = nullptr;
+
+private:
+    bench::TempEngine engine_;
+};
+
+void BM_FishLogRebuild(benchmark::State& state) {
+    FishLogRun run;
+    for (auto _ : state) {
+        FishLogManager::Instance()->RefreshLogEvents();
+        // The replaced rows go at the end of the frame, outside the measurement.
+        state.PauseTiming();
+        run.E().Step();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(run.panel->ListedSpecies().size());
+}
+BENCHMARK(BM_FishLogRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenFishLog(benchmark::State& state) {
+    FishLogRun run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.hub->OnZonesButtonClicked();
+        run.E().Step();
+        state.ResumeTiming();
+        run.hub->OnFishLogButtonClicked();
+        run.E().Step();
+    }
+    state.counters["rows"] = static_cast<double>(run.panel->ListedSpecies().size());
+}
+BENCHMARK(BM_OpenFishLog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

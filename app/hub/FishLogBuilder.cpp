@@ -40,7 +40,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCell{228, 172};
+constexpr Vec2 kCell{218, 168};
 constexpr float kCardWidth = 800.0f;
 const Color kCard = kPanel;
 const Color kCardInk = kCream;
@@ -126,7 +126,7 @@ engine::Prefab RarityRowPrefab() {
     return [](GameObject* parent) -> GameObject* {
         engine::Image* back = Image("Rarity", parent, {0, 0}, {370, 40}, kPanelLight, 10);
         GameObject* r = back->gameObject();
-        engine::TypewriterText* text = Typewriter("Chance", r, {-20, 0}, {300, 36}, 24, kCardInk);
+        engine::TypewriterText* text = Typewriter("Chance", r, {-24, 0}, {300, 36}, 22, kCardInk);
         text->alignment = TextAnchor::MiddleLeft;
         text->typeOnSetText = false;
         engine::Label* caught = Label("Caught", r, {100, 0}, {150, 36}, "", 20, kCardSoft, TextAnchor::MiddleRight);
@@ -144,8 +144,9 @@ engine::Prefab PreferenceRowPrefab() {
         engine::Image* back = Image("Preference", parent, {0, 0}, {370, 48}, kPanelLight, 10);
         GameObject* r = back->gameObject();
         engine::Image* icon = Picture("Icon", r, {-160, 0}, {34, 34}, "shape/circle");
-        engine::Label* strength = Label("Strength", r, {-90, 0}, {90, 40}, "", 22, kGold, TextAnchor::MiddleLeft, Weight::Bold);
-        engine::Label* text = Label("Description", r, {60, 0}, {220, 40}, "", 20, kCardInk, TextAnchor::MiddleLeft);
+        engine::Label* strength = Label("Strength", r, {-100, 0}, {80, 40}, "", 21, kGold, TextAnchor::MiddleLeft, Weight::Bold);
+        engine::Label* text = Label("Description", r, {64, 0}, {236, 40}, "", 20, kCardInk, TextAnchor::MiddleLeft);
+        text->wordWrap = false;
         text->autoSize = true;
         text->fontSizeMax = 20;
         text->fontSizeMin = 14;
@@ -159,16 +160,17 @@ engine::Prefab PreferenceRowPrefab() {
 
 engine::Prefab RarityTogglePrefab() {
     return [](GameObject* parent) -> GameObject* {
-        engine::Image* back = Image("RarityToggle", parent, {0, 0}, {122, 44}, kPanelLight, 12);
+        engine::Image* back = Image("RarityToggle", parent, {0, 0}, {130, 44}, kPanelLight, 12);
         back->raycastTarget = true;
         GameObject* t = back->gameObject();
         auto* group = t->AddComponent<engine::CanvasGroup>();
-        engine::Image* swatch = Image("Swatch", t, {-40, 0}, {30, 30}, Color::White(), 8);
+        engine::Image* swatch = Image("Swatch", t, {-46, 0}, {28, 28}, Color::White(), 8);
         swatch->panel.borderWidth = 2.0f;
         swatch->panel.borderColor = kCream;
-        engine::Image* check = Picture("Check", swatch->gameObject(), {0, 0}, {26, 26}, "icon/check", kCream);
-        engine::TypewriterText* name = Typewriter("Name", t, {16, 0}, {84, 36}, 17, kCardInk);
+        engine::Image* check = Picture("Check", swatch->gameObject(), {0, 0}, {24, 24}, "icon/check", kCream);
+        engine::TypewriterText* name = Typewriter("Name", t, {14, 0}, {92, 36}, 15, kCardInk);
         name->typeOnSetText = false;
+        name->wordWrap = false;
         auto* toggle = t->AddComponent<engine::Toggle>();
         toggle->targetGraphic = back;
         toggle->graphic = check;
@@ -201,44 +203,44 @@ std::vector<PreferenceIconMapping> PreferenceIcons() {
 }
 
 FishLogDetailView* BuildDetailPage(GameObject* board, const std::shared_ptr<engine::Material>& silhouette) {
-    engine::Image* card = Panel("SpeciesPage", board, {400, -60}, {kCardWidth, 720}, kCard, 22);
+    engine::Image* card = Panel("SpeciesPage", board, {400, -24}, {kCardWidth, 648}, kCard, 22);
     card->panel.borderColor = kPaperEdge;
     card->panel.borderWidth = 3.0f;
     GameObject* c = card->gameObject();
     auto* view = c->AddComponent<FishLogDetailView>();
 
-    Image("ArtBack", c, {-190, 226}, {380, 220}, kPanelLight, 18);
-    MaterialImage* art = MaterialPicture("Artwork", c, {-190, 226}, {340, 190});
+    Image("ArtBack", c, {-190, 190}, {380, 220}, kPanelLight, 18);
+    MaterialImage* art = MaterialPicture("Artwork", c, {-190, 190}, {340, 190});
     auto* shadow = art->gameObject()->AddComponent<engine::Shadow>();
     shadow->effectDistance = {6, -8};
     shadow->effectColor = Color(0, 0, 0, 0.45f);
-    engine::Label* name = Label("Name", c, {200, 306}, {370, 54}, "", 36, kGold, TextAnchor::MiddleLeft, Weight::Bold);
+    engine::Label* name = Label("Name", c, {200, 270}, {370, 54}, "", 36, kGold, TextAnchor::MiddleLeft, Weight::Bold);
     name->autoSize = true;
     name->fontSizeMax = 36;
     name->fontSizeMin = 22;
     Outline(name);
-    engine::Label* caught = Label("Caught", c, {200, 258}, {370, 36}, "", 24, kCardInk, TextAnchor::MiddleLeft);
-    engine::Label* level = Label("Level", c, {200, 218}, {370, 36}, "", 26, kCardInk, TextAnchor::MiddleLeft, Weight::Bold);
-    engine::Image* barBack = Image("XpBack", c, {200, 182}, {370, 22}, Color(0, 0, 0, 0.35f), 11);
+    engine::Label* caught = Label("Caught", c, {200, 222}, {370, 36}, "", 24, kCardInk, TextAnchor::MiddleLeft);
+    engine::Label* level = Label("Level", c, {200, 182}, {370, 36}, "", 26, kCardInk, TextAnchor::MiddleLeft, Weight::Bold);
+    engine::Image* barBack = Image("XpBack", c, {200, 146}, {370, 22}, Color(0, 0, 0, 0.35f), 11);
     engine::Image* bar = Image("XpFill", barBack->gameObject(), {0, 0}, {370, 22}, kTeal, 11);
     bar->type = engine::ImageType::Filled;
     bar->fillAmount = 0.0f;
-    engine::Label* xp = Label("Xp", c, {200, 150}, {370, 32}, "", 20, kCardSoft, TextAnchor::MiddleLeft);
-    engine::Label* value = Label("BaseValue", c, {200, 118}, {370, 34}, "", 24, kCardInk, TextAnchor::MiddleLeft, Weight::Bold);
+    engine::Label* xp = Label("Xp", c, {200, 114}, {370, 32}, "", 20, kCardSoft, TextAnchor::MiddleLeft);
+    engine::Label* value = Label("BaseValue", c, {200, 82}, {370, 34}, "", 24, kCardInk, TextAnchor::MiddleLeft, Weight::Bold);
 
-    engine::TypewriterText* desc = Typewriter("Description", c, {0, 40}, {kCardWidth - 60, 100}, 24, kCardInk);
+    engine::TypewriterText* desc = Typewriter("Description", c, {0, 14}, {kCardWidth - 60, 90}, 24, kCardInk);
     desc->alignment = TextAnchor::UpperLeft;
     desc->charactersPerSecond = 140.0f;
 
     // Rarity rows on the left under their title, preferences on the right.
-    GameObject* rarities = Rect("Rarities", c, {-190, -160}, {370, 280})->gameObject();
+    GameObject* rarities = Rect("Rarities", c, {-190, -175}, {370, 282})->gameObject();
     ColumnLayout(rarities, 8, TextAnchor::UpperCenter);
     engine::Label* title = Label("RarityTitle", rarities, {0, 0}, {370, 34}, Text("#ui.fishlog.rarities", "Rarities"), 24, kGold,
                                  TextAnchor::MiddleLeft, Weight::Bold);
     title->gameObject()->SetName("RarityTitle");
-    Label("PreferenceTitle", c, {200, -37}, {370, 34}, Text("#ui.fishlog.habitat", "Habitat"), 24, kGold,
+    Label("PreferenceTitle", c, {200, -51}, {370, 34}, Text("#ui.fishlog.habitat", "Habitat"), 24, kGold,
           TextAnchor::MiddleLeft, Weight::Bold);
-    GameObject* prefs = Rect("Preferences", c, {200, -180}, {370, 240})->gameObject();
+    GameObject* prefs = Rect("Preferences", c, {200, -196}, {370, 240})->gameObject();
     ColumnLayout(prefs, 8, TextAnchor::UpperCenter);
 
     view->mainArtwork = engine::Ref<MaterialImage>(art);
@@ -260,19 +262,22 @@ FishLogDetailView* BuildDetailPage(GameObject* board, const std::shared_ptr<engi
 
 // The end-game filter along the foot of the species page; hidden until the Kraken is caught.
 void BuildRarityFilter(GameObject* board) {
-    engine::Image* strip = Panel("RarityFilter", board, {400, -380}, {kCardWidth, 64}, kCard, 16);
+    // The filter sits on a holder that stays active, so its gate can show and hide the strip;
+    // the holder wakes once wired, or its gate would fall back to the holder itself.
+    GameObject* holder = Rect("RarityFilterHolder", board, {400, -388}, {kCardWidth, 64})->gameObject();
+    holder->SetActive(false);
+    engine::Image* strip = Panel("RarityFilter", holder, {0, 0}, {kCardWidth, 64}, kCard, 16);
     strip->panel.borderColor = kPaperEdge;
     strip->panel.borderWidth = 3.0f;
     GameObject* s = strip->gameObject();
-    Label("Title", s, {-330, 0}, {120, 56}, Text("#ui.fishlog.filter", "Catch:"), 22, kGold, TextAnchor::MiddleLeft, Weight::Bold);
-    GameObject* list = Rect("Toggles", s, {56, 0}, {660, 48})->gameObject();
-    RowLayout(list, 10, TextAnchor::MiddleCenter);
-    // The filter sits on a holder that stays active, so the gate can show and hide the strip.
-    auto* filter = board->AddComponent<RarityFilterPanel>();
+    Label("Title", s, {-345, 0}, {90, 56}, Text("#ui.fishlog.filter", "Catch:"), 22, kGold, TextAnchor::MiddleLeft, Weight::Bold);
+    GameObject* list = Rect("Toggles", s, {46, 0}, {690, 48})->gameObject();
+    RowLayout(list, 8, TextAnchor::MiddleCenter);
+    auto* filter = holder->AddComponent<RarityFilterPanel>();
     filter->rarityTogglePrefab = RarityTogglePrefab();
     filter->toggleListParent = engine::Ref<GameObject>(list);
     filter->gateRoot = engine::Ref<GameObject>(s);
-    s->SetActive(RarityFilterPanel::IsUnlocked());
+    holder->SetActive(true);
 }
 
 }  // namespace
@@ -297,7 +302,8 @@ FishLogPanel* BuildFishLog(GameObject* panel) {
     auto* grid = content->gameObject()->AddComponent<engine::GridLayout>();
     grid->cellSize = kCell;
     grid->spacing = {14, 14};
-    grid->padding = {14, 14, 14, 14};
+    // Room for the selected row to grow and glow without touching the viewport's edge.
+    grid->padding = {26, 26, 22, 22};
     grid->constraint = engine::GridConstraint::FixedColumnCount;
     grid->constraintCount = 3;
     grid->childAlignment = TextAnchor::UpperCenter;
