@@ -294,6 +294,19 @@ TEST_F(FishLogScreenTest, ARareChanceSkillRefreshesThePage) {
     EXPECT_NE(chances(), before) << "the chances moved toward the rarer tiers";
 }
 
+TEST_F(FishLogScreenTest, ASkillTreeResetRefreshesThePage) {
+    Catch("Silver Dart", FishRarity::Common);
+    Panel().OnSpeciesSelected(Log().FindSpecies("Silver Dart"));
+    SetLevel("fish_finder", SkillRecord("rare_bait").requiredPrerequisiteLevel);
+    SetLevel("rare_bait", 3);
+    Panel().RefreshUI();
+    std::string boosted = RarityRows().front()->rarityText;
+    log.Clear();
+    Skills().ResetSkillTree();
+    EXPECT_TRUE(log.Contains("[FishLogPanel] Detail view refreshed"));
+    EXPECT_NE(RarityRows().front()->rarityText, boosted) << "the chances lost the bonus";
+}
+
 TEST_F(FishLogScreenTest, OpeningTheTabScrollsToTheTop) {
     engine::ScrollView* scroll = Panel().speciesListScrollRect.Get();
     ASSERT_NE(scroll, nullptr);
