@@ -21,28 +21,36 @@
 
 namespace {
 
-class HubRun {
+// The hub scene, loaded and through its first frames.
+class HubScene {
 public:
-    HubRun() : engine_("hubbench", 7) {
+    explicit HubScene(const char* name) : engine_(name, 7) {
         brindlecove::RegisterScenes(engine_->Scenes());
         engine_->Scenes().LoadScene("MenuScene");
         for (int i = 0; i < 4; ++i) engine_->Step();
-        SkillManager* skills = SkillManager::Instance();
-        for (const auto& skill : skills->allSkills) skills->skillLevels[skill->ID] = 1;
-        PlayerStats::Instance()->RecalculateAllStats();
-        GameManager::Instance()->totalMoney = 1e6;  // a mix of affordable and too dear
         hub = MenuUIManager::Instance();
-        tree = SkillTreePanel::Instance();
-        hub->OnUpgradesButtonClicked();
-        engine_->Step();
     }
     engine::Engine& E() { return *engine_; }
 
     MenuUIManager* hub = nullptr;
-    SkillTreePanel* tree = nullptr;
 
 private:
     bench::TempEngine engine_;
+};
+
+class HubRun : public HubScene {
+public:
+    HubRun() : HubScene("hubbench") {
+        SkillManager* skills = SkillManager::Instance();
+        for (const auto& skill : skills->allSkills) skills->skillLevels[skill->ID] = 1;
+        PlayerStats::Instance()->RecalculateAllStats();
+        GameManager::Instance()->totalMoney = 1e6;  // a mix of affordable and too dear
+        tree = SkillTreePanel::Instance();
+        hub->OnUpgradesButtonClicked();
+        E().Step();
+    }
+
+    SkillTreePanel* tree = nullptr;
 };
 
 void BM_OpenSkillTree(benchmark::State& state) {
@@ -66,31 +74,18 @@ void BM_RefreshAllSkillNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-namespace {
-
 // The hub with every species of the content pack caught at every rarity: the
 // fish log's full rebuild (what each change of the log costs) and opening its
 // tab with the frame that lays out and draws it.
-class FishLogRun {
+class FishLogRun : public HubScene {
 public:
-    FishLogRun() : engine_("fishlogbench", 7) {
-        brindlecove::RegisterScenes(engine_->Scenes());
-        engine_->Scenes().LoadScene("MenuScene");
-        for (int i = 0; i < 4; ++i) engine_->Step();
+    FishLogRun() : HubScene("fishlogbench") {
         FishLogManager::Instance()->Debug_UnlockAllFishAllRarities();
-        for (int i = 0; i < 2; ++i) engine_->Step();
-        hub = MenuUIManager::Instance();
+        for (int i = 0; i < 2; ++i) E().Step();
         panel = hub->fishLogPanelScript.Get();
     }
-    engine::Engine& E() { return *engine_; }
 
-    MenuUIManager* hub = nullptr;
     FishLogPanel* panel = nullptr;
-
-private:
-    bench::TempEngine engine_;
 };
 
 void BM_FishLogRebuild(benchmark::State& state) {

@@ -55,19 +55,20 @@ void FishLogSpeciesEntry::Setup(Fish* data, FishLogPanel* panel) {
     subscriptions_.Clear();
     if (engine::Button* button = selectButton.Get())
         subscriptions_ += button->onClick.Add(Handle(), [this] { OnClicked(); });
-    subscriptions_ += panel->newFishSelected.Add(Handle(), [this] { OnSelectionChanged(); });
+    if (panel) subscriptions_ += panel->newFishSelected.Add(Handle(), [this] { OnSelectionChanged(); });
 
     bool selected = IsSelected();
     if (engine::Image* glow = glowImage.Get()) glow->color.a = selected ? 1.0f : 0.0f;
     gameObject()->SetLocalScale(selected ? engine::Vec2{selectedScale, selectedScale} : engine::Vec2{1.0f, 1.0f});
 }
 
-// The frame and accent of rarity `index`; the colour list may be shorter than the frames.
+// The frame and accent of rarity `index`. Lists from content may stop short of
+// the rarer tiers: those take the list's last entry.
 void FishLogSpeciesEntry::ApplyFrame(std::size_t index) {
-    if (index < rarityBorders.size())
-        if (engine::Image* frame = borderImage.Get()) frame->panel = rarityBorders[index];
-    if (index < rarityColors.size())
-        if (engine::Image* accent = crackerImage.Get()) accent->color = rarityColors[index];
+    if (!rarityBorders.empty())
+        if (engine::Image* frame = borderImage.Get()) frame->panel = rarityBorders[std::min(index, rarityBorders.size() - 1)];
+    if (!rarityColors.empty())
+        if (engine::Image* accent = crackerImage.Get()) accent->color = rarityColors[std::min(index, rarityColors.size() - 1)];
 }
 
 void FishLogSpeciesEntry::ApplyCaughtBorder() {

@@ -89,7 +89,7 @@ void RarityToggleUI::Setup(FishRarity rarity, RarityFilterPanel* owner) {
     _owner = engine::Ref<RarityFilterPanel>(owner);
     _hasRarity = true;
     auto index = static_cast<std::size_t>(rarity);
-    // A colour list from content may stop short of the rarer tiers: those keep the last colour.
+    // A colour list from content may stop short of the rarer tiers: those take its last colour.
     if (!rarityColors.empty()) _fullColor = rarityColors[std::min(index, rarityColors.size() - 1)];
     _desaturatedColor = Desaturate(_fullColor, desaturationAmount);
     if (engine::TypewriterText* text = RarityText.Get())

@@ -1,5 +1,7 @@
 #include "ui/RarityInfoUI.h"
 
+#include <algorithm>
+
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
 #include "core/RarityWeights.h"
@@ -10,8 +12,9 @@
 #include "engine/ui/Image.h"
 
 void RarityInfoUI::Setup(const Fish& fish, const RarityData& rarityData, bool isSpeciesDiscovered) {
+    // A colour list from content may stop short of the rarer tiers: those take its last colour.
     auto index = static_cast<std::size_t>(rarityData.rarity);
-    if (index < rarityColors.size()) bgColor = rarityColors[index];
+    if (!rarityColors.empty()) bgColor = rarityColors[std::min(index, rarityColors.size() - 1)];
     if (engine::Image* bg = BgImage.Get()) bg->color = bgColor;
     std::string name = FishRarityName(rarityData.rarity);
     std::string localized = FishRarityExtensions::GetLocalizedText(rarityData.rarity);

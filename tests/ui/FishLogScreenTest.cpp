@@ -3,6 +3,7 @@
 // played save when BRINDLECOVE_SHOT_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -53,39 +54,25 @@ protected:
         return *panel;
     }
     FishLogDetailView& Page() { return *Panel().detailView.Get(); }
-    // The rows now in the list, in list order.
-    std::vector<FishLogSpeciesEntry*> Rows() {
-        std::vector<FishLogSpeciesEntry*> rows;
-        for (const auto& child : Panel().speciesListParent->Children())
+    // The live components of kind T on the children of `parent`, in order (a rebuild's old rows are gone).
+    template <class T>
+    static std::vector<T*> Live(engine::GameObject* parent) {
+        std::vector<T*> out;
+        for (const auto& child : parent->Children())
             if (child->IsAlive())
-                if (auto* row = child->GetComponent<FishLogSpeciesEntry>()) rows.push_back(row);
-        return rows;
+                if (auto* t = child->GetComponent<T>()) out.push_back(t);
+        return out;
     }
+    std::vector<FishLogSpeciesEntry*> Rows() { return Live<FishLogSpeciesEntry>(Panel().speciesListParent.Get()); }
     FishLogSpeciesEntry* Row(const std::string& species) {
         for (FishLogSpeciesEntry* row : Rows())
             if (row->Species() && row->Species()->speciesName == species) return row;
         ADD_FAILURE() << "no row for " << species;
         return nullptr;
     }
-    std::vector<RarityInfoUI*> RarityRows() {
-        std::vector<RarityInfoUI*> rows;
-        for (const auto& child : Page().rarityListParent->Children())
-            if (child->IsAlive())
-                if (auto* row = child->GetComponent<RarityInfoUI>()) rows.push_back(row);
-        return rows;
-    }
-    std::size_t PreferenceRows() {
-        std::size_t n = 0;
-        for (const auto& child : Page().preferenceListParent->Children())
-            if (child->IsAlive() && child->GetComponent<FishPreferenceUI>()) ++n;
-        return n;
-    }
+    std::vector<RarityInfoUI*> RarityRows() { return Live<RarityInfoUI>(Page().rarityListParent.Get()); }
+    std::size_t PreferenceRows() { return Live<FishPreferenceUI>(Page().preferenceListParent.Get()).size(); }
     std::string Shown(const engine::Ref<engine::Label>& label) { return label->Text(); }
-    // Marks every species seen but `keep`.
-    void SeeAllBut(const std::string& keep) {
-        for (Fish* f : Log().allFish)
-            if (f->speciesName != keep) Log().MarkFishAsSeen(f->speciesName, false);
-    }
 };
 
 // Records outside the catalogue: the log counts their catches all the same.
@@ -167,6 +154,7 @@ TEST_F(FishLogScreenTest, TheFrameShowsTheBestRarityCaught) {
         row->rarityColors.resize(2);  // a short colour list keeps the last colour it has
         row->Setup(&fish, &Panel());
         EXPECT_EQ(row->borderImage->panel.borderColor, frames[c.frame].borderColor) << "case " << i;
+        EXPECT_EQ(row->crackerImage->color, row->rarityColors[std::min<std::size_t>(c.frame, 1)]) << "case " << i;
     }
 }
 
@@ -390,6 +378,26 @@ TEST_F(RarityFilterTest, ARefreshFromTheModelFiresNoHandler) {
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(Played("Tooltip_Pop"), pops);
     EXPECT_EQ(Played("Error"), errors);
+}
+
+// Content may give fewer colours than there are rarities; the rarer tiers take the last one.
+TEST_F(RarityFilterTest, ShortColourListsNeverReadPastTheirEnd) {
+    const std::vector<engine::Color> two{{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}};
+    for (FishRarity r : kAllFishRarities) {
+        engine::Color expected = two[std::min<std::size_t>(static_cast<std::size_t>(r), 1)];
+        auto* toggle = engine::World::Instance().CreateObject("Toggle")->AddComponent<RarityToggleUI>();
+        toggle->rarityColors = two;
+        toggle->Setup(r, nullptr);
+        EXPECT_EQ(toggle->FullColor(), expected) << FishRarityName(r);
+        auto* row = engine::World::Instance().CreateObject("Row")->AddComponent<RarityInfoUI>();
+        row->rarityColors = two;
+        Fish fish;
+        fish.speciesName = "Short Colours";
+        RarityData data{r, "", 1.0, 1, 1};
+        fish.availableRarities.push_back(data);
+        row->Setup(fish, data, false);
+        EXPECT_EQ(row->bgColor, expected) << FishRarityName(r);
+    }
 }
 
 TEST(RarityToggleColourTest, DisabledColoursMoveTowardTheirGrey) {
