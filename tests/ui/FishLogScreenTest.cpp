@@ -15,12 +15,14 @@
 #include "core/CaughtFish.h"
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "tests/ui/HubFixture.h"
@@ -309,6 +311,29 @@ TEST_F(FishLogScreenTest, OpeningTheTabScrollsToTheTop) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
+// A drag that starts on a row moves the list and glides on after release; the row is not selected.
+TEST_F(FishLogScreenTest, ADragOverTheRowsScrollsTheList) {
+    Hub().OnFishLogButtonClicked();
+    Step(2);
+    engine::ScrollView* scroll = Panel().speciesListScrollRect.Get();
+    Fish* selected = Panel().selectedFish;
+    FishLogSpeciesEntry* row = Rows()[4];
+    engine::Vec2 from = engine::RectTransform::Of(row->gameObject())->ScreenRect().Center();
+    auto& input = E().Input().Injector();
+    input.Hold(from);
+    for (int i = 1; i <= 6; ++i) {
+        input.MovePointer(from + engine::Vec2{0, -40.0f * static_cast<float>(i)});
+        Step();
+    }
+    input.Release();
+    Step();
+    float released = scroll->VerticalNormalizedPosition();
+    EXPECT_LT(released, 1.0f) << "the list moved with the pointer";
+    Step(5);
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), released) << "and glides on";
+    EXPECT_EQ(Panel().selectedFish, selected) << "a drag is not a click";
+}
+
 // ------------------------------------------------------------------ rarity filter
 
 class RarityFilterTest : public FishLogScreenTest {
@@ -458,7 +483,9 @@ protected:
         MenuUIManager::Instance()->OnFishLogButtonClicked();
         StepSeconds(1.0);
         if (shot == Shot::Unknown) {
-            MenuUIManager::Instance()->fishLogPanelScript->OnSpeciesSelected(log->FindSpecies("Silver Dart"));
+            FishLogPanel* panel = MenuUIManager::Instance()->fishLogPanelScript.Get();
+            panel->OnSpeciesSelected(log->FindSpecies("Silver Dart"));
+            panel->speciesListScrollRect->SetVerticalNormalizedPosition(0.0f);
             StepSeconds(1.0);
         }
         if (kraken) {
