@@ -1,6 +1,6 @@
 // The hub's fish log tab as the hub builder makes it: the species list, the
-// new badges, the species page, the rarity filter, and the screenshots of a
-// played save when BRINDLECOVE_SHOT_DIR names a folder.
+// new badges, the species page, the rarity filter, and the layout of a played
+// save (written as screenshots when BRINDLECOVE_SHOT_DIR names a folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -446,17 +446,27 @@ TEST(RarityToggleColourTest, DisabledColoursMoveTowardTheirGrey) {
     }
 }
 
-// ------------------------------------------------------------------ screenshots
+// ------------------------------------------------------------------ played save
 
-// A played save: a dozen species, one of them new, and the Kraken for the filter.
-class FishLogShots : public SceneFixture {
+// A played save: a dozen species, one of them new, and for the filter the
+// Kraken. Lays the tab out at both screen sizes; with BRINDLECOVE_SHOT_DIR set
+// it also writes what it shows to that folder.
+class FishLogPlayedSave : public SceneFixture {
 protected:
     enum class Shot { List, Unknown, Filter };
-    void Shoot(const std::string& dir, const std::string& name, int w, int h, Shot shot) {
-        bool kraken = shot == Shot::Filter;
-        engine::SoftwareRenderer renderer(engine::TextureSize{w, h});
-        engine::Renderer::Install(&renderer);
-        // Each picture starts from a new save.
+    static engine::Rect RectOf(engine::GameObject* go) { return engine::RectTransform::Of(go)->ScreenRect(); }
+    static bool Overlap(engine::Rect a, engine::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+    static bool Inside(engine::Rect inner, engine::Rect outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+               inner.y + inner.h <= outer.y + outer.h + 0.5f;
+    }
+
+    void Show(int w, int h, Shot shot) {
+        renderer_ = std::make_unique<engine::SoftwareRenderer>(engine::TextureSize{w, h});
+        engine::Renderer::Install(renderer_.get());
+        // Each size starts from a new save.
         Shutdown();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
@@ -466,51 +476,96 @@ protected:
         FishLogManager* log = FishLogManager::Instance();
         using R = FishRarity;
         const std::vector<std::pair<const char*, R>> catches{
-            {"Pebble Minnow", R::Common}, {"Pebble Minnow", R::Epic},  {"Lilypad Perch", R::Uncommon},
-            {"Button Carp", R::Rare},      {"Dozy Bream", R::Common},   {"Sunny Gudgeon", R::Common},
-            {"Mossback Trout", R::Uncommon}, {"Fernfin Roach", R::Common}, {"Acorn Sunfish", R::Rare},
-            {"Bramble Pike", R::Epic},     {"Silt Catfish", R::Common}, {"Bog Loach", R::Uncommon},
+            {"Pebble Minnow", R::Common},    {"Pebble Minnow", R::Epic},    {"Lilypad Perch", R::Uncommon},
+            {"Button Carp", R::Rare},        {"Dozy Bream", R::Common},     {"Sunny Gudgeon", R::Common},
+            {"Mossback Trout", R::Uncommon}, {"Fernfin Roach", R::Common},  {"Acorn Sunfish", R::Rare},
+            {"Bramble Pike", R::Epic},       {"Silt Catfish", R::Common},   {"Bog Loach", R::Uncommon},
             {"Gloomgill Eel", R::Legendary}};
         for (auto [name, rarity] : catches)
             for (int i = 0; i < 3; ++i) Catch(name, rarity);
-        if (kraken) Catch("Kraken", R::Legendary);
+        if (shot == Shot::Filter) Catch("Kraken", R::Legendary);
         for (Fish* f : log->allFish)
             if (f->speciesName != "Button Carp") log->MarkFishAsSeen(f->speciesName, false);
         GameManager::Instance()->IncrementDayAndSave();
         GameManager::Instance()->IncrementDayAndSave();
         LoadScene("MenuScene");
-        StepSeconds(1.5);
+        // The curtain's first reveal matters only to a picture.
+        StepSeconds(std::getenv("BRINDLECOVE_SHOT_DIR") ? 1.5 : 0.1);
         MenuUIManager::Instance()->OnFishLogButtonClicked();
-        StepSeconds(1.0);
+        StepSeconds(0.5);
+        FishLogPanel* panel = MenuUIManager::Instance()->fishLogPanelScript.Get();
         if (shot == Shot::Unknown) {
-            FishLogPanel* panel = MenuUIManager::Instance()->fishLogPanelScript.Get();
             panel->OnSpeciesSelected(log->FindSpecies("Silver Dart"));
             panel->speciesListScrollRect->SetVerticalNormalizedPosition(0.0f);
-            StepSeconds(1.0);
+            StepSeconds(0.5);
         }
-        if (kraken) {
-            FishLogPanel* panel = MenuUIManager::Instance()->fishLogPanelScript.Get();
-            panel->OnSpeciesSelected(log->FindSpecies("Bramble Pike"));
-            engine::Toggle* common = nullptr;
+        if (shot == Shot::Filter) {
+            panel->OnSpeciesSelected(log->FindSpecies("Bramble Pike"));  // five rarities and two habitats
             for (const auto& ref : engine::World::Instance().FindObjectOfType<RarityFilterPanel>(true)->Toggles())
-                if (ref->Rarity() == R::Common) common = ref->toggle.Get();
-            if (common) common->SetIsOn(false);
-            StepSeconds(1.5);
+                if (ref->Rarity() == R::Common) ref->toggle->SetIsOn(false);
+            StepSeconds(0.5);
         }
+    }
+    void Save(const std::string& name, int w, int h) {
+        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
+        if (!dir) return;
+        StepSeconds(1.5);  // the typing and the fades finish
         engine::RenderSystem::Instance().RenderFrame(false);
-        EXPECT_TRUE(renderer.SaveScreenshot(dir + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+        EXPECT_TRUE(renderer_->SaveScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(w) + "x" +
+                                              std::to_string(h) + ".png"));
+    }
+    void TearDown() override {
         Shutdown();
         engine::Renderer::Install(nullptr);
+        SceneFixture::TearDown();
     }
+
+    std::unique_ptr<engine::SoftwareRenderer> renderer_;
 };
 
-TEST_F(FishLogShots, PlayedSave) {
-    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to write the screenshots";
+TEST_F(FishLogPlayedSave, ThePartsOfTheTabStayApartAtEitherSize) {
+    // The filter's save shows every part at once; the pictures want the other states too.
+    std::vector<std::pair<Shot, const char*>> shots{{Shot::Filter, "fishlog_filter"}};
+    if (std::getenv("BRINDLECOVE_SHOT_DIR")) {
+        shots.emplace_back(Shot::List, "fishlog_list");
+        shots.emplace_back(Shot::Unknown, "fishlog_unknown");
+    }
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-        Shoot(dir, "fishlog_list", w, h, Shot::List);
-        Shoot(dir, "fishlog_unknown", w, h, Shot::Unknown);
-        Shoot(dir, "fishlog_filter", w, h, Shot::Filter);
+        for (auto [shot, name] : shots) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(w) + "x" + std::to_string(h));
+            Show(w, h, shot);
+            FishLogPanel* panel = MenuUIManager::Instance()->fishLogPanelScript.Get();
+            ASSERT_NE(panel, nullptr);
+            engine::GameObject* board = panel->gameObject();
+            engine::GameObject* list = panel->speciesListScrollRect->gameObject();
+            engine::GameObject* page = panel->detailView->gameObject();
+            engine::GameObject* pause = engine::World::Instance().Find("PauseButton");
+            ASSERT_NE(pause, nullptr);
+            std::vector<engine::GameObject*> parts{list, page};
+            RarityFilterPanel* filter = engine::World::Instance().FindObjectOfType<RarityFilterPanel>(true);
+            if (shot == Shot::Filter) {
+                ASSERT_TRUE(filter->gateRoot->ActiveInHierarchy());
+                parts.push_back(filter->gateRoot.Get());
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(Inside(RectOf(parts[i]), RectOf(board))) << parts[i]->Name();
+                EXPECT_FALSE(Overlap(RectOf(parts[i]), RectOf(pause))) << parts[i]->Name();
+                for (std::size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(Overlap(RectOf(parts[i]), RectOf(parts[j]))) << parts[i]->Name() << " / " << parts[j]->Name();
+            }
+            // The page's rows stay on the page.
+            for (engine::GameObject* rows : {panel->detailView->rarityListParent.Get(), panel->detailView->preferenceListParent.Get()}) {
+                for (const auto& child : rows->Children()) {
+                    if (!child->IsAlive()) continue;
+                    EXPECT_TRUE(Inside(RectOf(child.get()), RectOf(page))) << child->Name();
+                }
+            }
+            if (shot == Shot::Filter) {
+                for (const auto& ref : filter->Toggles())
+                    EXPECT_TRUE(Inside(RectOf(ref->gameObject()), RectOf(filter->gateRoot.Get())));
+            }
+            Save(name, w, h);
+        }
     }
 }
 
