@@ -114,7 +114,7 @@ void BuildMenuSceneContents(engine::Scene&) {
         {{"#ui.hub.tab.upgrades", "Upgrades", "icon/arrow_up", kGreen, 250.0f, false},
          "UpgradesPanel", BuildSkillTree, "Dialogues/SkillTreeTutorial", "SkillTreeTutorSeen", 0},
         {{"#ui.hub.tab.fishlog", "Fish Log", "icon/fish", kBlue, 226.0f, true},
-         "FishLogPanel", [](GameObject* panel) { BuildFishLog(panel); }, "Dialogues/FishLogTutorial", "FishLogTutorSeen", 0},
+         "FishLogPanel", BuildFishLog, "Dialogues/FishLogTutorial", "FishLogTutorSeen", 0},
         {{"#ui.hub.tab.achievements", "Achievements", "icon/star", kRust, 326.0f, true},
          "AchievementsPanel", BuildAchievements, "Dialogues/AchievementsTutorial", "AchievementsTutorSeen", 1},
     };
