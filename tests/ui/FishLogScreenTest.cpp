@@ -311,6 +311,29 @@ TEST_F(FishLogScreenTest, OpeningTheTabScrollsToTheTop) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
+// The pointer lifts a row that is not selected and leaves the selected one as it is.
+TEST_F(FishLogScreenTest, HoverLiftsOnlyRowsThatAreNotSelected) {
+    std::vector<FishLogSpeciesEntry*> rows = Rows();
+    FishLogSpeciesEntry* selected = rows[0];
+    FishLogSpeciesEntry* other = rows[1];
+    ASSERT_EQ(Panel().selectedFish, selected->Species());
+    StepSeconds(0.3);
+    engine::PointerEventData e;
+    struct Case {
+        FishLogSpeciesEntry* row;
+        float hoverScale, hoverGlow;
+    };
+    for (const Case& c : std::vector<Case>{{other, 1.05f, 0.5f}, {selected, 1.1f, 1.0f}}) {
+        c.row->OnPointerEnter(e);
+        StepSeconds(0.3);
+        EXPECT_NEAR(c.row->gameObject()->LocalScale().x, c.hoverScale, 1e-3);
+        EXPECT_NEAR(c.row->glowImage->color.a, c.hoverGlow, 1e-3);
+        c.row->OnPointerExit(e);
+        StepSeconds(0.3);
+        EXPECT_NEAR(c.row->gameObject()->LocalScale().x, c.row == selected ? 1.1f : 1.0f, 1e-3);
+    }
+}
+
 // A drag that starts on a row moves the list and glides on after release; the row is not selected.
 TEST_F(FishLogScreenTest, ADragOverTheRowsScrollsTheList) {
     Hub().OnFishLogButtonClicked();
