@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FishLogPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
@@ -143,6 +144,8 @@ void BuildMenuSceneContents(engine::Scene&) {
         if (engine::Button* button = parts.button.Get()) OnClick(button, [hub, tab] { hub->OnTabClicked(tab); });
     }
     hub->skillTreePanel = engine::Ref<SkillTreePanel>(hub->Parts(Tab::Upgrades).panel->gameObject()->GetComponent<SkillTreePanel>());
+    hub->fishLogPanelScript =
+        engine::Ref<FishLogPanel>(hub->Parts(Tab::FishLog).panel->gameObject()->GetComponentInChildren<FishLogPanel>(true));
     hub->moneyText = engine::Ref<engine::Label>(bar.money);
     hub->moneyTextShadow = engine::Ref<engine::Label>(bar.moneyShadow);
     hub->introTutorial = "Dialogues/IntroTutorial";

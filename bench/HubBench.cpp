@@ -1,4 +1,4 @@
-// The hub on the null backend with every skill of the content pack on the
+// The hub on the null backend: the skill tree with every skill of the content pack on the
 // tree (each at level 1, so none hides in the fog): opening the upgrades tab
 // (the full rebuild: node set-up, lines, node states, line colours) and the
 // once-a-second refresh of every node.
@@ -8,39 +8,49 @@
 
 #include "app/Scenes.h"
 #include "bench/TempEngine.h"
+#include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/FishLogPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
 namespace {
 
-class HubRun {
+// The hub scene, loaded and through its first frames.
+class HubScene {
 public:
-    HubRun() : engine_("hubbench", 7) {
+    explicit HubScene(const char* name) : engine_(name, 7) {
         brindlecove::RegisterScenes(engine_->Scenes());
         engine_->Scenes().LoadScene("MenuScene");
         for (int i = 0; i < 4; ++i) engine_->Step();
-        SkillManager* skills = SkillManager::Instance();
-        for (const auto& skill : skills->allSkills) skills->skillLevels[skill->ID] = 1;
-        PlayerStats::Instance()->RecalculateAllStats();
-        GameManager::Instance()->totalMoney = 1e6;  // a mix of affordable and too dear
         hub = MenuUIManager::Instance();
-        tree = SkillTreePanel::Instance();
-        hub->OnUpgradesButtonClicked();
-        engine_->Step();
     }
     engine::Engine& E() { return *engine_; }
 
     MenuUIManager* hub = nullptr;
-    SkillTreePanel* tree = nullptr;
 
 private:
     bench::TempEngine engine_;
+};
+
+class HubRun : public HubScene {
+public:
+    HubRun() : HubScene("hubbench") {
+        SkillManager* skills = SkillManager::Instance();
+        for (const auto& skill : skills->allSkills) skills->skillLevels[skill->ID] = 1;
+        PlayerStats::Instance()->RecalculateAllStats();
+        GameManager::Instance()->totalMoney = 1e6;  // a mix of affordable and too dear
+        tree = SkillTreePanel::Instance();
+        hub->OnUpgradesButtonClicked();
+        E().Step();
+    }
+
+    SkillTreePanel* tree = nullptr;
 };
 
 void BM_OpenSkillTree(benchmark::State& state) {
@@ -63,5 +73,46 @@ void BM_RefreshAllSkillNodes(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(run.tree->UpdateVisualsEvent.Count());
 }
 BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
+
+// The hub with every species of the content pack caught at every rarity: the
+// fish log's full rebuild (what each change of the log costs) and opening its
+// tab with the frame that lays out and draws it.
+class FishLogRun : public HubScene {
+public:
+    FishLogRun() : HubScene("fishlogbench") {
+        FishLogManager::Instance()->Debug_UnlockAllFishAllRarities();
+        for (int i = 0; i < 2; ++i) E().Step();
+        panel = hub->fishLogPanelScript.Get();
+    }
+
+    FishLogPanel* panel = nullptr;
+};
+
+void BM_FishLogRebuild(benchmark::State& state) {
+    FishLogRun run;
+    for (auto _ : state) {
+        FishLogManager::Instance()->RefreshLogEvents();
+        // The replaced rows go at the end of the frame, outside the measurement.
+        state.PauseTiming();
+        run.E().Step();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(run.panel->ListedSpecies().size());
+}
+BENCHMARK(BM_FishLogRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenFishLog(benchmark::State& state) {
+    FishLogRun run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.hub->OnZonesButtonClicked();
+        run.E().Step();
+        state.ResumeTiming();
+        run.hub->OnFishLogButtonClicked();
+        run.E().Step();
+    }
+    state.counters["rows"] = static_cast<double>(run.panel->ListedSpecies().size());
+}
+BENCHMARK(BM_OpenFishLog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

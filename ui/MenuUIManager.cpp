@@ -13,6 +13,7 @@
 #include "presentation/SoundManager.h"
 #include "story/DialogueManager.h"
 #include "ui/Badge.h"
+#include "ui/FishLogPanel.h"
 #include "ui/SkillTreePanel.h"
 #include "ui/ZoneMapController.h"
 #include "ui/ZoneSelectionPanel.h"
@@ -118,6 +119,8 @@ void MenuUIManager::OnTabClicked(Tab tab) {
     }
     ShowPanel(tab);
     UpdateTabHighlights(tab);
+    if (tab == Tab::FishLog)
+        if (FishLogPanel* log = fishLogPanelScript.Get()) log->ResetScrollToTop();
     const TabParts& parts = Parts(tab);
     RequestTutorial(parts.tutorialFlag, parts.tutorial, parts.tutorialDayAbove);
 }

@@ -24,6 +24,7 @@ class GameObject;
 class Label;
 }  // namespace engine
 class Achievement;
+class FishLogPanel;
 class SkillTreePanel;
 
 class MenuUIManager : public engine::SingleInstance<MenuUIManager> {
@@ -51,6 +52,7 @@ public:
 
     std::array<TabParts, kTabCount> tabs;
     engine::Ref<SkillTreePanel> skillTreePanel;
+    engine::Ref<FishLogPanel> fishLogPanelScript;  // optional
     engine::Ref<engine::Label> moneyText, moneyTextShadow;
     std::vector<engine::Ref<engine::CanvasGroup>> allPanels;
     // Content id of the welcome dialogue; empty: none.

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "services/PlatformServices.h"
+#include "ui/FishLogPanel.h"
 #include "ui/HubWidgets.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillNodeUI.h"
@@ -208,10 +209,19 @@ void SkillTreePanel::RefreshDependentScreens(const SkillNodeUI& node) {
         if (ZoneMapController* map = ZoneMapController::Instance()) map->RefreshUI();
         if (MenuUIManager* hub = MenuUIManager::Instance()) hub->UpdateZoneNotification();
     }
-    if (kind == T::add_rare_fish_chance || kind == T::mult_rare_fish_chance)
+    if (kind == T::add_rare_fish_chance || kind == T::mult_rare_fish_chance) {
         engine::Log::Info("[SkillTreePanel] Skill " + node.skillData->skillName +
                           " affects rare fish chances (bonusType: " + std::string(SkillBonusTypeName(kind)) +
                           "), refreshing Fish Log UI");
+        // The species page shows the chances the new stats give.
+        auto* log = engine::World::Instance().FindObjectOfType<FishLogPanel>();
+        if (log && log->IsActiveAndEnabled()) {
+            log->RefreshUI();
+            engine::Log::Info("[SkillTreePanel] Fish Log UI refreshed successfully");
+        } else {
+            engine::Log::Warning("[SkillTreePanel] Fish Log Panel not found, cannot refresh UI");
+        }
+    }
 }
 
 engine::Routine SkillTreePanel::UnlockSkillAnimationRoutine(engine::Ref<SkillNodeUI> unlockedNode) {

@@ -41,7 +41,7 @@ TEST_F(RarityInfoUITest, AnUndiscoveredSpeciesHidesItsNumbers) {
     RarityInfoUI* row = Row();
     row->Setup(fish, fish.availableRarities[0], false);
     EXPECT_EQ(row->rarityText, Name(FishRarity::Common) + " -> ??%");
-    EXPECT_EQ(row->caughtText, "Caught: ??");
+    EXPECT_EQ(row->caughtLine, "Caught: ??");
 }
 
 TEST_F(RarityInfoUITest, DiscoveredChancesShareOutTheSpeciesWeights) {
@@ -53,7 +53,7 @@ TEST_F(RarityInfoUITest, DiscoveredChancesShareOutTheSpeciesWeights) {
         std::string prefix = "<c=" + FishRarityName(data.rarity) + "><j>" + Name(data.rarity) + "</c></j> -> ";
         ASSERT_EQ(row->rarityText.rfind(prefix, 0), 0u) << row->rarityText;
         sum += std::stoi(row->rarityText.substr(prefix.size()));
-        EXPECT_EQ(row->caughtText, "Caught: 0");
+        EXPECT_EQ(row->caughtLine, "Caught: 0");
     }
     EXPECT_NEAR(sum, 100, 2);  // each row rounds on its own
 }
