@@ -7,6 +7,7 @@
 #include "core/FishRarity.h"
 #include "core/Inventory.h"
 #include "engine/locale/Locale.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,18 +53,26 @@ void InventoryUI::Start() {
 }
 
 engine::Routine InventoryUI::SlideIn() {
-    co_await engine::WaitSeconds(initialWait);
+    // Every step is timed from the start, not from the step before, so the
+    // frames each wait rounds up to do not add up along the strip.
+    const double start = engine::Time::TimeSinceStart();
+    auto reached = [start](double offset) {
+        return engine::WaitUntil([at = start + offset] { return engine::Time::TimeSinceStart() >= at - 1e-6; });
+    };
+    co_await reached(initialWait);
     for (std::size_t i = 0; i < slotRects_.size(); ++i)
         if (engine::RectTransform* slot = slotRects_[i].Get()) {
             slot->SetAnchoredPosition({homes_[i].x, slideInStartYOffset});
             slot->gameObject()->SetActive(true);
         }
+    double at = initialWait;
     for (std::size_t i = 0; i < slotRects_.size(); ++i) {
         if (engine::RectTransform* slot = slotRects_[i].Get())
             engine::Tweens::AnchorMove(slot, homes_[i], slideInDuration).SetEase(slideInEase);
-        co_await engine::WaitSeconds(slideInStaggerDelay);
+        at += slideInStaggerDelay;
+        co_await reached(at);
     }
-    co_await engine::WaitSeconds(slideInDuration);
+    co_await reached(at + slideInDuration);
     for (const engine::Ref<engine::RectTransform>& slot : slotRects_)
         if (InventorySlotHover* hover = HoverOf(slot.Get())) hover->SetEnabled(true);
 }
