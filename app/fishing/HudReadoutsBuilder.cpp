@@ -55,13 +55,15 @@ void BuildCastsCounter(GameObject* hud, GameObject* managers) {
     engine::Image* rod = kit::Picture("RodFill", c, {-148, 0}, {64, 64}, "icon/rod");
     rod->type = engine::ImageType::Filled;
     rod->fillMethod = engine::FillMethod::Vertical;
-    HudLabel("CastsWord", c, {-46, 0}, {124, 60}, kit::Text("#ui.hud.casts", "Casts"), 34, kit::kCream,
+    HudLabel("CastsWord", c, {-48, 0}, {120, 60}, kit::Text("#ui.hud.casts", "Casts"), 34, kit::kCream,
              engine::TextAnchor::MiddleLeft);
-    engine::Label* current = HudLabel("CurrentCasts", c, {52, 0}, {72, 60}, "", 40, kit::kCream);
+    // Right-aligned against the slash, so one digit or two read the same way.
+    engine::Label* current = HudLabel("CurrentCasts", c, {44, 0}, {64, 60}, "", 40, kit::kCream,
+                                      engine::TextAnchor::MiddleRight);
     current->bold = true;
     current->wordWrap = false;
-    HudLabel("Slash", c, {98, 0}, {20, 60}, "/", 34, kit::kCream.WithAlpha(0.8f));
-    engine::Label* max = HudLabel("MaxCasts", c, {146, 0}, {72, 60}, "", 34, kit::kCream.WithAlpha(0.85f),
+    HudLabel("Slash", c, {91, 0}, {20, 60}, "/", 34, kit::kCream.WithAlpha(0.8f));
+    engine::Label* max = HudLabel("MaxCasts", c, {140, 0}, {72, 60}, "", 34, kit::kCream.WithAlpha(0.85f),
                                   engine::TextAnchor::MiddleLeft);
     max->wordWrap = false;
 
