@@ -293,6 +293,24 @@ TEST_F(FishingHudTest, DuringTheSlideInASlotNamesItsFishButDoesNotLift) {
     EXPECT_NEAR(SlotRect(0)->AnchoredPosition().y, before.y, 1e-3f) << "but the lift waits for the slide-in";
 }
 
+// A counter placed in a scene with no day to follow.
+class LoneCounterTest : public SceneFixture {};
+
+TEST_F(LoneCounterTest, WithoutADayItSaysSoAndStaysAsBuilt) {
+    engine::World& world = engine::World::Instance();
+    engine::GameObject* holder = world.CreateObject("Counter");
+    holder->SetActive(false);
+    auto* counter = holder->AddComponent<CastsLeftUI>();
+    auto* current = world.CreateObject("Current")->AddComponent<engine::Label>();
+    current->SetText("7");
+    counter->currentCastsText = engine::Ref<engine::Label>(current);
+    holder->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CastsLeftUI: PlayerManager.Instance is not found!"));
+    counter->UpdateDisplay(3, 11);  // no allowance label: ignored
+    EXPECT_EQ(current->Text(), "7");
+}
+
 // The HUD's words come from the string table, on a pack whose table says otherwise.
 class HudTextsTest : public FishingSceneTest {
 protected:
