@@ -281,6 +281,15 @@ TEST_F(FishingHudTest, HoveringAFilledSlotLiftsItAndNamesItsFishBesideIt) {
     StepSeconds(0.35);
     EXPECT_FALSE(Box()->ActiveSelf());
     EXPECT_NEAR(SlotRect(5)->AnchoredPosition().y, home.y + 15.0f, 1e-3f);
+
+    // A lift switched off halfway drops the slot home at once, and stays there.
+    PointAt(slotOnScreen.Center());
+    StepSeconds(0.1);
+    ASSERT_GT(slot->AnchoredPosition().y, home.y + 1.0f);
+    slot->gameObject()->GetComponent<InventorySlotHover>()->SetEnabled(false);
+    EXPECT_NEAR(slot->AnchoredPosition().y, home.y, 1e-3f);
+    StepSeconds(0.2);
+    EXPECT_NEAR(slot->AnchoredPosition().y, home.y, 1e-3f);
 }
 
 TEST_F(FishingHudTest, DuringTheSlideInASlotNamesItsFishButDoesNotLift) {
