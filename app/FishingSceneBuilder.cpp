@@ -11,6 +11,8 @@
 #include "app/fishing/CatchStripBuilder.h"
 #include "app/fishing/HudKit.h"
 #include "app/fishing/HudReadoutsBuilder.h"
+#include "app/fishing/TileHoverBuilder.h"
+#include "app/fishing/TrackerBuilder.h"
 #include "app/fishing/ZoneSceneries.h"
 #include "core/Fish.h"
 #include "core/GameManager.h"
@@ -40,7 +42,6 @@
 #include "fishing/Bobber.h"
 #include "fishing/CameraController.h"
 #include "fishing/FishCaughtAlert.h"
-#include "fishing/FishTrackerHUD.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/NewFishDiscoveryPanel.h"
@@ -209,6 +210,7 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const ZonePalette& pale
             emitter->SetSeed(static_cast<std::uint32_t>(1 + x + y * kPondWidth));
             auto* t = cell->AddComponent<Tile>();
             t->bubbleEffect = engine::Ref<GameObject>(bubbles);
+            DecorateTile(cell);
         }
     grid.gridParent = engine::Ref<GameObject>(water);
     return water;
@@ -378,24 +380,6 @@ NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
     return reveal;
 }
 
-void BuildTracker(GameObject* hud, GameObject* managers) {
-    auto* tracker = AddNamed<FishTrackerHUD>("FishTrackerHUD", managers);
-    engine::Image* panel = Panel("TrackerPanel", hud, {-190, -240}, {330, 270}, kPanel.WithAlpha(0.85f), kHudRadius);
-    Anchor(panel->rectTransform(), {1.0f, 1.0f});
-    panel->raycastTarget = false;
-    GameObject* p = panel->gameObject();
-    auto* group = p->AddComponent<engine::CanvasGroup>();
-    HudLabel("Title", p, {0, 108}, {300, 40}, Text("#ui.hud.tracker.title", "Fish tracker"), 28, kGold)->bold = true;
-    engine::Label* status = HudLabel("Status", p, {0, 76}, {300, 30}, "", 22, kCream.WithAlpha(0.7f));
-    engine::Label* list = HudLabel("List", p, {0, -30}, {290, 170}, "", 24, kCream, engine::TextAnchor::UpperCenter);
-    tracker->panelGroup = engine::Ref<engine::CanvasGroup>(group);
-    group->SetAlpha(0.0f);
-    tracker->statusText.target = engine::Ref<GameObject>(status->gameObject());
-    tracker->statusText.SetColor(kCream.WithAlpha(0.7f));
-    tracker->listText.target = engine::Ref<GameObject>(list->gameObject());
-    tracker->listText.SetColor(kCream);
-}
-
 }  // namespace
 
 void SetFishingStartZone(std::string zoneName) { StartZone() = std::move(zoneName); }
@@ -458,7 +442,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
                                        38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
-    BuildTracker(hud, managers);
+    BuildTracker(hud, zone ? static_cast<int>(zone->possibleCatches.size()) : 0);
     BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);
     ReelInMinigame* reel = BuildReelPanel(hud, managers);
     BuildAlert(hud, managers);

@@ -32,6 +32,15 @@ std::vector<CatchRoll::SpeciesWeight> CatchRoll::SpeciesWeights(const CatchRollC
     return table;
 }
 
+std::vector<CatchRoll::SpeciesWeight> CatchRoll::SpeciesOdds(const CatchRollContext& context) {
+    std::vector<SpeciesWeight> table = SpeciesWeights(context);
+    float total = 0.0f;
+    for (const SpeciesWeight& w : table) total += w.weight;
+    if (total <= 0.0f) return {};
+    for (SpeciesWeight& w : table) w.weight = w.weight / total * 100.0f;
+    return table;
+}
+
 Fish* CatchRoll::RollSpecies(const CatchRollContext& context) {
     const ZoneData* zone = context.zone;
     if (!zone || zone->possibleCatches.empty()) return nullptr;

@@ -6,7 +6,6 @@
 // well short of its clicks, a rarity out of the player's shown reach is
 // lowered (rarity protection). Random numbers come from the host's source.
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "core/CaughtFish.h"
@@ -19,7 +18,7 @@ class ZoneData;
 struct CatchRollContext {
     const ZoneData* zone = nullptr;
     std::optional<engine::Vec2> castPosition;  // none: no habitat reaches the cast
-    std::span<FishHabitat* const> habitats;
+    std::vector<FishHabitat*> habitats;
     bool hasFailedThisTrip = false;
     float maxFailedClicks = 0.0f;
 };
@@ -43,6 +42,9 @@ public:
     };
     // One entry per species in catch-list order (a species listed twice keeps its first place).
     static std::vector<SpeciesWeight> SpeciesWeights(const CatchRollContext& context);
+    // The same table as each species' chance in percent of being the one
+    // RollSpecies draws; empty when nothing can be drawn.
+    static std::vector<SpeciesWeight> SpeciesOdds(const CatchRollContext& context);
     static Fish* RollSpecies(const CatchRollContext& context);
     // The rarity table the roll draws from; empty when every rarity is disabled.
     static RarityWeightTable RarityTable(const Fish& species, const ZoneData& zone);

@@ -266,18 +266,20 @@ void FishingManager::OnBiteIndicatorResult(bool playerClicked, bool perfectTimin
     ResetState();
 }
 
-std::optional<CaughtFish> FishingManager::GetRandomFish() const {
-    std::vector<FishHabitat*> habitats;
-    for (const engine::Ref<FishHabitat>& ref : activeHabitats)
-        if (FishHabitat* h = ref.Get()) habitats.push_back(h);
+CatchRollContext FishingManager::CatchContext(engine::Vec2 castPosition) const {
     CatchRollContext context;
     GameManager* game = GameManager::Instance();
     context.zone = game ? game->currentZone : nullptr;
-    context.castPosition = CurrentTilePosition();
-    context.habitats = habitats;
+    context.castPosition = castPosition;
+    for (const engine::Ref<FishHabitat>& ref : activeHabitats)
+        if (FishHabitat* h = ref.Get()) context.habitats.push_back(h);
     context.hasFailedThisTrip = hasFailedThisTrip;
     context.maxFailedClicks = maxFailedClicks;
-    return CatchRoll::GetRandomFish(context);
+    return context;
+}
+
+std::optional<CaughtFish> FishingManager::GetRandomFish() const {
+    return CatchRoll::GetRandomFish(CatchContext(CurrentTilePosition()));
 }
 
 void FishingManager::StartReelInMinigame() {

@@ -22,6 +22,7 @@
 #include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SingleInstance.h"
+#include "fishing/CatchRoll.h"
 #include "fishing/HudText.h"
 
 class Bobber;
@@ -107,6 +108,10 @@ public:
     // Tiles within 1.6 units of `centerTile`, shuffled, at most `count`.
     std::vector<Tile*> GetAdjacentWaterTiles(Tile* centerTile, int count) const;
     std::optional<CaughtFish> GetRandomFish() const;
+    // What the catch roll reads for a cast at `castPosition`: the current zone,
+    // the live habitats and this visit's rarity-protection memory. The fish
+    // tracker asks the same, so its odds are the roll's.
+    CatchRollContext CatchContext(engine::Vec2 castPosition) const;
 
     // Raised when a cast lands its fish, after the fish log has it (the HUD and the bot listen).
     engine::Event<const CaughtFish&> OnFishLanded;

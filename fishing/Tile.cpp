@@ -1,6 +1,7 @@
 #include "fishing/Tile.h"
 
 #include "engine/log/Log.h"
+#include "fishing/TileHoverEffect.h"
 #include "presentation/QuavUtil.h"
 #include "story/CutsceneManager.h"
 #include "story/EndOfGamePanel.h"
@@ -34,9 +35,14 @@ void Tile::PointerPressed() {
 void Tile::PointerEntered() {
     if (CutsceneBlocks() || EndOfGamePanel::IsVisible) return;
     onTileHoverEntered.Invoke(this);
+    // The grid rewires the events, so the decoration hears the tile directly.
+    if (auto* effect = gameObject()->GetComponent<TileHoverEffect>()) effect->HoverEntered();
 }
 
-void Tile::PointerExited() { onTileHoverExited.Invoke(this); }
+void Tile::PointerExited() {
+    onTileHoverExited.Invoke(this);
+    if (auto* effect = gameObject()->GetComponent<TileHoverEffect>()) effect->HoverExited();
+}
 
 void Tile::OnPointerDown(const engine::WorldPointerEvent& e) {
     if (e.button == engine::MouseButton::Left) PointerPressed();

@@ -2,7 +2,9 @@
 // One water tile of the fishing scene: a clickable world object (it needs a
 // collider) that raises its click and hover events for the grid to wire to
 // the fishing manager. Clicks over the interface, during a cutscene that
-// blocks fishing and behind the end-of-game panel are dropped here.
+// blocks fishing and behind the end-of-game panel are dropped here; hovering
+// follows the pointer under the interface too, and also drives the tile's own
+// hover decoration (TileHoverEffect) when it has one.
 #include "engine/event/Event.h"
 #include "engine/object/Object.h"
 #include "engine/physics/WorldPointer.h"
@@ -33,6 +35,7 @@ public:
     void OnPointerDown(const engine::WorldPointerEvent& e) override;
     void OnPointerEnter(const engine::WorldPointerEvent& e) override;
     void OnPointerExit(const engine::WorldPointerEvent& e) override;
+    bool HoversUnderWidgets() const override { return true; }
 
 private:
     bool isBubbleSpot_ = false;

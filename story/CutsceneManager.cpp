@@ -38,3 +38,10 @@ void CutsceneManager::TryPlayCutsceneForDay(int dayNumber) {
     engine::Log::Info("[CutsceneManager] Playing day " + std::to_string(dayNumber) + " cutscene '" + entry->sequenceId + "'.");
     OnCutsceneEnd.Invoke();
 }
+
+void CutsceneManager::PlayCutscene(std::vector<CutsceneEntry> sequence) {
+    if (sequence.empty()) return;
+    // Phases have no timeline player yet: the sequence ends at once so the
+    // callers that wait for its end carry on.
+    OnCutsceneEnd.Invoke();
+}

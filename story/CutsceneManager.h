@@ -4,6 +4,7 @@
 // point with its seen-flags, and the authored entry lists.
 //
 // Keys: "CutsceneSeen_Day_Day_" + day (int, 1 = seen).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,24 @@
 #include "engine/object/SingleInstance.h"
 
 class ZoneData;
+struct DialogueSequenceSO;
+namespace engine {
+struct TimelineAsset;
+}
+
+// One phase of a cutscene: a dialogue, a timeline on the zone's player, a
+// second dialogue.
+struct CutsceneEntry {
+    std::shared_ptr<const engine::TimelineAsset> timelineAsset;  // none = no timeline
+    const DialogueSequenceSO* preDialogue = nullptr;
+    const DialogueSequenceSO* postDialogue = nullptr;
+    bool playOnce = true;   // first phase of a configured sequence only
+    bool skippable = true;  // the skip key ends this phase's timeline early
+    bool blockFishing = true;
+    bool hideUI = false;
+    bool showCinematicBars = false;
+    bool stopDirectorOnComplete = true;  // last phase only
+};
 
 struct DayCutsceneEntry {
     int dayNumber = 0;
@@ -37,5 +56,11 @@ public:
     void Awake() override;
 
     void TryPlayCutsceneForDay(int dayNumber);
+    // Plays the phases in order; an empty list does nothing.
+    void PlayCutscene(std::vector<CutsceneEntry> sequence);
+    bool IsCutsceneActive() const { return isCutsceneActive_; }
     static std::string DaySeenKey(int dayNumber);
+
+private:
+    bool isCutsceneActive_ = false;
 };

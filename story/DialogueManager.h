@@ -4,6 +4,8 @@
 #include "engine/event/Event.h"
 #include "engine/object/SingleInstance.h"
 
+struct DialogueSequenceSO;
+
 class DialogueManager : public engine::SingleInstance<DialogueManager> {
 public:
     // True while a dialogue sequence is on screen; casts, pans and the idle hint wait.
@@ -12,6 +14,10 @@ public:
     static inline engine::Event<> OnDialogueEnd;
 
     void Awake() override;
+
+    // Opens the box on the sequence's first line; OnDialogueEnd is raised when
+    // it closes. Waiters subscribe first, then call this.
+    void ShowDialogue(const DialogueSequenceSO* sequence);
 
     // The pause menu holds the box while it is open: no input, printing frozen.
     void PauseDialogue() { _isPausedByMenu = true; }

@@ -15,18 +15,42 @@ namespace engine {
 namespace {
 WorldPointerState& State() { return HostServices::Instance().worldPointer; }
 
+// Which handlers an event goes to: presses always respect the widgets; hover
+// goes to each handler along its own track.
+enum class Track { Blocked, UnderWidgets, Any };
+
+bool OnTrack(const WorldPointerHandler& h, Track track) {
+    if (track == Track::Any) return true;
+    return h.HoversUnderWidgets() == (track == Track::UnderWidgets);
+}
+
 // Exits go to every living handler, active or not, so each enter is paired
 // even when the object under the pointer was just switched off.
 template <class Fn>
-void Send(Collider2D* c, const WorldPointerEvent& ev, Fn fn, bool activeOnly = true) {
+void Send(Collider2D* c, const WorldPointerEvent& ev, Fn fn, Track track, bool activeOnly = true) {
     if (!c) return;
     // Collect first: a handler may add or remove components.
     std::vector<Ref<Behaviour>> targets;
     for (auto& comp : c->gameObject()->Components())
-        if (comp->IsAlive() && dynamic_cast<WorldPointerHandler*>(comp.get())) targets.emplace_back(comp.get());
+        if (auto* h = dynamic_cast<WorldPointerHandler*>(comp.get()); h && comp->IsAlive() && OnTrack(*h, track))
+            targets.emplace_back(comp.get());
     for (auto& t : targets)
         if (Behaviour* b = t.Get())
             if (!activeOnly || b->IsActiveAndEnabled()) fn(*dynamic_cast<WorldPointerHandler*>(b), ev);
+}
+
+void FollowHover(Ref<Collider2D>& hovered, Collider2D* now, WorldPointerEvent ev, Track track) {
+    Collider2D* old = hovered.Get();
+    if (old == now) return;
+    if (old) {
+        ev.collider = old;
+        Send(old, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerExit(e); }, track, false);
+    }
+    hovered = Ref<Collider2D>(now);
+    if (now) {
+        ev.collider = now;
+        Send(now, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerEnter(e); }, track);
+    }
 }
 
 void Dispatch() {
@@ -34,42 +58,34 @@ void Dispatch() {
     InputState& input = Engine::Instance().Input();
     Vec2 screen = input.PointerPosition();
     Camera* cam = Camera::Main();
-    Collider2D* hit = nullptr;
+    Collider2D* under = nullptr;
     Vec2 world{};
     if (cam) {
         world = cam->ScreenToWorldPoint(screen);
-        if (!WorldPointer::IsBlocked()) hit = Physics2D::OverlapPoint(world);
+        under = Physics2D::OverlapPoint(world);
     }
+    Collider2D* hit = WorldPointer::IsBlocked() ? nullptr : under;
     WorldPointerEvent ev{screen, world, MouseButton::Left, nullptr};
 
-    Collider2D* old = s.hovered.Get();
-    if (old != hit) {
-        if (old) {
-            ev.collider = old;
-            Send(old, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerExit(e); }, false);
-        }
-        s.hovered = Ref<Collider2D>(hit);
-        if (hit) {
-            ev.collider = hit;
-            Send(hit, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerEnter(e); });
-        }
-    }
+    FollowHover(s.hovered, hit, ev, Track::Blocked);
+    FollowHover(s.hoveredUnderWidgets, under, ev, Track::UnderWidgets);
     for (std::size_t b = 0; b < kMouseButtonCount; ++b) {
         auto button = static_cast<MouseButton>(b);
         ev.button = button;
         if (input.WasPressedThisFrame(button) && hit) {
             s.pressed[b] = Ref<Collider2D>(hit);
             ev.collider = hit;
-            Send(hit, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerDown(e); });
+            Send(hit, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerDown(e); }, Track::Any);
         }
         if (input.WasReleasedThisFrame(button)) {
             Collider2D* p = s.pressed[b].Get();
             s.pressed[b] = {};
             if (p) {
                 ev.collider = p;
-                Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerUp(e); });
+                Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerUp(e); }, Track::Any);
                 if (p == hit)
-                    Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerClick(e); });
+                    Send(p, ev, [](WorldPointerHandler& h, const WorldPointerEvent& e) { h.OnPointerClick(e); },
+                         Track::Any);
             }
         }
     }
@@ -88,5 +104,7 @@ void WorldPointer::EnsureAttached() {
 }
 
 Collider2D* WorldPointer::Hovered() { return State().hovered.Get(); }
+
+Collider2D* WorldPointer::HoveredUnderWidgets() { return State().hoveredUnderWidgets.Get(); }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 //
 // While the blocked query says the pointer is over a widget that blocks the
 // pointer, nothing in the world is under it (hovered objects get their exit).
+// A handler that hovers under widgets hears enter and exit for the collider
+// under the pointer whatever covers it; its presses are still blocked.
 #include <functional>
 
 #include "engine/event/Event.h"
@@ -36,6 +38,9 @@ public:
     virtual void OnPointerDown(const WorldPointerEvent&) {}
     virtual void OnPointerUp(const WorldPointerEvent&) {}
     virtual void OnPointerClick(const WorldPointerEvent&) {}
+    // True: enter and exit follow the pointer under widgets too (a handler
+    // that draws its own hover and drops presses over the interface itself).
+    virtual bool HoversUnderWidgets() const { return false; }
 };
 
 class WorldPointer {
@@ -48,6 +53,8 @@ public:
     static void EnsureAttached();
     // The collider under the pointer after this frame's dispatch (nullptr when none).
     static Collider2D* Hovered();
+    // The same, whatever widgets cover the pointer.
+    static Collider2D* HoveredUnderWidgets();
 };
 
 // One engine's world pointer: the blocked query, the hook into the pointer
@@ -56,6 +63,7 @@ struct WorldPointerState {
     std::function<bool()> blocked;
     Subscription phase;
     Ref<Collider2D> hovered;
+    Ref<Collider2D> hoveredUnderWidgets;
     Ref<Collider2D> pressed[kMouseButtonCount];
 };
 

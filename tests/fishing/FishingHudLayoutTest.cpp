@@ -59,7 +59,7 @@ protected:
 TEST_P(FishingHudLayoutTest, AFullStripAndItsTooltipKeepClearOfTheOtherCards) {
     OpenFishing();
     StepSeconds(1.6);  // both slide-ins are over
-    for (const char* name : {"CastsPanel", "MoneyPanel", "Day", "TrackerPanel"}) Take(name);
+    for (const char* name : {"CastsPanel", "MoneyPanel", "Day", "FishTrackerPanel"}) Take(name);
     InventoryUI* strip = engine::World::Instance().FindObjectOfType<InventoryUI>();
     ASSERT_TRUE(strip);
 

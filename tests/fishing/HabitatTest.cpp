@@ -9,6 +9,7 @@
 #include "engine/object/World.h"
 #include "fishing/FishHabitat.h"
 #include "fishing/FishTrackerHUD.h"
+#include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/OutlineConfig.h"
 #include "fishing/Tile.h"
@@ -70,6 +71,8 @@ TEST_F(HabitatTest, TheTrackerOddsAndSymbolsFollowTheHabitats) {
     ZoneData zone;
     for (Fish* f : {&trout, &perch, &carp, &bream}) zone.possibleCatches.push_back({f, 1.0f});
     game->currentZone = &zone;
+    // The tracker reads the catch roll's habitats: those the fishing manager holds.
+    engine::World::Instance().CreateObject("Fishing")->AddComponent<FishingManager>();
     auto* tracker = engine::World::Instance().CreateObject("Tracker")->AddComponent<FishTrackerHUD>();
 
     auto plain = tracker->CalculateOdds({0, 0}, true);
@@ -103,6 +106,82 @@ TEST_F(HabitatTest, TheTrackerOddsAndSymbolsFollowTheHabitats) {
     }
     game->currentZone = nullptr;
     EXPECT_TRUE(tracker->CalculateOdds({0, 0}, true).empty());
+}
+
+TEST_F(HabitatTest, TheTrackerOddsShareTheWeightsOfEveryHeldHabitat) {
+    auto* game = engine::World::Instance().CreateObject("GameManager")->AddComponent<GameManager>();
+    engine::World::Instance().CreateObject("Fishing")->AddComponent<FishingManager>();
+    auto* tracker = engine::World::Instance().CreateObject("Tracker")->AddComponent<FishTrackerHUD>();
+    struct Spot {
+        engine::Vec2 at;
+        Fish* species;
+        Strength strength;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Fish*> species;
+        std::vector<Spot> spots;
+        std::vector<float> odds;  // in catch-list order
+    };
+    const auto unknown = static_cast<Strength>(99);  // fraction 1
+    const Case cases[] = {
+        {"no habitat", {&trout, &perch, &carp, &bream}, {}, {25, 25, 25, 25}},
+        {"one species doubled", {&trout, &perch, &carp, &bream}, {{{0, 0}, &trout, unknown}}, {40, 20, 20, 20}},
+        {"moderate at full strength", {&trout, &perch}, {{{0, 0}, &trout, Strength::Moderate}}, {64.912f, 35.088f}},
+        {"two habitats add up", {&trout, &perch}, {{{0, 0}, &trout, Strength::Strong}, {{0, 0}, &trout, Strength::Weak}},
+         {75.904f, 24.096f}},
+        {"both boosted alike", {&trout, &perch},
+         {{{0, 0}, &trout, Strength::VeryStrong}, {{0, 0}, &perch, Strength::VeryStrong}}, {50, 50}},
+        {"out of reach", {&trout, &perch}, {{{9, 0}, &trout, Strength::VeryStrong}}, {50, 50}},
+        {"half way, linear", {&trout, &perch}, {{{2.5f, 0}, &trout, Strength::Strong}}, {65.217f, 34.783f}},
+    };
+    for (const Case& c : cases) {
+        ZoneData zone;
+        for (Fish* f : c.species) zone.possibleCatches.push_back({f, 1.0f});
+        game->currentZone = &zone;
+        std::vector<FishHabitat*> made;
+        for (const Spot& spot : c.spots) made.push_back(Habitat(spot.at, 5.0f, Falloff::Linear, {{spot.species, spot.strength}}));
+        auto odds = tracker->CalculateOdds({0, 0}, true);
+        ASSERT_EQ(odds.size(), c.odds.size()) << c.name;
+        for (std::size_t i = 0; i < odds.size(); ++i) {
+            EXPECT_EQ(odds[i].first, c.species[i]) << c.name;
+            EXPECT_NEAR(odds[i].second, c.odds[i], 1e-3f) << c.name;
+        }
+        for (const auto& [species, percent] : tracker->CalculateOdds({0, 0}, false))
+            EXPECT_FLOAT_EQ(percent, 100.0f / static_cast<float>(c.species.size())) << c.name;
+        for (FishHabitat* h : made) h->gameObject()->SetActive(false);  // leaves the fishing manager's list
+    }
+    game->currentZone = nullptr;
+}
+
+TEST(TrackerSymbolTest, EdgesAndColoursOfTheAdvantageSymbols) {
+    struct Case {
+        float d;
+        const char* tier3;
+        const char* tier2;
+        engine::Color colour;
+        bool significant;
+    };
+    // T = 2 against a base of 20.
+    const Case cases[] = {
+        {0.0f, "~", "~", {1, 1, 1, 1}, false},        {1.99f, "~", "~", {1, 1, 1, 1}, false},
+        {-1.99f, "~", "~", {1, 1, 1, 1}, false},      {2.0f, "+", "+", {0.7f, 1, 0.7f, 1}, false},
+        {4.0f, "+", "+", {0.7f, 1, 0.7f, 1}, false},  {4.5f, "++", "+", {0, 1, 0, 1}, false},
+        {6.0f, "++", "+", {0, 1, 0, 1}, false},       {6.5f, "+++", "+", {0, 1, 1, 1}, true},
+        {-2.0f, "-", "-", {1, 0.7f, 0.7f, 1}, false}, {-4.0f, "-", "-", {1, 0.7f, 0.7f, 1}, false},
+        {-4.5f, "--", "-", {1, 0, 0, 1}, false},
+    };
+    using T = FishTrackerHUD::TrackerTier;
+    for (const Case& c : cases) {
+        for (T tier : {T::Tier3_Precision, T::Tier2_Advantage}) {
+            engine::Color colour;
+            bool significant = !c.significant;
+            std::string symbol = FishTrackerHUD::GetAdvantageSymbol(20.0f + c.d, 20.0f, 2.0f, tier, colour, significant);
+            EXPECT_EQ(symbol, tier == T::Tier3_Precision ? c.tier3 : c.tier2) << c.d;
+            EXPECT_EQ(colour, c.colour) << c.d;  // the full symbol's colour at both tiers
+            EXPECT_EQ(significant, c.significant) << c.d;
+        }
+    }
 }
 
 TEST(OutlineConfigTest, ColoursAndThicknessPerRarity) {

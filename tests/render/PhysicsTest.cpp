@@ -35,6 +35,13 @@ private:
     std::vector<std::string>* journal_;
 };
 
+// The same, hovering under widgets.
+class UnderWidgetsRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    bool HoversUnderWidgets() const override { return true; }
+};
+
 class PhysicsPickTest : public SceneFixture {
 protected:
     void SetUp() override {
@@ -141,6 +148,32 @@ TEST_F(PhysicsPickTest, BlockedPointerReachesNothingInTheWorld) {
     overWidget = true;
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"tile:exit"}));
+}
+
+TEST_F(PhysicsPickTest, AHandlerThatHoversUnderWidgetsFollowsThePointerButTakesNoPressThere) {
+    GameObject* box = World::Instance().CreateObject("see");
+    box->AddComponent<BoxCollider2D>()->size = {2, 2};
+    box->AddComponent<UnderWidgetsRecorder>(&journal);
+    bool overWidget = true;
+    WorldPointer::SetBlockedQuery([&] { return overWidget; });
+    ClickAt({0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"see:enter"}));
+    EXPECT_EQ(WorldPointer::Hovered(), nullptr);
+    EXPECT_EQ(WorldPointer::HoveredUnderWidgets(), box->GetComponent<BoxCollider2D>());
+
+    // The widget going away neither repeats the enter nor lets an old press through.
+    journal.clear();
+    overWidget = false;
+    Step();
+    EXPECT_TRUE(journal.empty());
+    ClickAt({0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"see:down", "see:up", "see:click"}));
+
+    journal.clear();
+    overWidget = true;
+    PointAt({5, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"see:exit"}));
+    EXPECT_EQ(WorldPointer::HoveredUnderWidgets(), nullptr);
 }
 
 TEST_F(PhysicsPickTest, EnterAndExitPairUpAsCollidersComeAndGo) {
