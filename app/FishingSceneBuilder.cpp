@@ -7,15 +7,17 @@
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/SharedTooltipBuilder.h"
 #include "app/fishing/CatchAlertBuilder.h"
+#include "app/fishing/CatchStripBuilder.h"
 #include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
+#include "app/fishing/HudReadoutsBuilder.h"
 #include "app/fishing/KrakenBuilder.h"
 #include "app/fishing/ReelPanelBuilder.h"
 #include "app/fishing/TileHoverBuilder.h"
 #include "app/fishing/TrackerBuilder.h"
 #include "app/fishing/ZoneSceneries.h"
-#include "core/CurrencyFormatter.h"
 #include "core/Fish.h"
 #include "core/GameManager.h"
 #include "core/Inventory.h"
@@ -78,46 +80,6 @@ template <class T>
 T* AddNamed(const std::string& name, GameObject* parent) {
     return Create(name, parent)->AddComponent<T>();
 }
-
-// ---------------------------------------------------------------- small scene behaviours
-
-// The plain casts, day and gold readouts of the HUD.
-class HudReadouts : public engine::Behaviour {
-public:
-    engine::Ref<engine::Label> castsLabel;
-    engine::Ref<engine::Label> moneyLabel;
-    engine::Ref<engine::Label> dayLabel;
-
-    void Start() override {
-        if (PlayerManager* day = PlayerManager::Instance()) {
-            subscriptions_ += day->OnCastsChanged.Add(Handle(), [this](int current, int max) { ShowCasts(current, max); });
-            PlayerStats* stats = PlayerStats::Instance();
-            ShowCasts(day->currentEnergy, stats ? stats->MaxEnergy() : day->currentEnergy);
-        }
-        subscriptions_ += GameManager::OnMoneyChanged.Add(Handle(), [this](double total) { ShowMoney(total); });
-        if (GameManager* game = GameManager::Instance()) ShowMoney(game->totalMoney);
-    }
-
-    void LateUpdate() override {
-        GameManager* game = GameManager::Instance();
-        if (!game || game->CurrentDay() == shownDay_) return;
-        shownDay_ = game->CurrentDay();
-        if (engine::Label* label = dayLabel.Get()) label->SetText(engine::Format(Text("#ui.hud.day", "Day {0}"), shownDay_));
-    }
-
-private:
-    void ShowCasts(int current, int max) {
-        PlayerStats* stats = PlayerStats::Instance();
-        int cost = stats ? std::max(1, stats->EnergyCostPerCast()) : 1;
-        if (engine::Label* label = castsLabel.Get())
-            label->SetText(engine::Format("{0}  <b>{1}</b> / {2}", Text("#ui.hud.casts", "Casts"), current / cost, max / cost));
-    }
-    void ShowMoney(double total) {
-        if (engine::Label* label = moneyLabel.Get()) label->SetText(CurrencyFormatter::FormatMoneyPrecise(total) + " G");
-    }
-    engine::SubscriptionBag subscriptions_;
-    int shownDay_ = -1;
-};
 
 // ---------------------------------------------------------------- managers
 
@@ -204,27 +166,6 @@ using kit::kCream;
 using kit::kGold;
 using kit::kInk;
 using kit::kPanel;
-
-void BuildReadouts(GameObject* hud) {
-    auto* readouts = hud->AddComponent<HudReadouts>();
-    // Wide enough for "Casts  11 / 11" and two-digit allowances without running past the edge.
-    engine::Image* casts = Panel("CastsPanel", hud, {215, -62}, {380, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
-    Anchor(casts->rectTransform(), {0.0f, 1.0f});
-    Picture("RodIcon", casts->gameObject(), {-147, 0}, {56, 56}, "icon/hook", kCream);
-    engine::Label* castsText = HudLabel("Casts", casts->gameObject(), {28, 0}, {280, 60}, "", 36, kCream,
-                                        engine::TextAnchor::MiddleLeft);
-    castsText->wordWrap = false;
-    readouts->castsLabel = engine::Ref<engine::Label>(castsText);
-    engine::Image* money = Panel("MoneyPanel", hud, {-190, -62}, {330, 84}, kPanel.WithAlpha(0.9f), kHudRadius);
-    Anchor(money->rectTransform(), {1.0f, 1.0f});
-    Picture("CoinIcon", money->gameObject(), {-122, 0}, {56, 56}, "icon/coin");
-    readouts->moneyLabel = engine::Ref<engine::Label>(HudLabel("Gold", money->gameObject(), {28, 0}, {230, 60}, "", 36, kGold,
-                                                           engine::TextAnchor::MiddleLeft));
-    engine::Label* day = HudLabel("Day", hud, {0, -50}, {400, 60}, "", 40, kCream);
-    Anchor(day->rectTransform(), {0.5f, 1.0f});
-    day->bold = true;
-    readouts->dayLabel = engine::Ref<engine::Label>(day);
-}
 
 BiteIndicatorMinigame* BuildBitePanel(GameObject* hud, GameObject* managers) {
     GameObject* holder = Create("BiteIndicatorMinigame", managers);
@@ -317,7 +258,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* canvas = hud->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 10;
     hud->AddComponent<engine::RectTransform>();
-    BuildReadouts(hud);
+    BuildReadouts(hud, managers);
+    BuildCatchStrip(hud, managers);
     engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
                                        38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
@@ -335,6 +277,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     reel->critTextPrefab = notes->notificationPrefab;
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
     BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
+    BuildSharedTooltip(hud);
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);

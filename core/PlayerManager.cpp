@@ -86,8 +86,12 @@ void PlayerManager::Start() {
 
 void PlayerManager::OnDestroy() { moneySubscription_.Reset(); }
 
+std::string PlayerManager::MoneyText(double total) {
+    return CurrencyFormatter::FormatMoneyPrecise(total) + " " + engine::Locale::GetString("Skills", "#ui.unit.gold");
+}
+
 void PlayerManager::UpdateMoneyText(double total) {
-    moneyText = CurrencyFormatter::FormatMoneyPrecise(total) + " " + engine::Locale::GetString("Skills", "#ui.unit.gold");
+    moneyText = MoneyText(total);
     moneyTextShadow = moneyText;
 }
 

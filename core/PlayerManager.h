@@ -42,6 +42,9 @@ public:
     static inline engine::Event<> OnReturningToMenu;
     bool dayEnded = false;
 
+    // The money text of the fishing scene: the precise amount and the gold unit.
+    static std::string MoneyText(double total);
+
     static int GetChosenMaxEnergy();
     static void SetChosenMaxEnergy(int amount);
 

@@ -656,6 +656,29 @@ PixelImage GameArt::RenderIcon(IconKind kind) {
             cv.Draw(hook, p);
             break;
         }
+        case IconKind::Rod: {
+            // A rod leaning from the grip at the bottom left to the tip at the top right,
+            // its line hanging to a float: drawn bottom to top so a vertical fill empties it tip first.
+            Color ol = Color::FromHex(0x3a2a1c);
+            p.outline = ol;
+            p.fill = Color::FromHex(0xa0673a);
+            cv.Draw([&](Vec2 q) { return sdf::Segment(q, {40, 96}, {104, 18}, 4.0f); }, p);
+            Paint line;
+            line.fill = cream.WithAlpha(0.9f);
+            cv.Draw([&](Vec2 q) { return sdf::Segment(q, {104, 18}, {104, 72}, 1.4f); }, line);
+            p.fill = Color::FromHex(0xe5604e);
+            cv.Draw([&](Vec2 q) { return std::max(sdf::Circle(q, {104, 80}, 9), q.y - 80); }, p);
+            p.fill = cream;
+            cv.Draw([&](Vec2 q) { return std::max(sdf::Circle(q, {104, 80}, 9), 80 - q.y); }, p);
+            p.fill = Color::FromHex(0xd9b27a);
+            cv.Draw([&](Vec2 q) { return sdf::Segment(q, {20, 120}, {42, 93}, 8.0f); }, p);
+            p.fill = Color::FromHex(0xc3ceda);
+            cv.Draw([&](Vec2 q) { return sdf::Circle(q, {48, 100}, 11); }, p);
+            Paint hub;
+            hub.fill = ol;
+            cv.Draw([&](Vec2 q) { return sdf::Circle(q, {48, 100}, 3.5f); }, hub);
+            break;
+        }
         case IconKind::Fish: {
             p.outline = Color::FromHex(0x1f3446);
             p.fill = Color::FromHex(0x4f7fa0);
@@ -748,7 +771,7 @@ const std::pair<std::string_view, IconKind> kIcons[] = {
     {"hook", IconKind::Hook},       {"fish", IconKind::Fish},           {"cog", IconKind::Cog},
     {"pause", IconKind::Pause},     {"play", IconKind::Play},           {"close", IconKind::Close},
     {"check", IconKind::Check},     {"arrow_left", IconKind::ArrowLeft}, {"arrow_right", IconKind::ArrowRight},
-    {"arrow_up", IconKind::ArrowUp}, {"arrow_down", IconKind::ArrowDown}};
+    {"arrow_up", IconKind::ArrowUp}, {"arrow_down", IconKind::ArrowDown}, {"rod", IconKind::Rod}};
 template <class T, std::size_t N>
 std::optional<T> Lookup(const std::pair<std::string_view, T> (&table)[N], std::string_view name) {
     for (auto& [n, v] : table)

@@ -66,7 +66,7 @@ struct WaterArt {
 
 enum class CritterKind : std::uint8_t { Bird, Frog, Crab, Butterfly, Ghost };
 enum class IconKind : std::uint8_t {
-    Coin, Star, Lock, Hook, Fish, Cog, Pause, Play, Close, Check, ArrowLeft, ArrowRight, ArrowUp, ArrowDown
+    Coin, Star, Lock, Hook, Fish, Cog, Pause, Play, Close, Check, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Rod
 };
 
 class GameArt {

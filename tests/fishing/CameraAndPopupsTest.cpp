@@ -217,21 +217,29 @@ TEST_F(CameraAndPopupsTest, TheBiteComesAfterTheFlightAndTheWaitMinusTheBonus) {
 
 TEST_F(CameraAndPopupsTest, TheCastsReadoutFitsItsPanelAtAFullAllowance) {
     OpenFishing();
-    Step(2);
+    StepSeconds(1.0);  // past the counter's slide-in
     engine::GameObject* panel = engine::World::Instance().Find("CastsPanel");
     ASSERT_TRUE(panel);
-    engine::GameObject* text = panel->FindChild("Casts");
-    ASSERT_TRUE(text);
-    auto* label = text->GetComponent<engine::Label>();
-    ASSERT_TRUE(label);
+    // Left to right: the word, the casts left, the allowance.
+    std::vector<engine::GameObject*> texts;
+    for (const char* name : {"CastsWord", "CurrentCasts", "MaxCasts"}) {
+        texts.push_back(panel->FindChild(name));
+        ASSERT_TRUE(texts.back() && texts.back()->GetComponent<engine::Label>()) << name;
+    }
     for (int casts : {11, 99}) {
         day->currentEnergy = casts;
         day->OnCastsChanged.Invoke(casts, casts);
-        Step();
-        engine::Rect inner = engine::RectTransform::Of(text)->ScreenRect();
+        StepSeconds(0.5);
         engine::Rect outer = engine::RectTransform::Of(panel)->ScreenRect();
-        EXPECT_LE(label->PreferredWidth(), engine::RectTransform::Of(text)->Width()) << casts;
-        EXPECT_LE(inner.Max().x, outer.Max().x) << casts;
+        float previousRight = outer.x;
+        for (engine::GameObject* text : texts) {
+            auto* label = text->GetComponent<engine::Label>();
+            engine::Rect inner = engine::RectTransform::Of(text)->ScreenRect();
+            EXPECT_LE(label->PreferredWidth(), engine::RectTransform::Of(text)->Width()) << text->Name() << " " << casts;
+            EXPECT_GE(inner.x, previousRight - 0.5f) << text->Name() << " " << casts;
+            EXPECT_LE(inner.Max().x, outer.Max().x) << text->Name() << " " << casts;
+            previousRight = inner.Max().x;
+        }
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 class QuavUtilTest : public FishingSceneTest {
 protected:
-    engine::Vec2 CastsPanel() const {
+    // Where the casts counter rests once it has slid in.
+    engine::Vec2 CastsPanel() {
+        StepSeconds(1.0);
         engine::GameObject* panel = engine::World::Instance().Find("CastsPanel");
         return engine::RectTransform::Of(panel)->ScreenRect().Center();
     }
