@@ -90,9 +90,10 @@ ZoneData* ZoneNamed(const std::string& name) {
 }
 
 AnomalyMeterUI* BuildMeter(GameObject* hud) {
-    // Under the casts card, clear of the catch alert below it.
-    engine::Image* panel = kit::Panel("AnomalyMeter", hud, {215, -156}, {380, 72}, kAbyss.WithAlpha(0.92f), kHudRadius);
-    kit::Anchor(panel->rectTransform(), {0.0f, 1.0f});
+    // Bottom left: the top left holds the casts card and the day's catch, the
+    // middle left the catch alert.
+    engine::Image* panel = kit::Panel("AnomalyMeter", hud, {215, 62}, {380, 72}, kAbyss.WithAlpha(0.92f), kHudRadius);
+    kit::Anchor(panel->rectTransform(), {0.0f, 0.0f});
     panel->panel.borderColor = kEmber.WithAlpha(0.55f);
     panel->panel.borderWidth = 3.0f;
     GameObject* p = panel->gameObject();

@@ -1,9 +1,9 @@
 // Where the fishing HUD's catch strip and its tooltip sit among the HUD's
 // other cards, drawn offscreen at the two common screen sizes: a full strip
 // with a slot's tooltip up and the counter in its warning state never covers
-// the casts, gold, day, fish tracker, reel, alert or bite cards.
+// the casts, gold, day, fish tracker, anomaly meter, reel, alert or bite cards.
 //
-// With BRINDLECOVE_SHOTS set to a folder, the frame is also written there as
+// With BRINDLECOVE_SHOT_DIR set to a folder, the frame is also written there as
 // a PNG, to look at.
 #include <cstdlib>
 #include <map>
@@ -59,7 +59,7 @@ protected:
 TEST_P(FishingHudLayoutTest, AFullStripAndItsTooltipKeepClearOfTheOtherCards) {
     OpenFishing();
     StepSeconds(1.6);  // both slide-ins are over
-    for (const char* name : {"CastsPanel", "MoneyPanel", "Day", "FishTrackerPanel"}) Take(name);
+    for (const char* name : {"CastsPanel", "MoneyPanel", "Day", "FishTrackerPanel", "AnomalyMeter"}) Take(name);
     InventoryUI* strip = engine::World::Instance().FindObjectOfType<InventoryUI>();
     ASSERT_TRUE(strip);
 
@@ -108,7 +108,7 @@ TEST_P(FishingHudLayoutTest, AFullStripAndItsTooltipKeepClearOfTheOtherCards) {
         for (const auto& [card, other] : cards) EXPECT_FALSE(Overlap(rect, other)) << mine << " covers " << card;
     }
 
-    if (const char* folder = std::getenv("BRINDLECOVE_SHOTS")) {
+    if (const char* folder = std::getenv("BRINDLECOVE_SHOT_DIR")) {
         engine::RenderSystem::Instance().RenderFrame(false);
         std::string path = std::string(folder) + "/fishing_hud_" + std::to_string(GetParam().width) + "x" +
                            std::to_string(GetParam().height) + ".png";
