@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogueBoxBuilder.h"
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
+#include "app/fishing/CutsceneStage.h"
 #include "app/fishing/HudKit.h"
 #include "app/fishing/ZoneSceneries.h"
 #include "core/CurrencyFormatter.h"
@@ -490,8 +492,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* stats = AddNamed<PlayerStats>("PlayerStats", managers);
     // One energy per cast: a day is the allowance's number of casts and always ends.
     stats->baseEnergyCostPerCast = 1;
-    AddNamed<DialogueManager>("DialogueManager", managers);
-    AddNamed<CutsceneManager>("CutsceneManager", managers);
+    BuildCutsceneManager(managers, game ? game->allZones : std::vector<ZoneData*>{});
     AddNamed<KrakenEventManager>("KrakenEventManager", managers);
     AddPools(*AddNamed<VFXPooler>("VFXPooler", managers));
     GameObject* player = Create("Player", managers);
@@ -526,6 +527,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     notes->parentCanvas = engine::Ref<GameObject>(notifications->gameObject());
     notes->notificationPrefab = PopupTemplate();
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
+    BuildDialogueBox();
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);
