@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/TypewriterText.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "story/DialogueManager.h"
 #include "story/DialogueSequence.h"
 #include "tests/support/SceneFixture.h"
@@ -97,6 +98,9 @@ TEST_F(DialogueBoxTest, AClickDoesWhatTheBoxStateAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(StepUntilState(c.before));
+        if (c.before == State::Typing) {
+            EXPECT_EQ(box->backgroundCanvasGroup->Alpha(), 1.0f) << "the backdrop has faded in";
+        }
         Click();
         Step();
         EXPECT_EQ(box->CurrentState(), c.after);
