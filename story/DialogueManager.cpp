@@ -93,7 +93,7 @@ void DialogueManager::Awake() {
     engine::TypewriterText* text = dialogueSuperText.Get();
     if (NPCSpeechMove* mover = npcSpeechMove.Get()) mover->Initialize(text);
     _typingPool.clear();
-    for (int i = 0; i < typingVoicePoolSize; ++i) _typingPool.push_back({"TypingVoice_" + std::to_string(i)});
+    for (int i = 0; i < typingVoicePoolSize; ++i) _typingPool.push_back({"TypingVoice_" + std::to_string(i), "", 1.0f, 0});
     if (text) letterSub_ = text->onCharacterPrinted.Add(Handle(), [this](int) { PlayTypingSound(); });
 }
 
@@ -332,7 +332,7 @@ void DialogueManager::EndDialogue() {
     }
 }
 
-void DialogueManager::CleanUpDialogue() {
+void DialogueManager::ResetBox() {
     if (engine::GameObject* panel = dialoguePanel.Get()) panel->SetActive(false);
     if (engine::TypewriterText* text = dialogueSuperText.Get()) text->Clear();
     if (engine::Image* portrait = portraitImage.Get()) {
@@ -346,6 +346,10 @@ void DialogueManager::CleanUpDialogue() {
     closing_ = false;
     currentSequence = nullptr;
     HideAdvanceIndicator();
+}
+
+void DialogueManager::CleanUpDialogue() {
+    ResetBox();
     if (!pending_.empty()) {
         const DialogueSequenceSO* next = pending_.front();
         pending_.erase(pending_.begin());
@@ -399,19 +403,9 @@ void DialogueManager::PlayRandomTestSequence() {
         testSequences[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(testSequences.size())))];
     if (isCutsceneActive) {
         KillBoxTweens();
-        if (engine::Image* portrait = portraitImage.Get()) {
-            engine::Tweens::Kill(portrait->gameObject());
-            portrait->gameObject()->SetLocalPosition(_initialPortraitPosition);
-        }
-        if (engine::GameObject* panel = dialoguePanel.Get()) panel->SetActive(false);
-        if (engine::TypewriterText* text = dialogueSuperText.Get()) text->Clear();
-        SetScale(contentRT.Get(), contentTargetScale);
-        if (engine::CanvasGroup* bg = backgroundCanvasGroup.Get()) bg->SetAlpha(0.0f);
         ResumeTimeScale();
-        isCutsceneActive = false;
-        closing_ = false;
         pending_.clear();
-        HideAdvanceIndicator();
+        ResetBox();
     }
     ShowDialogue(chosen);
 }

@@ -160,6 +160,8 @@ private:
     void HideAdvanceIndicator();
     void EndDialogue();
     void CleanUpDialogue();
+    // Closed at once: panel hidden, text cleared, parts back at rest.
+    void ResetBox();
     void ResumeTimeScale();
     void KillBoxTweens();
 
