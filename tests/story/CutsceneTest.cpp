@@ -17,6 +17,7 @@
 #include "fishing/FishingManager.h"
 #include "story/CutsceneManager.h"
 #include "story/DialogueManager.h"
+#include "story/DialogueSequence.h"
 #include "tests/fishing/FishingSceneTest.h"
 
 namespace {
@@ -209,6 +210,36 @@ TEST_F(FirstDayStoryTest, DayOnePlaysItsCutsceneAndHoldsFishingUntilItEnds) {
     EXPECT_FALSE(cutscenes->IsBlockingFishing);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Timeline PLAYING: PondTour"));
     EXPECT_TRUE(PlayCast(TileAt(4, 2))) << "fishing is open once the story ends";
+}
+
+}  // namespace
+
+namespace {
+
+// Every authored day and visit names dialogues and timelines that exist, and
+// every line names a speaker with a voice.
+TEST_F(CutsceneTest, TheAuthoredStoryIsWhole) {
+    ASSERT_FALSE(cutscenes->dayCutscenes.empty());
+    ASSERT_FALSE(cutscenes->zoneVisitCutscenes.empty());
+    std::vector<const std::vector<CutsceneEntry>*> sequences;
+    for (const DayCutsceneEntry& day : cutscenes->dayCutscenes) sequences.push_back(&day.sequence);
+    for (const ZoneVisitCutsceneEntry& visit : cutscenes->zoneVisitCutscenes) {
+        EXPECT_NE(visit.zone, nullptr);
+        sequences.push_back(&visit.sequence);
+    }
+    for (const auto* sequence : sequences) {
+        ASSERT_FALSE(sequence->empty());
+        for (const CutsceneEntry& phase : *sequence) {
+            EXPECT_TRUE(phase.preDialogue || phase.postDialogue || phase.timelineAsset);
+            for (const DialogueSequenceSO* dialogue : {phase.preDialogue, phase.postDialogue})
+                if (dialogue)
+                    for (const DialogueLine& line : dialogue->lines) {
+                        EXPECT_FALSE(line.localizedCharacterName.empty()) << dialogue->id;
+                        EXPECT_NE(line.voiceProfile, nullptr) << dialogue->id;
+                    }
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
