@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogueBoxBuilder.h"
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
 #include "app/SharedTooltipBuilder.h"
 #include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/CatchStripBuilder.h"
+#include "app/fishing/CutsceneStage.h"
 #include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
 #include "app/fishing/HudReadoutsBuilder.h"
@@ -239,8 +241,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* stats = AddNamed<PlayerStats>("PlayerStats", managers);
     // One energy per cast: a day is the allowance's number of casts and always ends.
     stats->baseEnergyCostPerCast = 1;
-    AddNamed<DialogueManager>("DialogueManager", managers);
-    AddNamed<CutsceneManager>("CutsceneManager", managers);
+    BuildCutsceneManager(managers, game ? game->allZones : std::vector<ZoneData*>{});
     AddPools(*AddNamed<VFXPooler>("VFXPooler", managers));
     GameObject* player = Create("Player", managers);
     auto* inventory = player->AddComponent<Inventory>();
@@ -278,6 +279,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
     BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
     BuildSharedTooltip(hud);
+    BuildDialogueBox();
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);

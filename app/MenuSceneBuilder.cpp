@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogueBoxBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/hub/AchievementsBuilder.h"
 #include "app/hub/FishLogBuilder.h"
@@ -112,11 +113,11 @@ void BuildMenuSceneContents(engine::Scene&) {
         {{"#ui.hub.tab.zones", "Zones", "icon/hook", kTeal, 196.0f, true},
          "ZonesPanel", [&zones](GameObject* panel) { BuildZonesTab(panel, zones); }, "", "", 0},
         {{"#ui.hub.tab.upgrades", "Upgrades", "icon/arrow_up", kGreen, 250.0f, false},
-         "UpgradesPanel", BuildSkillTree, "Dialogues/SkillTreeTutorial", "SkillTreeTutorSeen", 0},
+         "UpgradesPanel", BuildSkillTree, "SkillTreeTutorial", "SkillTreeTutorSeen", 0},
         {{"#ui.hub.tab.fishlog", "Fish Log", "icon/fish", kBlue, 226.0f, true},
-         "FishLogPanel", BuildFishLog, "Dialogues/FishLogTutorial", "FishLogTutorSeen", 0},
+         "FishLogPanel", BuildFishLog, "FishLogTutorial", "FishLogTutorSeen", 0},
         {{"#ui.hub.tab.achievements", "Achievements", "icon/star", kRust, 326.0f, true},
-         "AchievementsPanel", BuildAchievements, "Dialogues/AchievementsTutorial", "AchievementsTutorSeen", 1},
+         "AchievementsPanel", BuildAchievements, "AchievementsTutorial", "AchievementsTutorSeen", 1},
     };
     engine::CanvasGroup* panels[MenuUIManager::kTabCount] = {};
     TabLooks looks{};
@@ -128,6 +129,8 @@ void BuildMenuSceneContents(engine::Scene&) {
 
     TopBar bar = BuildTopBar(c, looks);
     if (bar.day && gm) bar.day->SetText(engine::Format(Text("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
+
+    BuildDialogueBox();
 
     // The controller wakes once wired: its creation hook hides the highlights and badges.
     GameObject* controller = Create("HubController", c);
@@ -148,7 +151,7 @@ void BuildMenuSceneContents(engine::Scene&) {
         engine::Ref<FishLogPanel>(hub->Parts(Tab::FishLog).panel->gameObject()->GetComponentInChildren<FishLogPanel>(true));
     hub->moneyText = engine::Ref<engine::Label>(bar.money);
     hub->moneyTextShadow = engine::Ref<engine::Label>(bar.moneyShadow);
-    hub->introTutorial = "Dialogues/IntroTutorial";
+    hub->introTutorial = "IntroTutorial";
     controller->SetActive(true);
 }
 

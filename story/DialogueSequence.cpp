@@ -6,12 +6,70 @@
 #include "engine/app/Engine.h"
 #include "engine/content/ContentStore.h"
 #include "engine/log/Log.h"
+#include "presentation/PortraitArt.h"
 
 namespace {
 
 std::string Field(const nlohmann::json& object, const char* name) {
     auto it = object.find(name);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+float Number(const nlohmann::json& object, const char* name, float fallback) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// One speaker of "Speakers": the name, portrait and typing voice its lines take.
+struct Speaker {
+    std::string name;
+    std::string portrait;
+    std::shared_ptr<const CharacterVoiceProfile> voice;
+};
+
+std::shared_ptr<const CharacterVoiceProfile> ParseVoice(const nlohmann::json& json) {
+    if (!json.is_object()) return nullptr;
+    auto voice = std::make_shared<CharacterVoiceProfile>();
+    voice->volume = Number(json, "volume", voice->volume);
+    voice->minPitch = Number(json, "minPitch", voice->minPitch);
+    voice->maxPitch = Number(json, "maxPitch", voice->maxPitch);
+    if (auto it = json.find("playSoundEveryNLetters"); it != json.end() && it->is_number_integer())
+        voice->playSoundEveryNLetters = it->get<int>();
+    if (auto it = json.find("typingSounds"); it != json.end() && it->is_array())
+        for (const nlohmann::json& sound : *it)
+            if (sound.is_string()) voice->typingSounds.push_back(sound.get<std::string>());
+    return voice;
+}
+
+std::optional<Speaker> FindSpeaker(engine::ContentStore& content, const std::string& id) {
+    static std::map<std::string, std::map<std::string, Speaker>> loaded;
+    auto it = loaded.find(content.ContentDir());
+    if (it == loaded.end()) {
+        std::map<std::string, Speaker> speakers;
+        if (std::optional<nlohmann::json> json = content.Load("Speakers"); json && json->is_array())
+            for (const nlohmann::json& entry : *json) {
+                if (!entry.is_object()) continue;
+                std::string key = Field(entry, "id");
+                if (key.empty()) continue;
+                Speaker speaker{Field(entry, "name"), Field(entry, "portrait"), nullptr};
+                if (auto voice = entry.find("voice"); voice != entry.end()) speaker.voice = ParseVoice(*voice);
+                speakers.emplace(key, std::move(speaker));
+            }
+        it = loaded.emplace(content.ContentDir(), std::move(speakers)).first;
+    }
+    auto found = it->second.find(id);
+    if (found == it->second.end()) return std::nullopt;
+    return found->second;
+}
+
+void SetName(DialogueLine& line, const std::string& name) {
+    if (name.empty()) return;
+    if (name.front() == '#') {
+        line.localizedCharacterName = name;
+    } else {
+        line.localizedCharacterName.clear();
+        line.characterName = name;
+    }
 }
 
 std::optional<DialogueSequenceSO> Parse(const std::string& id, const nlohmann::json& json) {
@@ -25,9 +83,19 @@ std::optional<DialogueSequenceSO> Parse(const std::string& id, const nlohmann::j
     for (const nlohmann::json& entry : json["lines"]) {
         if (!entry.is_object()) continue;
         DialogueLine line;
-        std::string name = Field(entry, "name");
-        if (!name.empty() && name.front() == '#') line.localizedCharacterName = name;
-        else if (!name.empty()) line.characterName = name;
+        std::string portrait;
+        if (std::string who = Field(entry, "speaker"); !who.empty()) {
+            if (std::optional<Speaker> speaker = FindSpeaker(engine::Engine::Instance().Content(), who)) {
+                SetName(line, speaker->name);
+                portrait = speaker->portrait;
+                line.voiceProfile = speaker->voice;
+            } else {
+                engine::Log::Warning("[Dialogue] 'Dialogue/" + id + "' names an unknown speaker '" + who + "'.");
+            }
+        }
+        SetName(line, Field(entry, "name"));
+        if (std::string own = Field(entry, "portrait"); !own.empty()) portrait = own;
+        if (!portrait.empty()) line.characterPortrait = PortraitArt::Portrait(portrait);
         std::string text = Field(entry, "text");
         if (!text.empty() && text.front() == '#') line.localizedDialogue = text;
         else line.dialogueText = text;

@@ -4,7 +4,10 @@
 //   {"id": "kraken_rises", "pauseGame": true,
 //    "lines": [{"speaker": "old_angler", "text": "#story.kraken.1"}, ...]}
 // "speaker" names an entry of "Speakers" (name, portrait, voice); "name" and
-// "portrait" on a line override it. A "text" starting with '#' is a
+// "portrait" on a line override it. "Speakers" is a list of
+//   {"id": "old_angler", "name": "#story.speaker.old_angler", "portrait": "old_angler",
+//    "voice": {"typingSounds": ["Voice_Angler"], "minPitch": 0.9, "maxPitch": 1.0,
+//              "volume": 0.8, "playSoundEveryNLetters": 2}} A "text" starting with '#' is a
 // string-table key, anything else is shown as written.
 #include <memory>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
 #include "story/DialogueManager.h"
+#include "story/DialogueSequence.h"
 #include "ui/Badge.h"
 #include "ui/FishLogPanel.h"
 #include "ui/SkillTreePanel.h"
@@ -99,8 +100,10 @@ void MenuUIManager::RequestTutorial(const std::string& key, const std::string& s
     if (engine::Prefs::GetInt("CurrentDay", 0) <= dayAbove) return;
     // The dialogue box shows each tutorial once and writes its flag; without a
     // box in the scene the request is dropped and offered again later.
-    if (!DialogueManager::Instance()) return;
+    DialogueManager* box = DialogueManager::Instance();
+    if (!box) return;
     tutorialRequests_.push_back({key, sequence});
+    box->ShowTutorialOnce(key, FindDialogueSequence(sequence));
 }
 
 void MenuUIManager::UpdateMoneyText(double money) {

@@ -119,7 +119,8 @@ engine::Routine SceneTransitionManager::TransitionSequence(std::string sceneName
         load->SetAllowSceneActivation(false);
         while (load->Progress() < 0.9f) co_await engine::NextFrame();
         load->SetAllowSceneActivation(true);
-        co_await engine::WaitSeconds(delayBeforeReveal);
+        // Real time: a pausing dialogue on the new scene must not hold the curtain down.
+        co_await engine::WaitRealtime(delayBeforeReveal);
     }
 
     if (engine::CanvasGroup* message = messageCanvasGroup.Get()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/LoopUiKit.h"
+#include "app/fishing/CutsceneStage.h"
 #include "core/Fish.h"
 #include "core/ZoneData.h"
 #include "engine/log/Log.h"
@@ -85,6 +86,9 @@ engine::Prefab ShoreScenery(const ZoneData* zone, const ZonePalette& p) {
                 AddSprite(lily, "shape/circle", Vec2{0.5f, 0.34f} * (0.8f + next() * 0.5f), Color::FromHex(0x5fa347), 5);
             }
         }
+        GameObject* mark = Create("CutsceneMark", root);
+        mark->SetPosition(spots[0].at);
+        AddCutsceneStage(root, mark);
         return root;
     };
 }

@@ -18,6 +18,10 @@
 #include "fishing/GameGrid.h"
 #include "fishing/ReelInMinigame.h"
 #include "fishing/Tile.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#include "story/CutsceneManager.h"
+#include "story/DialogueManager.h"
 #include "ui/SceneTransitionManager.h"
 
 void FishingSceneTest::TearDown() {
@@ -26,6 +30,11 @@ void FishingSceneTest::TearDown() {
 }
 
 void FishingSceneTest::OpenFishing(const std::string& zone) {
+    // A player past the first days' story: the fishing loop alone.
+    for (int day = 1; day <= 3; ++day) {
+        engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
+        engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey(zone, day), 1);
+    }
     brindlecove::SetFishingStartZone(zone);
     LoadScene("FishingScene");
     TakeTheFishingScene();
@@ -39,6 +48,30 @@ void FishingSceneTest::TakeTheFishingScene() {
     stats = PlayerStats::Instance();
     grid = GameGrid::Instance();
     ASSERT_TRUE(fishing && day && bite && reel && stats && grid);
+    PlayThroughStory();
+}
+
+void FishingSceneTest::PlayThroughStory() {
+    for (int frame = 0; frame < 20000; ++frame) {
+        CutsceneManager* cutscenes = CutsceneManager::Instance();
+        DialogueManager* box = DialogueManager::Instance();
+        bool talking = box && box->isCutsceneActive;
+        if (!talking && !(cutscenes && cutscenes->IsCutsceneActive())) {
+            // The camera eases back from the cutscene's last shot.
+            if (frame > 0) StepSeconds(1.5);
+            return;
+        }
+        auto& hands = E().Input().Injector();
+        if (hands.Idle()) {
+            // On the dialogue card, which holds the pointer: never on the water behind it.
+            if (talking && box->CanInput())
+                hands.Click({engine::Screen::Width() * 0.5f, engine::Screen::Height() - 150.0f});
+            else if (!talking)
+                hands.PressKey(engine::Key::Space);
+        }
+        Step();
+    }
+    ADD_FAILURE() << "the story never let go of the scene";
 }
 
 bool FishingSceneTest::ArriveIn(const std::string& scene) {
@@ -70,8 +103,9 @@ void FishingSceneTest::ClickTile(const Tile* tile) {
 
 bool FishingSceneTest::StepUntil(const std::function<bool()>& done, double seconds) {
     double until = engine::Time::TimeSinceStart() + seconds;
-    while (!done()) {
-        if (engine::Time::TimeSinceStart() > until) return false;
+    // Bounded in frames too: game time stands still while something holds the time scale at 0.
+    for (long frame = 0; !done(); ++frame) {
+        if (engine::Time::TimeSinceStart() > until || frame > static_cast<long>(seconds * 240.0) + 600) return false;
         Step();
     }
     return true;

@@ -29,6 +29,8 @@ protected:
     void OpenFishing(const std::string& zone = "Starter Pond");
     // Picks up the fishing scene's singletons after each load of it.
     void TakeTheFishingScene();
+    // Clicks through whatever dialogue or cutscene holds the scene, as a player would.
+    void PlayThroughStory();
     // Steps until `scene` is up and the curtain has lifted off it; false on time-out.
     bool ArriveIn(const std::string& scene);
 

@@ -95,8 +95,8 @@ TEST_F(SaveSnapshotTest, CutsceneKeysComeFromTheFishingScenesCutsceneManager) {
     lake.zoneName = "Lake";
     ZoneData unnamed;
     auto* cutscenes = engine::World::Instance().CreateObject("Cutscenes")->AddComponent<CutsceneManager>();
-    cutscenes->dayCutscenes = {{3, "day3"}};
-    cutscenes->zoneVisitCutscenes = {{&lake, 2, "lake2"}, {&unnamed, 1, "x"}, {nullptr, 1, "y"}};
+    cutscenes->dayCutscenes = {{3, {CutsceneEntry{}}}};
+    cutscenes->zoneVisitCutscenes = {{&lake, 2, {CutsceneEntry{}}}, {&unnamed, 1, {}}, {nullptr, 1, {}}};
     std::vector<std::string> keys = SaveKeyRegistry::EnumerateAllKeys();
     EXPECT_TRUE(Has(keys, "CutsceneSeen_Day_Day_3"));
     EXPECT_TRUE(Has(keys, "CutsceneSeen_Zone_Lake_Visit2"));

@@ -91,18 +91,16 @@ TEST_F(MenuUIManagerTest, EachTabButtonOpensItsOwnTab) {
     };
     // Days only grow, so the rows run in day order.
     const std::vector<Case> cases{
-        {1, Tab::FishLog, "Dialogues/FishLogTutorial"},
+        {1, Tab::FishLog, "FishLogTutorial"},
         {1, Tab::Achievements, ""},
         {2, Tab::Zones, ""},
-        {2, Tab::Upgrades, "Dialogues/SkillTreeTutorial"},
-        {2, Tab::Achievements, "Dialogues/AchievementsTutorial"},
+        {2, Tab::Upgrades, "SkillTreeTutorial"},
+        {2, Tab::Achievements, "AchievementsTutorial"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("day " + std::to_string(c.day) + ", tab " + std::to_string(static_cast<int>(c.tab)));
         SetDay(c.day);
         LoadScene("MenuScene");
-        // The hub holds no dialogue box of its own; without one every tutorial is dropped.
-        engine::World::Instance().CreateObject("Dialogue")->AddComponent<DialogueManager>();
         // Start on another tab, so the click has something to switch away from.
         Hub().OnTabClicked(c.tab == Tab::Zones ? Tab::FishLog : Tab::Zones);
         StepSeconds(1.0);  // past the welcome dialogue a new player is asked for

@@ -61,6 +61,8 @@ TEST_F(PauseMenuManagerTest, CreationAppliesTheStoredFrameRate) {
 }
 
 TEST_F(PauseMenuManagerTest, PauseFreezesTimeAndAnySceneLoadLiftsIt) {
+    // Past the first day's story, whose dialogue holds the game still on its own.
+    engine::Prefs::SetInt("CutsceneSeen_Day_Day_1", 1);
     LoadScene("MenuScene");
     PauseMenuManager* menu = Menu();
     Step();
@@ -82,7 +84,8 @@ TEST_F(PauseMenuManagerTest, PauseFreezesTimeAndAnySceneLoadLiftsIt) {
 TEST_F(PauseMenuManagerTest, APauseHoldsAShowingDialogueAndResumeReleasesIt) {
     LoadScene("MenuScene");
     PauseMenuManager* menu = Menu();
-    DialogueManager* dialogue = engine::World::Instance().CreateObject("Dialogue")->AddComponent<DialogueManager>();
+    DialogueManager* dialogue = DialogueManager::Instance();
+    ASSERT_NE(dialogue, nullptr) << "the hub has its dialogue box";
     Step();
 
     menu->PauseGame();  // no dialogue showing: nothing to hold
@@ -123,6 +126,8 @@ class PauseMenuEscapeTest : public SceneFixture {
 protected:
     void Open(const std::string& scene) {
         brindlecove::EnsurePersistentInterface();
+        // A returning player: the hub's welcome dialogue would hold the game still on its own.
+        engine::Prefs::SetInt("IntroDialogueSeen", 1);
         LoadScene(scene);
         StepSeconds(1.5);  // the first reveal of the curtain
         menu = PauseMenuManager::Instance();

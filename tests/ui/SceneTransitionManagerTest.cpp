@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "tests/support/SceneFixture.h"
+#include "engine/prefs/Prefs.h"
 #include "ui/PauseMenuManager.h"
 
 namespace {
@@ -20,6 +21,8 @@ class SceneTransitionManagerTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        // A returning player: the hub's welcome dialogue would hold the game still on its own.
+        engine::Prefs::SetInt("IntroDialogueSeen", 1);
         brindlecove::EnsurePersistentInterface();
         curtain = SceneTransitionManager::Instance();
         ASSERT_NE(curtain, nullptr);
