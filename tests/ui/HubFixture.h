@@ -11,6 +11,7 @@
 #include "core/ZoneData.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/object/World.h"
+#include "engine/prefs/Prefs.h"
 #include "presentation/SoundManager.h"
 #include "tests/support/SceneFixture.h"
 #include "ui/MenuUIManager.h"
@@ -21,6 +22,9 @@ class HubFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        // The once-only tutorials pause the game; these screens are tested past them.
+        for (const char* key : {"IntroDialogueSeen", "SkillTreeTutorSeen", "FishLogTutorSeen", "AchievementsTutorSeen"})
+            engine::Prefs::SetInt(key, 1);
         LoadScene("MenuScene");
     }
 
