@@ -8,6 +8,7 @@
 #include "app/LoopUiKit.h"
 #include "app/hub/AchievementsBuilder.h"
 #include "app/hub/FishLogBuilder.h"
+#include "app/hub/PassiveWidgetsBuilder.h"
 #include "app/hub/SkillTreeBuilder.h"
 #include "app/hub/TopBarBuilder.h"
 #include "app/hub/ZoneGridBuilder.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
@@ -126,6 +128,8 @@ void BuildMenuSceneContents(engine::Scene&) {
     }
 
     TopBar bar = BuildTopBar(c, looks);
+    BuildPassiveClickToggle(panels[static_cast<std::size_t>(Tab::Upgrades)]->gameObject());
+    BuildPassiveIncomeTooltip(c, bar.money->gameObject()->Parent()->Parent(), bar.money->gameObject()->Parent());
     if (bar.day && gm) bar.day->SetText(engine::Format(Text("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
 
     // The controller wakes once wired: its creation hook hides the highlights and badges.
@@ -143,6 +147,8 @@ void BuildMenuSceneContents(engine::Scene&) {
         if (engine::Button* button = parts.button.Get()) OnClick(button, [hub, tab] { hub->OnTabClicked(tab); });
     }
     hub->skillTreePanel = engine::Ref<SkillTreePanel>(hub->Parts(Tab::Upgrades).panel->gameObject()->GetComponent<SkillTreePanel>());
+    hub->achievementsPanelScript = engine::Ref<AchievementsPanel>(
+        hub->Parts(Tab::Achievements).panel->gameObject()->GetComponentInChildren<AchievementsPanel>());
     hub->moneyText = engine::Ref<engine::Label>(bar.money);
     hub->moneyTextShadow = engine::Ref<engine::Label>(bar.moneyShadow);
     hub->introTutorial = "Dialogues/IntroTutorial";

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/SoundManager.h"
 #include "story/DialogueManager.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/Badge.h"
 #include "ui/SkillTreePanel.h"
 #include "ui/ZoneMapController.h"
@@ -116,6 +117,8 @@ void MenuUIManager::OnTabClicked(Tab tab) {
         SoundManager::PlaySound("Enter_Store");
         if (SkillTreePanel* tree = skillTreePanel.Get()) tree->UpdateTreeVisuals();
     }
+    if (tab == Tab::Achievements)
+        if (AchievementsPanel* screen = achievementsPanelScript.Get()) screen->Refresh();
     ShowPanel(tab);
     UpdateTabHighlights(tab);
     const TabParts& parts = Parts(tab);

@@ -24,6 +24,7 @@ class GameObject;
 class Label;
 }  // namespace engine
 class Achievement;
+class AchievementsPanel;
 class SkillTreePanel;
 
 class MenuUIManager : public engine::SingleInstance<MenuUIManager> {
@@ -51,6 +52,8 @@ public:
 
     std::array<TabParts, kTabCount> tabs;
     engine::Ref<SkillTreePanel> skillTreePanel;
+    // Refreshed each time its tab opens; none: the tab shows as built.
+    engine::Ref<AchievementsPanel> achievementsPanelScript;
     engine::Ref<engine::Label> moneyText, moneyTextShadow;
     std::vector<engine::Ref<engine::CanvasGroup>> allPanels;
     // Content id of the welcome dialogue; empty: none.

@@ -6,18 +6,22 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Object.h"
+#include "engine/ui/PointerEvents.h"
 
-class SimpleTooltipTrigger : public engine::Behaviour {
+class SimpleTooltipTrigger : public engine::Behaviour,
+                             public engine::IPointerEnterHandler,
+                             public engine::IPointerExitHandler {
 public:
     std::string tooltipText;
     std::string headerText;
     bool showHeaderText = false;
     engine::Vec2 positionOffset{};
 
-    // The pointer entering and leaving the object. The trigger is no handler of
-    // the event system: whoever places it calls these.
+    // The pointer entering and leaving the object.
     void OnPointerEnter();
     void OnPointerExit();
+    void OnPointerEnter(engine::PointerEventData&) override { OnPointerEnter(); }
+    void OnPointerExit(engine::PointerEventData&) override { OnPointerExit(); }
 
     void OnDisable() override;
 };
