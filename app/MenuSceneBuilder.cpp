@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LoopUiKit.h"
+#include "app/SharedTooltipBuilder.h"
 #include "app/hub/AchievementsBuilder.h"
 #include "app/hub/FishLogBuilder.h"
 #include "app/hub/PassiveWidgetsBuilder.h"
@@ -130,6 +131,7 @@ void BuildMenuSceneContents(engine::Scene&) {
     TopBar bar = BuildTopBar(c, looks);
     BuildPassiveClickToggle(panels[static_cast<std::size_t>(Tab::Upgrades)]->gameObject());
     BuildPassiveIncomeTooltip(c, bar.money->gameObject()->Parent()->Parent(), bar.money->gameObject()->Parent());
+    BuildSharedTooltip(c);
     if (bar.day && gm) bar.day->SetText(engine::Format(Text("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
 
     // The controller wakes once wired: its creation hook hides the highlights and badges.

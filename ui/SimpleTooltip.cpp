@@ -1,14 +1,68 @@
 #include "ui/SimpleTooltip.h"
 
-#include "engine/object/Object.h"
+#include "engine/log/Log.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
-void SimpleTooltip::ShowTooltip(const std::string& text, const engine::GameObject* anchor, engine::Vec2 offset,
-                                const std::string& headerTextString, bool showHeaderText) {
-    tooltipText = text;
-    headerShown = showHeaderText;
-    if (showHeaderText) headerText = headerTextString;
-    if (anchor) position = anchor->Position() + offset;
-    shown_ = true;
+void SimpleTooltip::Awake() {
+    if (!ClaimInstance(/*persistent=*/false)) return;
+    engine::GameObject* box = gameObject();
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) {
+        group = box->GetComponent<engine::CanvasGroup>();
+        if (!group) group = box->AddComponent<engine::CanvasGroup>();
+        canvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    }
+    group->blocksRaycasts = false;
+    tooltipRectTransform = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(box));
+    if (!uiCamera) engine::Log::Error("SimpleTooltip Error: UI Camera has not been assigned in the Inspector!");
+    HideTooltip();
 }
 
-void SimpleTooltip::HideTooltip() { shown_ = false; }
+void SimpleTooltip::KillTweens() {
+    fade_.Kill();
+    tilt_.Kill();
+}
+
+void SimpleTooltip::ShowTooltip(const std::string& text, const engine::RectTransform* anchor, engine::Vec2 offset,
+                                const std::string& headerTextString, bool showHeaderText) {
+    KillTweens();
+    if (engine::Label* body = tooltipText.Get()) body->SetText(text);
+    if (engine::Label* header = headerText.Get()) {
+        if (showHeaderText) header->SetText(headerTextString);
+        header->gameObject()->SetActive(showHeaderText);
+    }
+
+    engine::Canvas* view = uiCamera.Get();
+    engine::RectTransform* canvasRect = canvasRectTransform.Get();
+    if (anchor && view && canvasRect) {
+        engine::Vec2 screen = view->WorldToScreen().Apply(anchor->gameObject()->Position());
+        engine::Vec2 local;
+        if (canvasRect->ScreenPointToLocalPoint(screen, local))
+            if (engine::RectTransform* box = tooltipRectTransform.Get()) box->SetAnchoredPosition(local + offset);
+    }
+
+    engine::GameObject* box = gameObject();
+    box->SetActive(true);
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (group) group->SetAlpha(0.0f);
+    box->SetLocalRotation(rotationAmount);
+    if (group) fade_ = engine::Tweens::Fade(group, 1.0f, showDuration).SetEase(engine::Ease::OutQuad);
+    tilt_ = engine::Tweens::Rotate(box, 0.0f, showDuration).SetEase(engine::Ease::OutBack);
+}
+
+void SimpleTooltip::HideTooltip() {
+    KillTweens();
+    engine::CanvasGroup* group = canvasGroup.Get();
+    engine::Ref<engine::GameObject> box(gameObject());
+    if (!group) {
+        box->SetActive(false);
+        return;
+    }
+    fade_ = engine::Tweens::Fade(group, 0.0f, hideDuration).SetEase(engine::Ease::InQuad).OnComplete([box] {
+        if (box) box->SetActive(false);
+    });
+}

@@ -1,30 +1,45 @@
 #pragma once
-// The one hover tooltip of a scene: a text with an optional header, placed
-// next to the element that asked. It draws nothing itself: it keeps what it
-// shows, where, and whether it is up.
+// The one hover tooltip of a scene: a body text with an optional header line,
+// placed next to the element that asked (its centre plus an offset) and
+// popping in with a small tilt. Hidden between hovers; the last caller wins.
+// Its fades and tilt run on game time.
 #include <string>
 
 #include "engine/math/Vec2.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SingleInstance.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
-class GameObject;
-}
+class Canvas;
+class CanvasGroup;
+class Label;
+class RectTransform;
+}  // namespace engine
 
 class SimpleTooltip : public engine::SingleInstance<SimpleTooltip> {
 public:
-    void ShowTooltip(const std::string& text, const engine::GameObject* anchor, engine::Vec2 offset,
+    engine::Ref<engine::Label> tooltipText;
+    // The box's alpha; never a pointer target.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Label> headerText;
+    // The canvas rectangle the box is placed in (the box is its direct child, anchored at its centre).
+    engine::Ref<engine::RectTransform> canvasRectTransform;
+    // What draws the interface: the canvas whose view maps its world space to the screen.
+    engine::Ref<engine::Canvas> uiCamera;
+    engine::Ref<engine::RectTransform> tooltipRectTransform;
+    float showDuration = 0.3f;
+    float hideDuration = 0.2f;
+    float rotationAmount = -10.0f;  // degrees, the tilt it pops in from
+
+    void ShowTooltip(const std::string& text, const engine::RectTransform* anchor, engine::Vec2 offset,
                      const std::string& headerTextString, bool showHeaderText);
     void HideTooltip();
 
-    bool IsShown() const { return shown_; }
-    std::string tooltipText;
-    std::string headerText;
-    bool headerShown = false;
-    engine::Vec2 position{};
-
-    void Awake() override { ClaimInstance(/*persistent=*/false); }
+    void Awake() override;
 
 private:
-    bool shown_ = false;
+    void KillTweens();
+    engine::Tween fade_;
+    engine::Tween tilt_;
 };

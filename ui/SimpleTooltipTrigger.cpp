@@ -1,15 +1,24 @@
 #include "ui/SimpleTooltipTrigger.h"
 
+#include "engine/ui/RectTransform.h"
 #include "ui/SimpleTooltip.h"
 
-void SimpleTooltipTrigger::OnPointerEnter() {
+void SimpleTooltipTrigger::Awake() { rect_ = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(gameObject())); }
+
+void SimpleTooltipTrigger::OnPointerEnter(engine::PointerEventData&) {
     if (!IsActiveAndEnabled()) return;
+    if (!rect_) rect_ = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(gameObject()));
     if (SimpleTooltip* tooltip = SimpleTooltip::Instance())
-        tooltip->ShowTooltip(tooltipText, gameObject(), positionOffset, headerText, showHeaderText);
+        tooltip->ShowTooltip(tooltipText, rect_.Get(), positionOffset, headerText, showHeaderText);
 }
 
-void SimpleTooltipTrigger::OnPointerExit() {
+void SimpleTooltipTrigger::OnPointerExit(engine::PointerEventData&) {
+    // The event system also tells disabled components that the pointer left;
+    // a disabled trigger already hid the tooltip when it was disabled.
+    if (!IsActiveAndEnabled()) return;
     if (SimpleTooltip* tooltip = SimpleTooltip::Instance()) tooltip->HideTooltip();
 }
 
-void SimpleTooltipTrigger::OnDisable() { OnPointerExit(); }
+void SimpleTooltipTrigger::OnDisable() {
+    if (SimpleTooltip* tooltip = SimpleTooltip::Instance()) tooltip->HideTooltip();
+}

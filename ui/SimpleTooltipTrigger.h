@@ -1,12 +1,18 @@
 #pragma once
 // Hover component of the shared tooltip: while enabled, the pointer entering
 // its object shows `tooltipText` (with `headerText` when `showHeaderText`)
-// next to the object; leaving, or the trigger being disabled, hides it.
+// next to the object; leaving, or the trigger being disabled, hides it. A
+// disabled trigger shows nothing.
 #include <string>
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/PointerEvents.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class SimpleTooltipTrigger : public engine::Behaviour,
                              public engine::IPointerEnterHandler,
@@ -17,11 +23,12 @@ public:
     bool showHeaderText = false;
     engine::Vec2 positionOffset{};
 
-    // The pointer entering and leaving the object.
-    void OnPointerEnter();
-    void OnPointerExit();
-    void OnPointerEnter(engine::PointerEventData&) override { OnPointerEnter(); }
-    void OnPointerExit(engine::PointerEventData&) override { OnPointerExit(); }
+    void OnPointerEnter(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
 
+    void Awake() override;
     void OnDisable() override;
+
+private:
+    engine::Ref<engine::RectTransform> rect_;
 };
