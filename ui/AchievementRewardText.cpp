@@ -50,7 +50,10 @@ std::string AchievementRewardText::Amount(const Achievement& a) {
         return engine::FormatInteger(engine::RoundHalfToEvenToInt64(static_cast<double>(a.rewardValue)), "D");
     std::string_view name = SkillBonusTypeName(a.rewardBonusType);
     std::string sign = name.starts_with("mult_") ? "x" : "+";
-    return sign + engine::FormatNumber(a.rewardValue, NearlyWhole(a.rewardValue) ? "G" : "0.##");
+    // A value within a millionth of a whole number reads as that number: its own
+    // shortest text would spell out the float's last digits ("x1.0000001").
+    if (NearlyWhole(a.rewardValue)) return sign + engine::FormatNumber(std::round(a.rewardValue), "G");
+    return sign + engine::FormatNumber(a.rewardValue, "0.##");
 }
 
 std::string AchievementRewardText::Description(const Achievement& a) {
