@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "fishing/ReelInMinigame.h"
 #include "presentation/ArtLookup.h"
+#include "tests/fishing/FishingSceneTest.h"
 #include "tests/ui/HubFixture.h"
 #include "ui/AchievementEntryUI.h"
 #include "ui/AchievementRewardText.h"
@@ -496,6 +497,70 @@ TEST_F(PassiveWidgetsTest, TheIncomePanelSlidesOnRealTimeAndEndsHidden) {
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(panel->AnchoredPosition().y, Income().HiddenY());
     engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ from a fishing day to a claim
+
+namespace {
+
+class AchievementsAfterFishingTest : public FishingSceneTest {
+protected:
+    void ClickOn(engine::GameObject* go) {
+        E().Input().Injector().Click(engine::RectTransform::Of(go)->ScreenRect().Center());
+        for (int i = 0; i < 4 && !E().Input().Injector().Idle(); ++i) Step();
+        Step();
+    }
+    AchievementsPanel* Screen() { return MenuUIManager::Instance()->achievementsPanelScript.Get(); }
+    AchievementEntryUI* Row(const std::string& id) {
+        for (const auto& ref : Screen()->SpawnedEntries())
+            if (AchievementEntryUI* row = ref.Get(); row && row->GetAchievement()->ID == id) return row;
+        return nullptr;
+    }
+};
+
+// A day's first catch and hundredth cast complete two goals; the hub's tab
+// claims them with the pointer: the gold lands in the purse, the stat in the
+// player's numbers at once.
+TEST_F(AchievementsAfterFishingTest, GoalsMetInADayAreClaimedOnTheTab) {
+    OpenFishing();
+    AchievementManager* achievements = AchievementManager::Instance();
+    achievements->energyExpended = 99;  // a player one cast short of a hundred
+    ASSERT_TRUE(PlayCast(TileAt(5, 2)));
+    EXPECT_TRUE(achievements->IsAchievementCompleted("first_catch"));
+    EXPECT_TRUE(achievements->IsAchievementCompleted("energy_100"));
+
+    LoadScene("MenuScene");
+    StepSeconds(1.0);
+    MenuUIManager* hub = MenuUIManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->Parts(MenuUIManager::Tab::Achievements).badge->ActiveSelf());
+    ClickOn(hub->Parts(MenuUIManager::Tab::Achievements).button->gameObject());
+    StepSeconds(0.5);
+    ASSERT_EQ(hub->OpenTab(), MenuUIManager::Tab::Achievements);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_EQ(Screen()->SpawnedEntries().size(), achievements->allAchievements.size());
+
+    GameManager* game = GameManager::Instance();
+    PlayerStats* hubStats = PlayerStats::Instance();
+    const double money = game->totalMoney;
+    const float faster = hubStats->FasterCatchingBonus();
+    ASSERT_NE(Row("first_catch"), nullptr);
+    ClickOn(Row("first_catch")->claimButton->gameObject());
+    EXPECT_TRUE(achievements->IsAchievementClaimed("first_catch"));
+    EXPECT_DOUBLE_EQ(game->totalMoney, money + 10);
+    StepSeconds(0.3);  // the money display follows on its next tick
+    EXPECT_EQ(hub->moneyText->Text(), CurrencyFormatter::FormatMoneyPrecise(money + 10) + " G");
+
+    StepSeconds(0.2);
+    ASSERT_NE(Row("energy_100"), nullptr);
+    ClickOn(Row("energy_100")->claimButton->gameObject());
+    EXPECT_TRUE(achievements->IsAchievementClaimed("energy_100"));
+    EXPECT_FLOAT_EQ(hubStats->FasterCatchingBonus(), faster + 0.1f);
+    EXPECT_DOUBLE_EQ(game->totalMoney, money + 10);
+    StepSeconds(0.5);
+    EXPECT_FALSE(hub->Parts(MenuUIManager::Tab::Achievements).badge->ActiveSelf());
 }
 
 }  // namespace
