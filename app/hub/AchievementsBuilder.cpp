@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "ui/AchievementEntryUI.h"
 #include "ui/AchievementsPanel.h"
+#include "ui/SimpleTooltipTrigger.h"
 
 namespace brindlecove {
 
@@ -24,9 +25,15 @@ using namespace kit;
 namespace {
 
 constexpr const char* kHiddenReward = "icon/lock";
-constexpr Vec2 kRowSize{1000, 124};
+constexpr Vec2 kRowSize{980, 124};
 const Color kRowText = kCream;
 const Color kRowSoft = Color::FromHex(0xc9d6e2);
+
+// The reward tooltip shows above the element, starting at its left edge, so it
+// never covers the amount it explains.
+void TooltipAbove(GameObject* go, float left, float height) {
+    go->AddComponent<SimpleTooltipTrigger>()->positionOffset = {-left, height * 0.5f + 30.0f};
+}
 
 engine::Image* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, engine::Image*& fill) {
     engine::Image* back = Image(name, parent, at, size, Color(0, 0, 0, 0.35f), size.y * 0.5f);
@@ -54,6 +61,8 @@ engine::Image* RewardPill(const std::string& name, GameObject* parent, Vec2 at, 
     amount->fontSizeMax = fontSize;
     amount->fontSizeMin = fontSize * 0.6f;
     Outline(amount, 2.0f);
+    TooltipAbove(pill->gameObject(), size.x * 0.5f, size.y);
+    TooltipAbove(icon->gameObject(), size.y * 0.5f + 2.0f, size.y);
     return pill;
 }
 
@@ -116,14 +125,14 @@ AchievementEntryUI* MakeRow(GameObject* parent) {
     entry->inProgressRewardText = engine::Ref<engine::Label>(amount);
     entry->inProgressRewardIcon = engine::Ref<engine::Image>(rewardIcon);
     engine::Button* claim = Button("Claim", row, {rightX - 24, 0}, {190, 72}, Text("#ui.achievements.claim", "Claim!"), kGreen, 32);
+    TooltipAbove(claim->gameObject(), 95, 72);
     entry->claimButton = engine::Ref<engine::Button>(claim);
-    engine::Label* stamp = Label("Claimed", row, {rightX - 24, 0}, {190, 56}, AchievementRewardText::ClaimedText(), 30, kGold,
-                                 TextAnchor::MiddleCenter, Weight::Bold);
-    stamp->wordWrap = false;
-    stamp->autoSize = true;
-    stamp->fontSizeMin = 18;
-    stamp->fontSizeMax = 30;
-    Outline(stamp, 2.0f);
+    // The claimed stamp: a gold medal.
+    engine::Image* stamp = Disc("Claimed", row, {rightX - 24, 0}, 78, kGold);
+    stamp->panel.borderWidth = 4.0f;
+    stamp->panel.borderColor = kGoldDeep;
+    stamp->panel.topTint = Color(1.2f, 1.15f, 1.0f, 1.0f);
+    Picture("Star", stamp->gameObject(), {0, 0}, {50, 50}, "icon/star", kCream);
     entry->claimedBadge = engine::Ref<GameObject>(stamp->gameObject());
     engine::Image* check = Picture("Check", row, {kRowSize.x * 0.5f - 40.0f, 0}, {48, 48}, "icon/check", kGreen);
     entry->rightCheckmark = engine::Ref<GameObject>(check->gameObject());
@@ -182,6 +191,7 @@ void BuildDetailPanel(AchievementsPanel* screen, GameObject* board, Vec2 at, Vec
     screen->detailRewardIcon = engine::Ref<engine::Image>(rewardIcon);
 
     engine::Button* claim = JuicyButton("Claim", d, {0, top - 672}, {320, 86}, Text("#ui.achievements.claim", "Claim!"), kGreen, 38);
+    TooltipAbove(claim->gameObject(), 160, 86);
     screen->detailClaimButton = engine::Ref<engine::Button>(claim);
 }
 
@@ -223,7 +233,7 @@ void BuildAchievements(GameObject* panel) {
     auto* screen = host->AddComponent<AchievementsPanel>();
     screen->hiddenRewardSprite = kHiddenReward;
 
-    engine::RectTransform* content = ScrollList("Rows", board, {-300, -40}, {kRowSize.x + 24, 740});
+    engine::RectTransform* content = ScrollList("Rows", board, {-305, -40}, {kRowSize.x + 50, 740});
     ColumnLayout(content->gameObject(), 12, TextAnchor::UpperCenter);
     screen->contentParent = engine::Ref<GameObject>(content->gameObject());
     screen->scrollRect = engine::Ref<engine::ScrollView>(content->gameObject()->Parent()->GetComponent<engine::ScrollView>());
