@@ -1,19 +1,23 @@
 // The hub on the null backend with every skill of the content pack on the
 // tree (each at level 1, so none hides in the fog): opening the upgrades tab
 // (the full rebuild: node set-up, lines, node states, line colours) and the
-// once-a-second refresh of every node.
+// once-a-second refresh of every node; and opening the achievements tab with
+// every achievement of the content pack listed, a third of them claimable and
+// a third claimed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/Scenes.h"
 #include "bench/TempEngine.h"
+#include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
 #include "core/Skill.h"
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
 
@@ -63,5 +67,24 @@ void BM_RefreshAllSkillNodes(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(run.tree->UpdateVisualsEvent.Count());
 }
 BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenAchievements(benchmark::State& state) {
+    HubRun run;
+    AchievementManager* achievements = AchievementManager::Instance();
+    for (std::size_t i = 0; i < achievements->allAchievements.size(); ++i) {
+        const std::string& id = achievements->allAchievements[i].ID;
+        achievements->completedState[id] = i % 3 != 0;
+        achievements->claimedState[id] = i % 3 == 2;
+    }
+    AchievementsPanel* screen = run.hub->achievementsPanelScript.Get();
+    // The frame after the click counts too: it lays the new rows out and
+    // destroys the ones they replaced.
+    for (auto _ : state) {
+        run.hub->OnAchievementsButtonClicked();
+        run.E().Step();
+    }
+    state.counters["rows"] = static_cast<double>(screen ? screen->SpawnedEntries().size() : 0);
+}
+BENCHMARK(BM_OpenAchievements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

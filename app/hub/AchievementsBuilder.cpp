@@ -67,17 +67,16 @@ engine::Image* RewardPill(const std::string& name, GameObject* parent, Vec2 at, 
 }
 
 AchievementEntryUI* MakeRow(GameObject* parent) {
-    engine::RectTransform* rect = Rect("AchievementRow", parent, {0, 0}, kRowSize);
-    GameObject* row = rect->gameObject();
+    // The row's own rectangle is its background and its select button.
+    engine::Image* back = Image("AchievementRow", parent, {0, 0}, kRowSize, kit::kPanel, 20);
+    GameObject* row = back->gameObject();
     auto* entry = row->AddComponent<AchievementEntryUI>();
     entry->hiddenRewardSprite = kHiddenReward;
-
-    engine::Image* back = Image("Background", row, {0, 0}, kRowSize, entry->defaultRowColor, 20);
     back->panel.topTint = Color(1.25f, 1.25f, 1.25f, 1.0f);
     back->panel.borderWidth = 2.0f;
     back->panel.borderColor = Color(1, 1, 1, 0.12f);
     back->raycastTarget = true;
-    auto* select = back->gameObject()->AddComponent<engine::Button>();
+    auto* select = row->AddComponent<engine::Button>();
     select->targetGraphic = back;
     entry->rowBackground = engine::Ref<engine::Image>(back);
     entry->selectButton = engine::Ref<engine::Button>(select);
@@ -127,12 +126,8 @@ AchievementEntryUI* MakeRow(GameObject* parent) {
     engine::Button* claim = Button("Claim", row, {rightX - 24, 0}, {190, 72}, Text("#ui.achievements.claim", "Claim!"), kGreen, 32);
     TooltipAbove(claim->gameObject(), 95, 72);
     entry->claimButton = engine::Ref<engine::Button>(claim);
-    // The claimed stamp: a gold medal.
-    engine::Image* stamp = Disc("Claimed", row, {rightX - 24, 0}, 78, kGold);
-    stamp->panel.borderWidth = 4.0f;
-    stamp->panel.borderColor = kGoldDeep;
-    stamp->panel.topTint = Color(1.2f, 1.15f, 1.0f, 1.0f);
-    Picture("Star", stamp->gameObject(), {0, 0}, {50, 50}, "icon/star", kCream);
+    // The claimed stamp: a gold star.
+    engine::Image* stamp = Picture("Claimed", row, {rightX - 24, 0}, {72, 72}, "icon/star");
     entry->claimedBadge = engine::Ref<GameObject>(stamp->gameObject());
     engine::Image* check = Picture("Check", row, {kRowSize.x * 0.5f - 40.0f, 0}, {48, 48}, "icon/check", kGreen);
     entry->rightCheckmark = engine::Ref<GameObject>(check->gameObject());
