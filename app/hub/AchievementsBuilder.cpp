@@ -29,6 +29,15 @@ constexpr Vec2 kRowSize{980, 124};
 const Color kRowText = kCream;
 const Color kRowSoft = Color::FromHex(0xc9d6e2);
 
+// One line that shrinks, down to `minSize`, rather than spill out of its box.
+engine::Label* OneLine(engine::Label* label, float minSize) {
+    label->wordWrap = false;
+    label->autoSize = true;
+    label->fontSizeMin = minSize;
+    label->fontSizeMax = label->fontSize;
+    return label;
+}
+
 // The reward tooltip shows above the element, starting at its left edge, so it
 // never covers the amount it explains.
 void TooltipAbove(GameObject* go, float left, float height) {
@@ -56,10 +65,7 @@ engine::Image* RewardPill(const std::string& name, GameObject* parent, Vec2 at, 
                    "icon/coin");
     amount = Label("Amount", pill->gameObject(), {size.y * 0.35f, 0}, {size.x - size.y - 12.0f, size.y}, "", fontSize, kGold,
                    TextAnchor::MiddleCenter, Weight::Bold);
-    amount->wordWrap = false;
-    amount->autoSize = true;
-    amount->fontSizeMax = fontSize;
-    amount->fontSizeMin = fontSize * 0.6f;
+    OneLine(amount, fontSize * 0.6f);
     Outline(amount, 2.0f);
     TooltipAbove(pill->gameObject(), size.x * 0.5f, size.y);
     TooltipAbove(icon->gameObject(), size.y * 0.5f + 2.0f, size.y);
@@ -98,11 +104,7 @@ AchievementEntryUI* MakeRow(GameObject* parent) {
 
     // Name, bar and progress line in the middle.
     const float textX = cardX + 70.0f, textWidth = 590.0f, midX = textX + textWidth * 0.5f;
-    engine::Label* name = Label("Name", row, {midX, 28}, {textWidth, 44}, "", 30, kRowText, TextAnchor::MiddleLeft, Weight::Bold);
-    name->wordWrap = false;
-    name->autoSize = true;
-    name->fontSizeMin = 20;
-    name->fontSizeMax = 30;
+    engine::Label* name = OneLine(Label("Name", row, {midX, 28}, {textWidth, 44}, "", 30, kRowText, TextAnchor::MiddleLeft, Weight::Bold), 20);
     entry->nameText = engine::Ref<engine::Label>(name);
     engine::Image* fill = nullptr;
     Bar("Progress", row, {midX, -10}, {textWidth, 20}, fill);
@@ -153,11 +155,7 @@ void BuildDetailPanel(AchievementsPanel* screen, GameObject* board, Vec2 at, Vec
     engine::Image* check = Picture("Check", card->gameObject(), {80, -80}, {64, 64}, "icon/check", kGreen);
     screen->detailCheckmark = engine::Ref<engine::Image>(check);
 
-    engine::Label* name = Label("Name", d, {0, top - 262}, {inner, 56}, "", 38, kCream, TextAnchor::MiddleCenter, Weight::Bold);
-    name->wordWrap = false;
-    name->autoSize = true;
-    name->fontSizeMin = 24;
-    name->fontSizeMax = 38;
+    engine::Label* name = OneLine(Label("Name", d, {0, top - 262}, {inner, 56}, "", 38, kCream, TextAnchor::MiddleCenter, Weight::Bold), 24);
     Outline(name, 2.0f);
     screen->detailNameText = engine::Ref<engine::Label>(name);
     engine::Label* description = Label("Description", d, {0, top - 340}, {inner, 90}, "", 26, kRowSoft, TextAnchor::UpperCenter);
@@ -169,11 +167,7 @@ void BuildDetailPanel(AchievementsPanel* screen, GameObject* board, Vec2 at, Vec
     engine::Image* fill = nullptr;
     Bar("Progress", d, {0, top - 420}, {inner, 26}, fill);
     screen->detailProgressFill = engine::Ref<engine::Image>(fill);
-    engine::Label* progress = Label("ProgressText", d, {0, top - 462}, {inner, 40}, "", 24, kCream, TextAnchor::MiddleCenter, Weight::Bold);
-    progress->wordWrap = false;
-    progress->autoSize = true;
-    progress->fontSizeMin = 16;
-    progress->fontSizeMax = 24;
+    engine::Label* progress = OneLine(Label("ProgressText", d, {0, top - 462}, {inner, 40}, "", 24, kCream, TextAnchor::MiddleCenter, Weight::Bold), 16);
     screen->detailProgressText = engine::Ref<engine::Label>(progress);
 
     Label("RewardCaption", d, {0, top - 520}, {inner, 34}, Text("#ui.achievements.reward", "Reward"), 24, kRowSoft,

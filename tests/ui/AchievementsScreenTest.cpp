@@ -36,35 +36,34 @@ namespace {
 
 using Tab = MenuUIManager::Tab;
 
-Achievement Reward(SkillBonusType type, float value) {
-    Achievement a;
-    a.ID = "reward";
-    a.rewardBonusType = type;
-    a.rewardValue = value;
-    return a;
+struct RewardCase {
+    SkillBonusType type;
+    float value;
+    std::string amount, description;
+};
+
+void ExpectRewardTexts(const std::vector<RewardCase>& cases) {
+    for (const RewardCase& c : cases) {
+        Achievement a;
+        a.ID = "reward";
+        a.rewardBonusType = c.type;
+        a.rewardValue = c.value;
+        EXPECT_EQ(AchievementRewardText::Amount(a), c.amount) << SkillBonusTypeName(c.type);
+        EXPECT_EQ(AchievementRewardText::Description(a), c.description) << SkillBonusTypeName(c.type);
+    }
 }
 
 // Without a string table every label falls back to the stat's own name, made readable.
 TEST(AchievementRewardTextFallbacks, StatNamesAreMadeReadable) {
     using T = SkillBonusType;
-    struct Case {
-        T type;
-        float value;
-        std::string amount, description;
-    };
-    const Case cases[] = {
+    ExpectRewardTexts({
         {T::None, 250.5f, "250", "Money"},  // half to even
         {T::None, 251.5f, "252", "Money"},
         {T::add_click_power, 5.0f, "+5", "Increases Click power"},
         {T::mult_fish_value_based_on_zone_level, 1.1f, "x1.1", "Multiplies Fish value based on zone level"},
         {T::enable_frenzy_mode, 1.0f, "+1", "Enables Frenzy mode"},
         {T::init_skill, 2.0f, "+2", "Init skill"},  // no prefix: the label alone
-    };
-    for (const Case& c : cases) {
-        Achievement a = Reward(c.type, c.value);
-        EXPECT_EQ(AchievementRewardText::Amount(a), c.amount) << SkillBonusTypeName(c.type);
-        EXPECT_EQ(AchievementRewardText::Description(a), c.description) << SkillBonusTypeName(c.type);
-    }
+    });
     EXPECT_EQ(AchievementRewardText::MysteriousName(), "???");
     EXPECT_EQ(AchievementRewardText::MysteriousAmount(), "?");
     EXPECT_EQ(AchievementRewardText::HiddenTooltip("Some secret"), "Some secret");
@@ -94,15 +93,6 @@ protected:
         ADD_FAILURE() << "no row for " << id;
         return nullptr;
     }
-    static engine::GameObject* Part(AchievementEntryUI* row, const char* name) {
-        engine::GameObject* go = row->gameObject()->FindChild(name);
-        EXPECT_NE(go, nullptr) << name;
-        return go;
-    }
-    static std::string LabelOf(engine::GameObject* parent, const char* name) {
-        engine::GameObject* go = parent->FindChild(name);
-        return go && go->GetComponent<engine::Label>() ? go->GetComponent<engine::Label>()->Text() : "<none>";
-    }
     // Flags as a save holds them, read back by the manager's own load.
     void StoreFlags(const std::string& id, bool completed, bool claimed) {
         engine::Prefs::SetInt("Ach_" + id + "_Completed", completed ? 1 : 0);
@@ -129,12 +119,7 @@ protected:
 // The string table's stat labels fill the templates of the reward's prefix.
 TEST_F(AchievementsScreenTest, RewardTextsUseTheStatLabelsOfTheTable) {
     using T = SkillBonusType;
-    struct Case {
-        T type;
-        float value;
-        std::string amount, description;
-    };
-    const Case cases[] = {
+    ExpectRewardTexts({
         {T::mult_fish_value, 1.5f, "x1.5", "Multiplies Fish Value"},
         {T::add_click_power, 5.0f, "+5", "Increases Click Power"},
         {T::add_reaction_time, 0.03f, "+0.03", "Increases Reaction Time"},
@@ -146,12 +131,7 @@ TEST_F(AchievementsScreenTest, RewardTextsUseTheStatLabelsOfTheTable) {
         {T::enable_tracker_tier2, 1.0f, "+1", "Enables Fish Tracker"},
         {T::add_fish_tracker_tier, 1.0f, "+1", "Increases Fish Tracker"},
         {T::None, 0.0f, "0", "Money"},
-    };
-    for (const Case& c : cases) {
-        Achievement a = Reward(c.type, c.value);
-        EXPECT_EQ(AchievementRewardText::Amount(a), c.amount) << SkillBonusTypeName(c.type);
-        EXPECT_EQ(AchievementRewardText::Description(a), c.description) << SkillBonusTypeName(c.type);
-    }
+    });
 }
 
 // Claimable first, then in progress (hidden or not), then claimed; display
