@@ -150,14 +150,15 @@ void AchievementEntryUI::OnPointerEnter(engine::PointerEventData&) {
     engine::GameObject* go = gameObject();
     engine::Tweens::Kill(go);
     go->SetLocalScale(_originalScale);
-    engine::Tweens::Scale(go, _originalScale * hoverHoldScale, 0.15f).SetEase(engine::Ease::OutBack);
+    // The hub's menus move on real time, so a paused game still answers the pointer.
+    engine::Tweens::Scale(go, _originalScale * hoverHoldScale, 0.15f).SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
 
 void AchievementEntryUI::OnPointerExit(engine::PointerEventData&) {
     _isHovered = false;
     engine::GameObject* go = gameObject();
     engine::Tweens::Kill(go);
-    engine::Tweens::Scale(go, _originalScale, hoverExitDuration).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Scale(go, _originalScale, hoverExitDuration).SetEase(engine::Ease::OutQuad).SetUpdate(true);
 }
 
 void AchievementEntryUI::OnDisable() {

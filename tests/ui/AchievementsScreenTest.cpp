@@ -321,6 +321,24 @@ TEST_F(AchievementsScreenTest, HoveringARewardShowsItsTooltip) {
     EXPECT_FALSE(tooltip->gameObject()->ActiveSelf());
 }
 
+// A row grows a little under the pointer and settles back when it leaves,
+// also while the game is paused.
+TEST_F(AchievementsScreenTest, ARowGrowsUnderThePointerAndSettlesBack) {
+    OpenAchievements();
+    StepSeconds(0.5);
+    engine::Time::SetTimeScale(0.0f);
+    AchievementEntryUI* row = Rows()[1];
+    PointAt(Centre(row->nameText->gameObject()));
+    StepSeconds(0.3);
+    EXPECT_TRUE(row->IsHovered());
+    EXPECT_FLOAT_EQ(row->gameObject()->LocalScale().x, row->hoverHoldScale);
+    PointAt({5, 1075});
+    StepSeconds(0.3);
+    EXPECT_FALSE(row->IsHovered());
+    EXPECT_FLOAT_EQ(row->gameObject()->LocalScale().x, 1.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
 // ------------------------------------------------------------------ passive widgets
 
 class PassiveWidgetsTest : public AchievementsScreenTest {
