@@ -149,11 +149,11 @@ void BuildMenuSceneContents(engine::Scene&) {
         if (engine::Button* button = parts.button.Get()) OnClick(button, [hub, tab] { hub->OnTabClicked(tab); });
     }
     hub->skillTreePanel = engine::Ref<SkillTreePanel>(hub->Parts(Tab::Upgrades).panel->gameObject()->GetComponent<SkillTreePanel>());
-    hub->achievementsPanelScript = engine::Ref<AchievementsPanel>(
-        hub->Parts(Tab::Achievements).panel->gameObject()->GetComponentInChildren<AchievementsPanel>());
     hub->moneyText = engine::Ref<engine::Label>(bar.money);
     hub->moneyTextShadow = engine::Ref<engine::Label>(bar.moneyShadow);
     hub->introTutorial = "Dialogues/IntroTutorial";
+    hub->achievementsPanelScript = engine::Ref<AchievementsPanel>(
+        hub->Parts(Tab::Achievements).panel->gameObject()->GetComponentInChildren<AchievementsPanel>());
     controller->SetActive(true);
 }
 

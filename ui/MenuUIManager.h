@@ -23,8 +23,8 @@ class CanvasGroup;
 class GameObject;
 class Label;
 }  // namespace engine
-class Achievement;
 class AchievementsPanel;
+class Achievement;
 class SkillTreePanel;
 
 class MenuUIManager : public engine::SingleInstance<MenuUIManager> {
@@ -52,10 +52,10 @@ public:
 
     std::array<TabParts, kTabCount> tabs;
     engine::Ref<SkillTreePanel> skillTreePanel;
-    // Refreshed each time its tab opens; none: the tab shows as built.
-    engine::Ref<AchievementsPanel> achievementsPanelScript;
     engine::Ref<engine::Label> moneyText, moneyTextShadow;
     std::vector<engine::Ref<engine::CanvasGroup>> allPanels;
+    // Refreshed each time its tab opens; none: the tab shows as built.
+    engine::Ref<AchievementsPanel> achievementsPanelScript;
     // Content id of the welcome dialogue; empty: none.
     std::string introTutorial;
 
