@@ -2,8 +2,7 @@
 // tree (each at level 1, so none hides in the fog): opening the upgrades tab
 // (the full rebuild: node set-up, lines, node states, line colours) and the
 // once-a-second refresh of every node; and opening the achievements tab with
-// every achievement of the content pack listed, a third of them claimable and
-// a third claimed.
+// every achievement of the content pack listed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,23 +67,51 @@ void BM_RefreshAllSkillNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAllSkillNodes)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenAchievements(benchmark::State& state) {
-    HubRun run;
+// Every achievement listed, a third of them claimable and a third claimed.
+void MixAchievementStates() {
     AchievementManager* achievements = AchievementManager::Instance();
     for (std::size_t i = 0; i < achievements->allAchievements.size(); ++i) {
         const std::string& id = achievements->allAchievements[i].ID;
         achievements->completedState[id] = i % 3 != 0;
         achievements->claimedState[id] = i % 3 == 2;
     }
+}
+
+// The click: the completion refresh and the rebuilt rows, as the skill tree's
+// opening is measured above.
+void BM_OpenAchievements(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
     AchievementsPanel* screen = run.hub->achievementsPanelScript.Get();
-    // The frame after the click counts too: it lays the new rows out and
-    // destroys the ones they replaced.
     for (auto _ : state) {
         run.hub->OnAchievementsButtonClicked();
+        state.PauseTiming();
         run.E().Step();
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(screen ? screen->SpawnedEntries().size() : 0);
 }
 BENCHMARK(BM_OpenAchievements)->Unit(benchmark::kMicrosecond);
+
+// The click and the frame after it, which lays the new rows out and destroys
+// the ones they replaced, beside a frame of the open tab with nothing new.
+void BM_OpenAchievementsAndItsFrame(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
+    for (auto _ : state) {
+        run.hub->OnAchievementsButtonClicked();
+        run.E().Step();
+    }
+}
+BENCHMARK(BM_OpenAchievementsAndItsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AchievementsTabFrame(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
+    run.hub->OnAchievementsButtonClicked();
+    run.E().Step();
+    for (auto _ : state) run.E().Step();
+}
+BENCHMARK(BM_AchievementsTabFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
