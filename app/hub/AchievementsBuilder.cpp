@@ -103,7 +103,7 @@ AchievementEntryUI* MakeRow(GameObject* parent) {
     entry->claimableRewardIcon = engine::Ref<engine::Image>(leftIcon);
 
     // Name, bar and progress line in the middle.
-    const float textX = cardX + 70.0f, textWidth = 590.0f, midX = textX + textWidth * 0.5f;
+    const float textX = cardX + 70.0f, textWidth = 560.0f, midX = textX + textWidth * 0.5f;
     engine::Label* name = OneLine(Label("Name", row, {midX, 28}, {textWidth, 44}, "", 30, kRowText, TextAnchor::MiddleLeft, Weight::Bold), 20);
     entry->nameText = engine::Ref<engine::Label>(name);
     engine::Image* fill = nullptr;
