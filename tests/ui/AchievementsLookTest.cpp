@@ -1,8 +1,7 @@
 // Pictures of the achievements tab and the passive widgets for a person to
 // look at, drawn on the offscreen backend from a save with claimable, claimed
-// and hidden achievements. Disabled in the suite; run with
-//   BRINDLECOVE_SHOT_DIR=/some/dir brindlecove_tests --gtest_also_run_disabled_tests
-//       --gtest_filter='*AchievementsLook*'
+// and hidden achievements. Skipped unless a folder for them is given:
+//   BRINDLECOVE_SHOT_DIR=/some/dir brindlecove_tests --gtest_filter='*AchievementsLook*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,9 +34,8 @@ protected:
     }
     void Shot(const std::string& name) {
         engine::RenderSystem::Instance().RenderFrame(false);
-        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
         std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-        EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir ? dir : ".") + "/" + name + "_" + size + ".png"));
+        EXPECT_TRUE(renderer->SaveScreenshot(std::string(std::getenv("BRINDLECOVE_SHOT_DIR")) + "/" + name + "_" + size + ".png"));
     }
     void Hover(engine::GameObject* go, double seconds = 0.5) {
         E().Input().Injector().MovePointer(engine::RectTransform::Of(go)->ScreenRect().Center());
@@ -51,7 +49,8 @@ protected:
     std::unique_ptr<engine::SoftwareRenderer> renderer;
 };
 
-TEST_P(AchievementsLook, DISABLED_Pictures) {
+TEST_P(AchievementsLook, Pictures) {
+    if (!std::getenv("BRINDLECOVE_SHOT_DIR")) GTEST_SKIP() << "BRINDLECOVE_SHOT_DIR names no folder for the pictures";
     // A save some days in: gold, a levelled zone, claimed and claimable goals, one hidden goal met.
     LoadScene("MenuScene");
     GameManager* game = GameManager::Instance();
