@@ -1,6 +1,7 @@
 // Pictures of the achievements tab and the passive widgets for a person to
 // look at, drawn on the offscreen backend from a save with claimable, claimed
-// and hidden achievements. Skipped unless a folder for them is given:
+// and hidden achievements. In the suite they go to a temporary folder and
+// only have to be drawn and written; to keep them, name a folder:
 //   BRINDLECOVE_SHOT_DIR=/some/dir brindlecove_tests --gtest_filter='*AchievementsLook*'
 #include <gtest/gtest.h>
 
@@ -34,8 +35,11 @@ protected:
     }
     void Shot(const std::string& name) {
         engine::RenderSystem::Instance().RenderFrame(false);
+        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
         std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-        EXPECT_TRUE(renderer->SaveScreenshot(std::string(std::getenv("BRINDLECOVE_SHOT_DIR")) + "/" + name + "_" + size + ".png"));
+        std::string path = (dir ? std::string(dir) : scratch.Path()) + "/" + name + "_" + size + ".png";
+        EXPECT_TRUE(renderer->SaveScreenshot(path)) << path;
+        EXPECT_FALSE(ReadWholeFile(path).empty()) << path;
     }
     void Hover(engine::GameObject* go, double seconds = 0.5) {
         E().Input().Injector().MovePointer(engine::RectTransform::Of(go)->ScreenRect().Center());
@@ -47,10 +51,10 @@ protected:
         return nullptr;
     }
     std::unique_ptr<engine::SoftwareRenderer> renderer;
+    TempDir scratch;
 };
 
 TEST_P(AchievementsLook, Pictures) {
-    if (!std::getenv("BRINDLECOVE_SHOT_DIR")) GTEST_SKIP() << "BRINDLECOVE_SHOT_DIR names no folder for the pictures";
     // A save some days in: gold, a levelled zone, claimed and claimable goals, one hidden goal met.
     LoadScene("MenuScene");
     GameManager* game = GameManager::Instance();
@@ -86,6 +90,7 @@ TEST_P(AchievementsLook, Pictures) {
     StepSeconds(1.0);
     Shot("achievements_list");
 
+    for (const char* id : {"kraken_slayer", "uncommon_10", "rare_10"}) ASSERT_NE(Row(id), nullptr) << id;
     Row("kraken_slayer")->selectButton->onClick.Invoke();
     StepSeconds(0.3);
     Shot("achievements_detail_hidden");
