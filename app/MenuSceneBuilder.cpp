@@ -7,8 +7,10 @@
 
 #include "app/DialogueBoxBuilder.h"
 #include "app/LoopUiKit.h"
+#include "app/SharedTooltipBuilder.h"
 #include "app/hub/AchievementsBuilder.h"
 #include "app/hub/FishLogBuilder.h"
+#include "app/hub/PassiveWidgetsBuilder.h"
 #include "app/hub/SkillTreeBuilder.h"
 #include "app/hub/TopBarBuilder.h"
 #include "app/hub/ZoneGridBuilder.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/FishLogPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
@@ -128,6 +131,9 @@ void BuildMenuSceneContents(engine::Scene&) {
     }
 
     TopBar bar = BuildTopBar(c, looks);
+    BuildPassiveClickToggle(panels[static_cast<std::size_t>(Tab::Upgrades)]->gameObject());
+    BuildPassiveIncomeTooltip(c, bar.money->gameObject()->Parent()->Parent(), bar.money->gameObject()->Parent());
+    BuildSharedTooltip(c);
     if (bar.day && gm) bar.day->SetText(engine::Format(Text("#ui.hub.day", "Day {0}"), std::max(1, gm->CurrentDay())));
 
     BuildDialogueBox();
@@ -152,6 +158,8 @@ void BuildMenuSceneContents(engine::Scene&) {
     hub->moneyText = engine::Ref<engine::Label>(bar.money);
     hub->moneyTextShadow = engine::Ref<engine::Label>(bar.moneyShadow);
     hub->introTutorial = "IntroTutorial";
+    hub->achievementsPanelScript = engine::Ref<AchievementsPanel>(
+        hub->Parts(Tab::Achievements).panel->gameObject()->GetComponentInChildren<AchievementsPanel>());
     controller->SetActive(true);
 }
 

@@ -1,5 +1,7 @@
 #include "app/PersistentManagers.h"
 
+#include "app/hub/AchievementsBuilder.h"
+
 #include "core/AchievementManager.h"
 #include "core/DropChanceManager.h"
 #include "core/FishLogManager.h"
@@ -27,6 +29,8 @@ void EnsurePersistentManagers() {
     // achievement counters over and the stats read skill levels.
     Ensure<SkillManager>("SkillManager");
     Ensure<AchievementManager>("AchievementManager");
+    if (AchievementManager* achievements = AchievementManager::Instance(); achievements->rewardCategoryIcons.empty())
+        achievements->rewardCategoryIcons = AchievementRewardIcons();
     Ensure<FishLogManager>("FishLogManager");
     Ensure<DropChanceManager>("DropChanceManager");
     Ensure<GameManager>("GameManager");

@@ -1,13 +1,16 @@
 // The hub on the null backend: the skill tree with every skill of the content pack on the
 // tree (each at level 1, so none hides in the fog): opening the upgrades tab
 // (the full rebuild: node set-up, lines, node states, line colours) and the
-// once-a-second refresh of every node.
+// once-a-second refresh of every node; the fish log with every species caught;
+// and opening the achievements tab with every achievement of the content pack
+// listed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/Scenes.h"
 #include "bench/TempEngine.h"
+#include "core/AchievementManager.h"
 #include "core/FishLogManager.h"
 #include "core/GameManager.h"
 #include "core/PlayerStats.h"
@@ -15,6 +18,7 @@
 #include "core/SkillManager.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/FishLogPanel.h"
 #include "ui/MenuUIManager.h"
 #include "ui/SkillTreePanel.h"
@@ -114,5 +118,52 @@ void BM_OpenFishLog(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(run.panel->ListedSpecies().size());
 }
 BENCHMARK(BM_OpenFishLog)->Unit(benchmark::kMicrosecond);
+
+// Every achievement listed, a third of them claimable and a third claimed.
+void MixAchievementStates() {
+    AchievementManager* achievements = AchievementManager::Instance();
+    for (std::size_t i = 0; i < achievements->allAchievements.size(); ++i) {
+        const std::string& id = achievements->allAchievements[i].ID;
+        achievements->completedState[id] = i % 3 != 0;
+        achievements->claimedState[id] = i % 3 == 2;
+    }
+}
+
+// The click: the completion refresh and the rebuilt rows, as the skill tree's
+// opening is measured above.
+void BM_OpenAchievements(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
+    AchievementsPanel* screen = run.hub->achievementsPanelScript.Get();
+    for (auto _ : state) {
+        run.hub->OnAchievementsButtonClicked();
+        state.PauseTiming();
+        run.E().Step();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(screen ? screen->SpawnedEntries().size() : 0);
+}
+BENCHMARK(BM_OpenAchievements)->Unit(benchmark::kMicrosecond);
+
+// The click and the frame after it, which lays the new rows out and destroys
+// the ones they replaced, beside a frame of the open tab with nothing new.
+void BM_OpenAchievementsAndItsFrame(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
+    for (auto _ : state) {
+        run.hub->OnAchievementsButtonClicked();
+        run.E().Step();
+    }
+}
+BENCHMARK(BM_OpenAchievementsAndItsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AchievementsTabFrame(benchmark::State& state) {
+    HubRun run;
+    MixAchievementStates();
+    run.hub->OnAchievementsButtonClicked();
+    run.E().Step();
+    for (auto _ : state) run.E().Step();
+}
+BENCHMARK(BM_AchievementsTabFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "presentation/SoundManager.h"
 #include "story/DialogueManager.h"
 #include "story/DialogueSequence.h"
+#include "ui/AchievementsPanel.h"
 #include "ui/Badge.h"
 #include "ui/FishLogPanel.h"
 #include "ui/SkillTreePanel.h"
@@ -120,6 +121,8 @@ void MenuUIManager::OnTabClicked(Tab tab) {
         SoundManager::PlaySound("Enter_Store");
         if (SkillTreePanel* tree = skillTreePanel.Get()) tree->UpdateTreeVisuals();
     }
+    if (tab == Tab::Achievements)
+        if (AchievementsPanel* screen = achievementsPanelScript.Get()) screen->Refresh();
     ShowPanel(tab);
     UpdateTabHighlights(tab);
     if (tab == Tab::FishLog)

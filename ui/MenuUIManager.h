@@ -23,6 +23,7 @@ class CanvasGroup;
 class GameObject;
 class Label;
 }  // namespace engine
+class AchievementsPanel;
 class Achievement;
 class FishLogPanel;
 class SkillTreePanel;
@@ -55,6 +56,8 @@ public:
     engine::Ref<FishLogPanel> fishLogPanelScript;  // optional
     engine::Ref<engine::Label> moneyText, moneyTextShadow;
     std::vector<engine::Ref<engine::CanvasGroup>> allPanels;
+    // Refreshed each time its tab opens; none: the tab shows as built.
+    engine::Ref<AchievementsPanel> achievementsPanelScript;
     // Content id of the welcome dialogue; empty: none.
     std::string introTutorial;
 

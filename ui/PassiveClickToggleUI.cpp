@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "presentation/SoundManager.h"
 
 bool PassiveClickToggleUI::IsEnabledInPrefs() { return engine::Prefs::GetInt(PrefKey, 1) == 1; }
@@ -14,25 +18,41 @@ void PassiveClickToggleUI::Awake() {
     desaturatedColor_.r += (l - enabledColor.r) * a;
     desaturatedColor_.g += (l - enabledColor.g) * a;
     desaturatedColor_.b += (l - enabledColor.b) * a;
+    if (engine::Toggle* t = toggle.Get()) {
+        t->onValueChanged.RemoveAll();
+        changed_ = t->onValueChanged.Add(Handle(), [this](bool on) { OnToggleChanged(on); });
+    }
 }
 
 void PassiveClickToggleUI::RefreshFromState() {
+    bool on = IsEnabledInPrefs();
     suppressCallback_ = true;
-    isOn = IsEnabledInPrefs();
+    if (engine::Toggle* t = toggle.Get()) t->SetIsOn(on);
     suppressCallback_ = false;
-    ApplyLook(isOn);
+    KillFades();
+    if (engine::Image* bg = BgImage.Get()) bg->color = on ? enabledColor : desaturatedColor_;
+    if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(on ? 1.0f : desaturatedAlpha);
 }
 
 void PassiveClickToggleUI::OnToggleChanged(bool newValue) {
     if (suppressCallback_) return;
-    isOn = newValue;
     engine::Prefs::SetInt(PrefKey, newValue ? 1 : 0);
     engine::Prefs::Save();
     SoundManager::PlaySound("Tooltip_Pop");
-    ApplyLook(newValue);
+    KillFades();
+    if (engine::Image* bg = BgImage.Get())
+        colorTween_ = engine::Tweens::Color(bg, newValue ? enabledColor : desaturatedColor_, fadeDuration)
+                          .SetEase(engine::Ease::OutQuad)
+                          .SetUpdate(true);
+    if (engine::CanvasGroup* group = canvasGroup.Get())
+        alphaTween_ = engine::Tweens::Fade(group, newValue ? 1.0f : desaturatedAlpha, fadeDuration)
+                          .SetEase(engine::Ease::OutQuad)
+                          .SetUpdate(true);
 }
 
-void PassiveClickToggleUI::ApplyLook(bool on) {
-    bgColor = on ? enabledColor : desaturatedColor_;
-    alpha = on ? 1.0f : desaturatedAlpha;
+void PassiveClickToggleUI::OnDisable() { KillFades(); }
+
+void PassiveClickToggleUI::KillFades() {
+    colorTween_.Kill();
+    alphaTween_.Kill();
 }

@@ -11,7 +11,11 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshState(true); }
+void Selectable::OnEnable() {
+    // What the per-frame check compares with: the state shown from now on.
+    lastInteractable_ = IsInteractable();
+    RefreshState(true);
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = false;

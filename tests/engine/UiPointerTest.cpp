@@ -151,6 +151,19 @@ TEST_F(UIPointer, ANonInteractableGroupDisablesItsButtons) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button made while its group forbids interaction takes the disabled tint;
+// the group opening again, even before the button's first frame, clears it.
+TEST_F(UIPointer, AButtonMadeUnderAClosedGroupLosesItsDisabledTintWhenTheGroupOpens) {
+    Image* panel = Box("Panel", nullptr, {0, 0}, {800, 600});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Button* ok = Widgets::CreateButton("OK", panel->gameObject(), {0, 0}, {200, 80}, "OK");
+    EXPECT_EQ(ok->targetGraphic->Tint(), ok->colors.disabledColor);
+    group->interactable = true;
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(ok->targetGraphic->Tint(), ok->colors.normalColor);
+}
+
 TEST_F(UIPointer, NestedCanvasesOverridingSortOrderAreHitAboveLaterCanvases) {
     Canvas* top = Widgets::CreateCanvas("Top", 5);
     Box("OnTop", top->gameObject());
