@@ -529,6 +529,7 @@ TEST_F(AchievementsAfterFishingTest, GoalsMetInADayAreClaimedOnTheTab) {
     EXPECT_TRUE(achievements->IsAchievementCompleted("first_catch"));
     EXPECT_TRUE(achievements->IsAchievementCompleted("energy_100"));
 
+    MarkHubTutorialsSeen();
     LoadScene("MenuScene");
     StepSeconds(1.0);
     MenuUIManager* hub = MenuUIManager::Instance();

@@ -18,13 +18,18 @@
 #include "ui/SkillNodeUI.h"
 #include "ui/SkillTreePanel.h"
 
+// The once-only tutorials pause the game and hold the pointer; hub screens
+// are tested past them.
+inline void MarkHubTutorialsSeen() {
+    for (const char* key : {"IntroDialogueSeen", "SkillTreeTutorSeen", "FishLogTutorSeen", "AchievementsTutorSeen"})
+        engine::Prefs::SetInt(key, 1);
+}
+
 class HubFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        // The once-only tutorials pause the game; these screens are tested past them.
-        for (const char* key : {"IntroDialogueSeen", "SkillTreeTutorSeen", "FishLogTutorSeen", "AchievementsTutorSeen"})
-            engine::Prefs::SetInt(key, 1);
+        MarkHubTutorialsSeen();
         LoadScene("MenuScene");
     }
 
