@@ -10,6 +10,7 @@
 #include "bench/TempEngine.h"
 #include "core/PlayerManager.h"
 #include "engine/app/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "fishing/BiteIndicatorMinigame.h"
@@ -17,6 +18,7 @@
 #include "fishing/GameGrid.h"
 #include "fishing/ReelInMinigame.h"
 #include "fishing/Tile.h"
+#include "story/CutsceneManager.h"
 
 namespace bench {
 
@@ -24,6 +26,11 @@ class FishingRun {
 public:
     explicit FishingRun(const std::string& tag = "fishbench") : engine_(tag, 99) {
         brindlecove::RegisterScenes(engine_->Scenes());
+        // A player past the first days' story, so the frames are the fishing loop's.
+        for (int day = 1; day <= 3; ++day) {
+            engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
+            engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", day), 1);
+        }
         brindlecove::SetFishingStartZone("Starter Pond");
         engine_->Scenes().LoadScene(brindlecove::kFishingScene);
         for (int i = 0; i < 3; ++i) engine_->Step();
