@@ -265,6 +265,8 @@ void BuildFishingSceneContents(engine::Scene&) {
                                        38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
     BuildTracker(hud, zone ? static_cast<int>(zone->possibleCatches.size()) : 0);
+    // With the other cards: the reveal's dim and the day's end panel draw over the meter.
+    BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
     BiteIndicatorMinigame* bite = BuildBitePanel(hud, managers);
     ReelInMinigame* reel = BuildReelPanel(hud, managers);
     BuildAlert(hud, managers);
@@ -277,7 +279,6 @@ void BuildFishingSceneContents(engine::Scene&) {
     notes->notificationPrefab = PopupTemplate();
     reel->critTextPrefab = notes->notificationPrefab;
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
-    BuildKrakenEvent(root, hud, managers, water->GetComponent<engine::Tilemap>());
     BuildSharedTooltip(hud);
     BuildDialogueBox();
 
