@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/ui/HubFixture.h"
 #include "ui/AchievementEntryUI.h"
 #include "ui/AchievementsPanel.h"
 #include "ui/MenuUIManager.h"
@@ -56,6 +57,7 @@ protected:
 
 TEST_P(AchievementsLook, Pictures) {
     // A save some days in: gold, a levelled zone, claimed and claimable goals, one hidden goal met.
+    MarkHubTutorialsSeen();
     LoadScene("MenuScene");
     GameManager* game = GameManager::Instance();
     game->totalMoney = 48210;
@@ -82,6 +84,7 @@ TEST_P(AchievementsLook, Pictures) {
     renderer = std::make_unique<engine::SoftwareRenderer>(GetParam());
     engine::Renderer::Install(renderer.get());
     brindlecove::EnsurePersistentInterface();
+    MarkHubTutorialsSeen();
     LoadScene("MenuScene");
     StepSeconds(1.5);
     MenuUIManager* hub = MenuUIManager::Instance();
