@@ -495,6 +495,7 @@ protected:
         std::filesystem::create_directories(dataDir);
         Boot();
         brindlecove::EnsurePersistentInterface();
+        MarkHubTutorialsSeen();
         LoadScene("MenuScene");
         FishLogManager* log = FishLogManager::Instance();
         using R = FishRarity;
