@@ -48,30 +48,37 @@ void FishingSceneTest::TakeTheFishingScene() {
     stats = PlayerStats::Instance();
     grid = GameGrid::Instance();
     ASSERT_TRUE(fishing && day && bite && reel && stats && grid);
-    PlayThroughStory();
+    ASSERT_TRUE(PlayThroughStory()) << "the story never let go of the scene";
 }
 
-void FishingSceneTest::PlayThroughStory() {
-    for (int frame = 0; frame < 20000; ++frame) {
+bool FishingSceneTest::PlayThroughStory(const std::function<bool()>& done, double seconds) {
+    double until = engine::Time::UnscaledTime() + seconds;
+    bool held = false;
+    for (;;) {
         CutsceneManager* cutscenes = CutsceneManager::Instance();
         DialogueManager* box = DialogueManager::Instance();
         bool talking = box && box->isCutsceneActive;
-        if (!talking && !(cutscenes && cutscenes->IsCutsceneActive())) {
+        if (talking || (cutscenes && cutscenes->IsCutsceneActive())) {
+            held = true;
+            auto& hands = E().Input().Injector();
+            if (hands.Idle()) {
+                // On the dialogue card, which holds the pointer: never on the water behind it.
+                if (talking && box->CanInput())
+                    hands.Click({engine::Screen::Width() * 0.5f, engine::Screen::Height() - 150.0f});
+                else if (!talking)
+                    hands.PressKey(engine::Key::Space);
+            }
+        } else if (held) {
             // The camera eases back from the cutscene's last shot.
-            if (frame > 0) StepSeconds(1.5);
-            return;
+            StepSeconds(1.5);
+            held = false;
+            continue;
+        } else if (!done || done()) {
+            return true;
         }
-        auto& hands = E().Input().Injector();
-        if (hands.Idle()) {
-            // On the dialogue card, which holds the pointer: never on the water behind it.
-            if (talking && box->CanInput())
-                hands.Click({engine::Screen::Width() * 0.5f, engine::Screen::Height() - 150.0f});
-            else if (!talking)
-                hands.PressKey(engine::Key::Space);
-        }
+        if (engine::Time::UnscaledTime() > until) return false;
         Step();
     }
-    ADD_FAILURE() << "the story never let go of the scene";
 }
 
 bool FishingSceneTest::ArriveIn(const std::string& scene) {

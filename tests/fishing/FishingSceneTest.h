@@ -29,8 +29,12 @@ protected:
     void OpenFishing(const std::string& zone = "Starter Pond");
     // Picks up the fishing scene's singletons after each load of it.
     void TakeTheFishingScene();
-    // Clicks through whatever dialogue or cutscene holds the scene, as a player would.
-    void PlayThroughStory();
+    // Plays the story as a player does: clicks the dialogue card on while it
+    // takes input, skips a timeline with the skip key, and lets the camera ease
+    // back once the story lets go. Steps until no dialogue or cutscene holds the
+    // scene and `done` (when given) holds; false after `seconds` of real time
+    // (a dialogue may stop game time).
+    bool PlayThroughStory(const std::function<bool()>& done = {}, double seconds = 300.0);
     // Steps until `scene` is up and the curtain has lifted off it; false on time-out.
     bool ArriveIn(const std::string& scene);
 

@@ -22,7 +22,6 @@
 #include "story/KrakenBossFight.h"
 #include "story/KrakenEventManager.h"
 #include "tests/fishing/FishingSceneTest.h"
-#include "tests/support/StoryDriver.h"
 
 namespace {
 struct Size {
@@ -78,19 +77,19 @@ TEST_P(KrakenScreens, EveryState) {
     Legendary(2);
     StepSeconds(0.5);
     Shot("meter_full");
-    ASSERT_TRUE(StepThroughStory(E(), [event] { return event->IsWaitingForBossCast(); }, 30.0));
+    ASSERT_TRUE(PlayThroughStory([event] { return event->IsWaitingForBossCast(); }, 30.0));
     StepSeconds(1.0);
     Shot("kraken_waits");
 
     Step(31);
     ClickTile(TileAt(7, 4));
-    ASSERT_TRUE(StepThroughStory(E(), [this] { return bite->IsMinigameActive(); }, 30.0));
+    ASSERT_TRUE(PlayThroughStory([this] { return bite->IsMinigameActive(); }, 30.0));
     Step(20);
     Shot("boss_bite");
     for (int i = 20; i < PerfectFrame() + 20; ++i) Step();
     E().Input().Injector().PressKey(engine::Key::Space);
     Step();
-    ASSERT_TRUE(StepThroughStory(E(), [this] { return reel->IsActive(); }, 10.0));
+    ASSERT_TRUE(PlayThroughStory([this] { return reel->IsActive(); }, 10.0));
     for (int i = 0; i < 6; ++i) {
         E().Input().Injector().Click({GetParam().width * 0.5f, GetParam().height * 0.5f});
         Step(3);
@@ -100,7 +99,7 @@ TEST_P(KrakenScreens, EveryState) {
         E().Input().Injector().Click({GetParam().width * 0.5f, GetParam().height * 0.5f});
         Step(2);
     }
-    ASSERT_TRUE(StepThroughStory(E(), [] { return EndOfGamePanel::IsVisible; }, 60.0));
+    ASSERT_TRUE(PlayThroughStory([] { return EndOfGamePanel::IsVisible; }, 60.0));
     StepSeconds(0.8);
     Shot("end_entering");
     StepSeconds(1.5);

@@ -33,7 +33,6 @@
 #include "story/KrakenEventManager.h"
 #include "tests/fishing/FishingSceneTest.h"
 #include "tests/support/CaseNames.h"
-#include "tests/support/StoryDriver.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/ReceiptUI.h"
 
@@ -84,23 +83,21 @@ protected:
         GiveBonus(SkillBonusType::add_click_power, 60.0f);
     }
 
-    bool Story(const std::function<bool()>& done, double seconds = 60.0) { return StepThroughStory(E(), done, seconds); }
-
     // Click, perfect press, reel to the end, then on through whatever story follows until `after`.
     void PlayLegendaryCast(const std::function<bool()>& after) {
-        ASSERT_TRUE(Story([this] { return fishing->IsIdle(); }));
+        ASSERT_TRUE(PlayThroughStory([this] { return fishing->IsIdle(); }));
         Step(31);
         ClickTile(TileAt(5, 2));
         ASSERT_TRUE(PressInBiteWindow(PerfectFrame()));
         ASSERT_TRUE(ClickThroughReel(2));
-        ASSERT_TRUE(Story(after));
+        ASSERT_TRUE(PlayThroughStory(after));
     }
 
     void CastForTheBoss() {
-        ASSERT_TRUE(Story([this] { return fishing->IsIdle(); }));
+        ASSERT_TRUE(PlayThroughStory([this] { return fishing->IsIdle(); }));
         Step(31);
         ClickTile(TileAt(6, 3));
-        ASSERT_TRUE(Story([this] { return bite->IsMinigameActive(); }));
+        ASSERT_TRUE(PlayThroughStory([this] { return bite->IsMinigameActive(); }));
     }
 
     EndOfGamePanel* Panel() const { return engine::World::Instance().FindObjectOfType<EndOfGamePanel>(true); }
@@ -189,7 +186,7 @@ TEST_F(KrakenTest, TheFirstFillPlaysBothDialoguesALaterOneOnlyTheTimeline) {
         ASSERT_TRUE(event->zoneData && fight->krakenFishSO && fight->retryDialogue && fight->postDefeatDialogue);
         dialogues = 0;
         for (int i = 0; i < 4; ++i) Log({});
-        ASSERT_TRUE(Story([this] { return event->IsWaitingForBossCast(); }));
+        ASSERT_TRUE(PlayThroughStory([this] { return event->IsWaitingForBossCast(); }));
         // A box may announce each end more than once; none at all is what tells the later fill apart.
         if (visit == 0) EXPECT_GE(dialogues, 2);
         else EXPECT_EQ(dialogues, 0);
@@ -222,8 +219,8 @@ TEST_F(KrakenTest, AMeterFullOnTheLastCastKeepsTheDayForTheBossAndALossEndsIt) {
     EXPECT_FLOAT_EQ(bite->ReactionTimeLimit(), stats->ReactionTime() * 1.5f);
     EXPECT_FALSE(event->IsWaitingForBossCast()) << "only one cast is taken";
     // No press: the Kraken slips the hook.
-    ASSERT_TRUE(Story([this] { return !fight->IsFighting() && day->dayEnded; }));
-    ASSERT_TRUE(Story([this] { return EndOfDayPanel::IsVisible; }, 5.0));
+    ASSERT_TRUE(PlayThroughStory([this] { return !fight->IsFighting() && day->dayEnded; }));
+    ASSERT_TRUE(PlayThroughStory([this] { return EndOfDayPanel::IsVisible; }, 5.0));
     EXPECT_TRUE(log.Contains("Player lost the boss fight"));
     EXPECT_EQ(engine::Prefs::GetInt(KrakenEventManager::CaughtKey, 0), 0);
     EXPECT_FALSE(EndOfGamePanel::IsVisible);
@@ -234,12 +231,12 @@ TEST_F(KrakenTest, AFightThatCannotStartHandsTheCastBack) {
     Open();
     fight->krakenFishSO = nullptr;
     for (int i = 0; i < 4; ++i) Log({});
-    ASSERT_TRUE(Story([this] { return event->IsWaitingForBossCast(); }));
+    ASSERT_TRUE(PlayThroughStory([this] { return event->IsWaitingForBossCast(); }));
     int casts = day->currentEnergy;
     Step(31);
     ClickTile(TileAt(6, 3));
-    ASSERT_TRUE(Story([this] { return log.Contains(engine::LogLevel::Error, "krakenFishSO"); }, 20.0));
-    ASSERT_TRUE(Story([this] { return fishing->IsIdle(); }, 10.0)) << "the cast must not stay in its bite state";
+    ASSERT_TRUE(PlayThroughStory([this] { return log.Contains(engine::LogLevel::Error, "krakenFishSO"); }, 20.0));
+    ASSERT_TRUE(PlayThroughStory([this] { return fishing->IsIdle(); }, 10.0)) << "the cast must not stay in its bite state";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "krakenFishSO is not assigned"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "could not start"));
     EXPECT_EQ(day->currentEnergy, casts - 1);
@@ -260,8 +257,8 @@ TEST_F(KrakenTest, FromAnEmptyMeterToTheEndOfTheGame) {
     E().Input().Injector().PressKey(engine::Key::Space);
     Step();
     ASSERT_TRUE(ClickThroughReel(2));
-    ASSERT_TRUE(Story([] { return EndOfGamePanel::IsVisible; }, 90.0));
-    ASSERT_TRUE(Story([this] { return !fight->IsFighting(); }));
+    ASSERT_TRUE(PlayThroughStory([] { return EndOfGamePanel::IsVisible; }, 90.0));
+    ASSERT_TRUE(PlayThroughStory([this] { return !fight->IsFighting(); }));
 
     EXPECT_TRUE(FishLogManager::Instance()->HasCaughtSpecies("Kraken"));
     const std::vector<CaughtFish>& dayCatch = fishing->inventory->caughtFish;
@@ -302,7 +299,7 @@ TEST_F(KrakenTest, TheKrakensGoldIsOnDiskBeforeTheCredits) {
     Open();
     double before = GameManager::Instance()->totalMoney;
     fight->Debug_InstantCatchKraken();
-    ASSERT_TRUE(Story([this] { return fight->LastPayout() > 0.0; }));
+    ASSERT_TRUE(PlayThroughStory([this] { return fight->LastPayout() > 0.0; }));
     double paid = fight->LastPayout();
     // The game dies while the end-of-game panel plays.
     Restart();
@@ -366,7 +363,7 @@ TEST_P(KrakenPayoutTest, TheBossPaysTheDayAsTheReceiptPricesIt) {
 
     double before = GameManager::Instance()->totalMoney;
     fight->Debug_InstantCatchKraken();
-    ASSERT_TRUE(Story([this] { return !fight->IsFighting(); }));
+    ASSERT_TRUE(PlayThroughStory([this] { return !fight->IsFighting(); }));
     EXPECT_DOUBLE_EQ(fight->LastPayout(), c.withKraken);
     EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney - before, c.withKraken);
     EXPECT_EQ(dayCatch->caughtFish.size(), c.catches.size() + 1) << "the Kraken joins the day's catch before the payout";
