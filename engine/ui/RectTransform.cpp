@@ -24,23 +24,19 @@ void RectTransform::Awake() {
 RectTransform* RectTransform::ParentRect() const {
     GameObject* p = gameObject() ? gameObject()->Parent() : nullptr;
     if (!p) return nullptr;
-    if (p == parentGo_ && parentRect_ && parentHandle_.IsAlive()) return parentRect_;
+    if (p == parentGo_ && p->ComponentStamp() == parentStamp_) return parentRect_;
     parentGo_ = p;
+    parentStamp_ = p->ComponentStamp();
     parentRect_ = p->GetComponent<RectTransform>();
-    parentHandle_ = parentRect_ ? parentRect_->Handle() : ObjectHandle{};
     return parentRect_;
 }
 
 const UINode& RectTransform::Node() const {
-    const auto& comps = gameObject()->Components();
-    bool valid = nodeValid_ && nodeHandles_.size() == comps.size();
-    for (std::size_t i = 0; valid && i < comps.size(); ++i)
-        valid = comps[i]->Handle() == nodeHandles_[i] && nodeHandles_[i].IsAlive();
-    if (valid) return node_;
+    const GameObject* go = gameObject();
+    if (nodeValid_ && nodeStamp_ == go->ComponentStamp()) return node_;
     node_ = UINode{};
-    nodeHandles_.clear();
-    for (auto& c : comps) {
-        nodeHandles_.push_back(c->Handle());
+    nodeStamp_ = go->ComponentStamp();
+    for (auto& c : go->Components()) {
         if (!c->IsAlive()) continue;
         Behaviour* b = c.get();
         if (auto* x = dynamic_cast<Canvas*>(b)) node_.canvas = x;

@@ -14,6 +14,7 @@
 //
 // Screen points are window pixels with the origin at the top-left, as Input
 // reports them.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -101,11 +102,11 @@ public:
 private:
     void Sync() const;  // folds outside moves of the object into anchoredPosition_
     mutable UINode node_;
-    mutable std::vector<ObjectHandle> nodeHandles_;
+    mutable std::uint64_t nodeStamp_ = 0;
     mutable bool nodeValid_ = false;
     mutable const GameObject* parentGo_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
-    mutable ObjectHandle parentHandle_;
+    mutable std::uint64_t parentStamp_ = 0;
     mutable Vec2 anchoredPosition_{};
     mutable Vec2 written_{};
     mutable bool hasWritten_ = false;
