@@ -130,18 +130,32 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(pos);
 }
 
-Vec2 RectTransform::ComputedLocalPosition() const {
-    RectTransform* parent = ParentRect();
-    if (!parent) return gameObject() ? gameObject()->LocalPosition() : Vec2{};
-    Rect pr = parent->GetRect();
+Rect RectTransform::GetRectWithin(const Rect& parentRect) const {
+    Vec2 s{(anchorMax.x - anchorMin.x) * parentRect.w + sizeDelta.x,
+           (anchorMax.y - anchorMin.y) * parentRect.h + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::ComputedLocalPositionWithin(const Rect& pr) const {
     Vec2 ref{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {pr.x + ref.x * pr.w + anchoredPosition_.x, pr.y + ref.y * pr.h + anchoredPosition_.y};
 }
 
+Vec2 RectTransform::ComputedLocalPosition() const {
+    RectTransform* parent = ParentRect();
+    if (!parent) return gameObject() ? gameObject()->LocalPosition() : Vec2{};
+    return ComputedLocalPositionWithin(parent->GetRect());
+}
+
 void RectTransform::ApplyPosition() {
-    if (!ParentRect() || !gameObject()) return;
+    RectTransform* parent = ParentRect();
+    if (!parent || !gameObject()) return;
+    ApplyPositionWithin(parent->GetRect());
+}
+
+void RectTransform::ApplyPositionWithin(const Rect& parentRect) {
     Sync();
-    Vec2 p = ComputedLocalPosition();
+    Vec2 p = ComputedLocalPositionWithin(parentRect);
     gameObject()->SetLocalPosition(p);
     written_ = p;
 }

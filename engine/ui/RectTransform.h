@@ -93,6 +93,11 @@ public:
     Vec2 ComputedLocalPosition() const;
     // Writes the pivot position to the object's transform (the canvas pass does it every frame).
     void ApplyPosition();
+    // The same three given the parent's rectangle, for passes that walk down a
+    // tree and would otherwise ask every ancestor again at every node.
+    Rect GetRectWithin(const Rect& parentRect) const;
+    Vec2 ComputedLocalPositionWithin(const Rect& parentRect) const;
+    void ApplyPositionWithin(const Rect& parentRect);
 
     // Cached component lookups of this object (check Enabled() at use).
     const UINode& Node() const;
