@@ -127,7 +127,16 @@ void Behaviour::StopAllRoutines() { Engine::Instance().Routines().StopAll(this);
 
 // GameObject --------------------------------------------------------------
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+namespace {
+std::uint64_t NextComponentStamp() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), componentStamp_(NextComponentStamp()) {}
+
+void GameObject::ComponentsChanged() { componentStamp_ = NextComponentStamp(); }
 
 GameObject::~GameObject() {
     // Children and components go first, while this object still exists.
@@ -185,6 +194,7 @@ void GameObject::AttachComponent(std::unique_ptr<Behaviour> component) {
     Behaviour* b = component.get();
     b->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (destroyed_ || !ActiveInHierarchy()) return;
     b->awoken_ = true;
     b->Awake();

@@ -18,6 +18,8 @@
 // routines keep running. Destroy makes the object absent at once: every Ref to it
 // tests false and it gets no further Update, but the memory lives to the frame's end.
 // Parents are visited before children in every phase.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -155,13 +157,31 @@ public:
         AttachComponent(std::move(owned));
         return raw;
     }
+    // Layout and drawing ask every object for the same few types every frame:
+    // answers, misses too, are kept until the object's components change.
     template <class T>
     T* GetComponent() const {
+        const void* key = &typeid(T);
+        if (lookupStamp_ != componentStamp_) {
+            lookups_ = {};
+            lookupStamp_ = componentStamp_;
+        }
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        lookups_[nextLookup_] = {key, found};
+        nextLookup_ = (nextLookup_ + 1) % lookups_.size();
+        return found;
     }
+    // Changes whenever a component is added or destroyed; never repeats, not
+    // even for another object at the same address.
+    std::uint64_t ComponentStamp() const { return componentStamp_; }
     template <class T>
     T* GetOrAddComponent() {
         if (T* t = GetComponent<T>()) return t;
@@ -199,6 +219,12 @@ private:
     friend class Behaviour;
     void AttachComponent(std::unique_ptr<Behaviour> component);
     void PropagateActivation(bool becameActive);
+    void ComponentsChanged();
+
+    struct Lookup {
+        const void* key = nullptr;  // the asked type's type_info
+        void* found = nullptr;
+    };
 
     std::string name_;
     std::string tag_;
@@ -208,6 +234,10 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
+    std::uint64_t componentStamp_;
+    mutable std::uint64_t lookupStamp_ = 0;
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable std::size_t nextLookup_ = 0;
 };
 
 }  // namespace engine

@@ -172,8 +172,9 @@ void World::MarkTree(GameObject* go) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
         ObjectRegistry::Invalidate(c->handle_);
-        c->StopAllRoutines();
     }
+    go->ComponentsChanged();
+    for (auto& c : go->components_) c->StopAllRoutines();
     for (auto& child : go->children_)
         if (!child->destroyed_) MarkTree(child.get());
 }
@@ -185,7 +186,10 @@ void World::MarkDestroyed(Object* object) {
     } else {
         object->destroyed_ = true;
         ObjectRegistry::Invalidate(object->handle_);
-        if (auto* b = dynamic_cast<Behaviour*>(object)) b->StopAllRoutines();
+        if (auto* b = dynamic_cast<Behaviour*>(object)) {
+            if (b->gameObject_) b->gameObject_->ComponentsChanged();
+            b->StopAllRoutines();
+        }
     }
     destroyQueue_.push_back(object);
 }

@@ -41,8 +41,7 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
 }
 
 // A mask's rectangle grown by its padding, in the masking object's local space.
-Rect MaskRect(const RectTransform* rt, const RectMask* mask) {
-    Rect r = rt->GetRect();
+Rect MaskRect(Rect r, const RectMask* mask) {
     return {r.x - mask->padding, r.y - mask->padding, r.w + 2 * mask->padding, r.h + 2 * mask->padding};
 }
 
@@ -57,19 +56,25 @@ void ApplyGroup(CanvasGroup* group, State& s) {
     }
 }
 
-void Walk(GameObject* go, const Canvas* self, State s, std::vector<WidgetEntry>& out, bool isRoot) {
+// `parentRect` is the parent's rectangle, handed down so no node asks its
+// ancestors for theirs; the root works its own out.
+void Walk(GameObject* go, const Canvas* self, State s, std::vector<WidgetEntry>& out, bool isRoot,
+          const Rect& parentRect) {
     if (!go->IsAlive() || !go->ActiveSelf()) return;
     RectTransform* rt = go->GetComponent<RectTransform>();
     if (!rt) return;
     const UINode& node = rt->Node();
     if (!isRoot && node.canvas && node.canvas != self && node.canvas->overrideSorting && node.canvas->Enabled()) return;
-    if (!isRoot) s.toScreen = s.toScreen * Affine2::TRS(rt->ComputedLocalPosition(), go->LocalRotation(), go->LocalScale());
+    if (!isRoot)
+        s.toScreen = s.toScreen *
+                     Affine2::TRS(rt->ComputedLocalPositionWithin(parentRect), go->LocalRotation(), go->LocalScale());
+    Rect rect = isRoot ? rt->GetRect() : rt->GetRectWithin(parentRect);
     ApplyGroup(node.group, s);
     for (Graphic* g : node.graphics)
         if (g->IsAlive() && g->Enabled()) out.push_back({g, g->Handle(), s.toScreen, s.alpha, s.blocks, s.clip});
     if (RectMask* mask = node.mask; mask && mask->IsAlive() && mask->Enabled())
-        s.clip = Intersect(s.clip, Bounds(s.toScreen, MaskRect(rt, mask)));
-    for (auto& child : go->Children()) Walk(child.get(), self, s, out, false);
+        s.clip = Intersect(s.clip, Bounds(s.toScreen, MaskRect(rect, mask)));
+    for (auto& child : go->Children()) Walk(child.get(), self, s, out, false, rect);
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ std::optional<Rect> CanvasWalk::ClipAbove(const GameObject* go) {
         auto* mask = p->GetComponent<RectMask>();
         auto* rt = p->GetComponent<RectTransform>();
         if (!mask || !mask->Enabled() || !rt) continue;
-        clip = Intersect(clip, Bounds(rt->LocalToScreen(), MaskRect(rt, mask)));
+        clip = Intersect(clip, Bounds(rt->LocalToScreen(), MaskRect(rt->GetRect(), mask)));
     }
     return clip;
 }
@@ -107,7 +112,7 @@ void CanvasWalk::Collect(std::vector<CanvasEntries>& out, bool layout) {
         entries.canvas = canvas;
         entries.handle = canvas->Handle();
         entries.widgets.clear();
-        Walk(go, canvas, s, entries.widgets, true);
+        Walk(go, canvas, s, entries.widgets, true, Rect{});
     }
     out.resize(used);
 }

@@ -85,12 +85,15 @@ void Set(GameObject* go, int axis) {
         if (child->IsAlive() && child->ActiveSelf()) Set(child.get(), axis);
 }
 
-void ApplyPositions(GameObject* go) {
-    RectTransform* rt = go->GetComponent<RectTransform>();
-    if (!rt) return;
-    rt->ApplyPosition();
-    for (auto& child : go->Children())
-        if (child->IsAlive()) ApplyPositions(child.get());
+// `rect` is go's own rectangle, handed down so no node asks its ancestors for theirs.
+void ApplyPositionsBelow(GameObject* go, const Rect& rect) {
+    for (auto& child : go->Children()) {
+        if (!child->IsAlive()) continue;
+        RectTransform* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        rt->ApplyPositionWithin(rect);
+        ApplyPositionsBelow(child.get(), rt->GetRectWithin(rect));
+    }
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ void LayoutRebuilder::RebuildTree(RectTransform* root) {
     Set(go, 0);
     Calculate(go, 1);
     Set(go, 1);
-    ApplyPositions(go);
+    root->ApplyPosition();
+    ApplyPositionsBelow(go, root->GetRect());
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) { RebuildTree(root); }

@@ -24,23 +24,19 @@ void RectTransform::Awake() {
 RectTransform* RectTransform::ParentRect() const {
     GameObject* p = gameObject() ? gameObject()->Parent() : nullptr;
     if (!p) return nullptr;
-    if (p == parentGo_ && parentRect_ && parentHandle_.IsAlive()) return parentRect_;
+    if (p == parentGo_ && p->ComponentStamp() == parentStamp_) return parentRect_;
     parentGo_ = p;
+    parentStamp_ = p->ComponentStamp();
     parentRect_ = p->GetComponent<RectTransform>();
-    parentHandle_ = parentRect_ ? parentRect_->Handle() : ObjectHandle{};
     return parentRect_;
 }
 
 const UINode& RectTransform::Node() const {
-    const auto& comps = gameObject()->Components();
-    bool valid = nodeValid_ && nodeHandles_.size() == comps.size();
-    for (std::size_t i = 0; valid && i < comps.size(); ++i)
-        valid = comps[i]->Handle() == nodeHandles_[i] && nodeHandles_[i].IsAlive();
-    if (valid) return node_;
+    const GameObject* go = gameObject();
+    if (nodeValid_ && nodeStamp_ == go->ComponentStamp()) return node_;
     node_ = UINode{};
-    nodeHandles_.clear();
-    for (auto& c : comps) {
-        nodeHandles_.push_back(c->Handle());
+    nodeStamp_ = go->ComponentStamp();
+    for (auto& c : go->Components()) {
         if (!c->IsAlive()) continue;
         Behaviour* b = c.get();
         if (auto* x = dynamic_cast<Canvas*>(b)) node_.canvas = x;
@@ -134,18 +130,32 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(pos);
 }
 
-Vec2 RectTransform::ComputedLocalPosition() const {
-    RectTransform* parent = ParentRect();
-    if (!parent) return gameObject() ? gameObject()->LocalPosition() : Vec2{};
-    Rect pr = parent->GetRect();
+Rect RectTransform::GetRectWithin(const Rect& parentRect) const {
+    Vec2 s{(anchorMax.x - anchorMin.x) * parentRect.w + sizeDelta.x,
+           (anchorMax.y - anchorMin.y) * parentRect.h + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::ComputedLocalPositionWithin(const Rect& pr) const {
     Vec2 ref{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {pr.x + ref.x * pr.w + anchoredPosition_.x, pr.y + ref.y * pr.h + anchoredPosition_.y};
 }
 
+Vec2 RectTransform::ComputedLocalPosition() const {
+    RectTransform* parent = ParentRect();
+    if (!parent) return gameObject() ? gameObject()->LocalPosition() : Vec2{};
+    return ComputedLocalPositionWithin(parent->GetRect());
+}
+
 void RectTransform::ApplyPosition() {
-    if (!ParentRect() || !gameObject()) return;
+    RectTransform* parent = ParentRect();
+    if (!parent || !gameObject()) return;
+    ApplyPositionWithin(parent->GetRect());
+}
+
+void RectTransform::ApplyPositionWithin(const Rect& parentRect) {
     Sync();
-    Vec2 p = ComputedLocalPosition();
+    Vec2 p = ComputedLocalPositionWithin(parentRect);
     gameObject()->SetLocalPosition(p);
     written_ = p;
 }

@@ -14,6 +14,7 @@
 //
 // Screen points are window pixels with the origin at the top-left, as Input
 // reports them.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -92,6 +93,11 @@ public:
     Vec2 ComputedLocalPosition() const;
     // Writes the pivot position to the object's transform (the canvas pass does it every frame).
     void ApplyPosition();
+    // The same three given the parent's rectangle, for passes that walk down a
+    // tree and would otherwise ask every ancestor again at every node.
+    Rect GetRectWithin(const Rect& parentRect) const;
+    Vec2 ComputedLocalPositionWithin(const Rect& parentRect) const;
+    void ApplyPositionWithin(const Rect& parentRect);
 
     // Cached component lookups of this object (check Enabled() at use).
     const UINode& Node() const;
@@ -101,11 +107,11 @@ public:
 private:
     void Sync() const;  // folds outside moves of the object into anchoredPosition_
     mutable UINode node_;
-    mutable std::vector<ObjectHandle> nodeHandles_;
+    mutable std::uint64_t nodeStamp_ = 0;
     mutable bool nodeValid_ = false;
     mutable const GameObject* parentGo_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
-    mutable ObjectHandle parentHandle_;
+    mutable std::uint64_t parentStamp_ = 0;
     mutable Vec2 anchoredPosition_{};
     mutable Vec2 written_{};
     mutable bool hasWritten_ = false;

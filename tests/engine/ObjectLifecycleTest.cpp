@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,38 @@ TEST_F(LifecycleTest, WorldPositionFollowsParentTransform) {
     EXPECT_EQ(c->Position(), Vec2(12, 2));
     c->SetPosition({0, 0});
     EXPECT_EQ(c->LocalPosition(), Vec2(-5, 0));
+}
+
+// Lookups are kept between calls: each answer must follow the adds and
+// destroys before it, a miss as much as a hit, and a destroy at once.
+class Part : public Behaviour {};
+class Wheel : public Part {};
+class Sail : public Behaviour {};
+
+TEST_F(LifecycleTest, GetComponentFollowsAddsAndDestroys) {
+    GameObject* go = world.CreateObject("boat");
+    Wheel* wheel = nullptr;
+    Sail* sail = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool part, wheelFound, sail;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, false, false, false},
+        {"a wheel", [&] { wheel = go->AddComponent<Wheel>(); }, true, true, false},
+        {"a sail", [&] { sail = go->AddComponent<Sail>(); }, true, true, true},
+        {"the wheel destroyed", [&] { Object::Destroy(wheel); }, false, false, true},
+        {"the frame ends", [&] { engine.Step(); }, false, false, true},
+        {"a second wheel", [&] { wheel = go->AddComponent<Wheel>(); }, true, true, true},
+        {"the sail destroyed", [&] { Object::Destroy(sail); }, true, true, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(go->GetComponent<Part>(), step.part ? wheel : nullptr) << step.what;
+        EXPECT_EQ(go->GetComponent<Wheel>(), step.wheelFound ? wheel : nullptr) << step.what;
+        EXPECT_EQ(go->GetComponent<Sail>(), step.sail ? sail : nullptr) << step.what;
+    }
 }
 
 }  // namespace
