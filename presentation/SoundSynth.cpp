@@ -1,6 +1,8 @@
 // Rendering is a per-sample loop over every partial of every note; even debug
 // builds optimise this file, or the first music track would take a second.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
+#endif
 
 #include "presentation/SoundSynth.h"
 
