@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/WorldPointer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlays.h"
@@ -45,6 +46,7 @@ struct HostServices {
     Culture culture;
     NullRenderer nullRenderer;  // stands in while no backend renderer is installed
     ScreenState screen;
+    QualityState quality;
     DisplayState display;
     SortingLayerState sortingLayers;
     ScreenOverlays overlays;
