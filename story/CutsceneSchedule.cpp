@@ -56,19 +56,15 @@ int Int(const nlohmann::json& object, const char* name, int fallback) {
 }  // namespace
 
 std::shared_ptr<const engine::TimelineAsset> FindCutsceneTimeline(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const engine::TimelineAsset>> loaded;
     engine::ContentStore& content = engine::Engine::Instance().Content();
-    std::string key = content.ContentDir() + "|" + name;
-    auto it = loaded.find(key);
-    if (it == loaded.end()) {
-        std::shared_ptr<const engine::TimelineAsset> asset;
+    using Asset = std::shared_ptr<const engine::TimelineAsset>;
+    return content.Derived<Asset>("story/cutscene/" + name, [&]() -> Asset {
         std::string path = "Cutscenes/" + name;
         if (std::optional<nlohmann::json> json = content.Load(path))
             if (std::optional<engine::TimelineAsset> parsed = engine::TimelineAsset::FromJson(*json, path + ".json", path))
-                asset = std::make_shared<const engine::TimelineAsset>(std::move(*parsed));
-        it = loaded.emplace(key, asset).first;
-    }
-    return it->second;
+                return std::make_shared<const engine::TimelineAsset>(std::move(*parsed));
+        return nullptr;
+    });
 }
 
 void LoadCutsceneSchedule(CutsceneManager& cutscenes, const std::vector<ZoneData*>& zones) {

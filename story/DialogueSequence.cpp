@@ -42,10 +42,9 @@ std::shared_ptr<const CharacterVoiceProfile> ParseVoice(const nlohmann::json& js
 }
 
 std::optional<Speaker> FindSpeaker(engine::ContentStore& content, const std::string& id) {
-    static std::map<std::string, std::map<std::string, Speaker>> loaded;
-    auto it = loaded.find(content.ContentDir());
-    if (it == loaded.end()) {
-        std::map<std::string, Speaker> speakers;
+    using Speakers = std::map<std::string, Speaker>;
+    const Speakers& speakers = content.Derived<Speakers>("story/speakers", [&content] {
+        Speakers read;
         if (std::optional<nlohmann::json> json = content.Load("Speakers"); json && json->is_array())
             for (const nlohmann::json& entry : *json) {
                 if (!entry.is_object()) continue;
@@ -53,12 +52,12 @@ std::optional<Speaker> FindSpeaker(engine::ContentStore& content, const std::str
                 if (key.empty()) continue;
                 Speaker speaker{Field(entry, "name"), Field(entry, "portrait"), nullptr};
                 if (auto voice = entry.find("voice"); voice != entry.end()) speaker.voice = ParseVoice(*voice);
-                speakers.emplace(key, std::move(speaker));
+                read.emplace(key, std::move(speaker));
             }
-        it = loaded.emplace(content.ContentDir(), std::move(speakers)).first;
-    }
-    auto found = it->second.find(id);
-    if (found == it->second.end()) return std::nullopt;
+        return read;
+    });
+    auto found = speakers.find(id);
+    if (found == speakers.end()) return std::nullopt;
     return found->second;
 }
 
@@ -107,14 +106,11 @@ std::optional<DialogueSequenceSO> Parse(const std::string& id, const nlohmann::j
 }  // namespace
 
 const DialogueSequenceSO* FindDialogueSequence(const std::string& id) {
-    static std::map<std::string, std::optional<DialogueSequenceSO>> loaded;
     engine::ContentStore& content = engine::Engine::Instance().Content();
-    // Keyed by folder too: each engine (a test's, the game's) may read its own pack.
-    std::string key = content.ContentDir() + "|" + id;
-    auto it = loaded.find(key);
-    if (it == loaded.end()) {
+    // Kept with the engine's store: the portraits are that engine's textures.
+    const auto& sequence = content.Derived<std::optional<DialogueSequenceSO>>("story/dialogue/" + id, [&] {
         std::optional<nlohmann::json> json = content.Load("Dialogue/" + id);
-        it = loaded.emplace(key, json ? Parse(id, *json) : std::nullopt).first;
-    }
-    return it->second ? &*it->second : nullptr;
+        return json ? Parse(id, *json) : std::nullopt;
+    });
+    return sequence ? &*sequence : nullptr;
 }

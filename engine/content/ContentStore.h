@@ -15,6 +15,7 @@
 // stopped; it then counts as absent. In the folder form a malformed member is
 // left out and the rest load.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,22 @@ public:
     // A plain file by its full name ("build_version.txt"); nothing with an error when missing.
     std::optional<std::string> ReadText(std::string_view path);
 
-    // Forgets every parsed file so the next Load reads the disk again.
-    void ClearCache() { cache_.clear(); }
+    // Something built from this pack's files (a parsed sequence, a timeline),
+    // made by `make` on first use and kept with the store, so what it holds
+    // (texture ids, say) belongs to this engine and dies with it. `key` names
+    // the asset and must always be used with the same T.
+    template <class T, class Make>
+    T& Derived(const std::string& key, Make&& make) {
+        auto it = derived_.find(key);
+        if (it == derived_.end()) it = derived_.emplace(key, std::make_shared<T>(make())).first;
+        return *static_cast<T*>(it->second.get());
+    }
+
+    // Forgets every parsed file and derived asset so the next Load reads the disk again.
+    void ClearCache() {
+        cache_.clear();
+        derived_.clear();
+    }
 
 private:
     enum class Found { Yes, Missing, Malformed };
@@ -48,6 +63,7 @@ private:
     // Keyed by the file ("Skills.json") or folder ("Skills/") relative to dir_;
     // nullopt marks a file that was malformed or unreadable.
     std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
+    std::map<std::string, std::shared_ptr<void>, std::less<>> derived_;
 
     bool CheckPath(std::string_view path) const;
     const nlohmann::json* Resolve(std::string_view path, Found& found);

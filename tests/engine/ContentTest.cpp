@@ -88,6 +88,28 @@ TEST_F(ContentTest, ParsedFilesAreCachedUntilCleared) {
     EXPECT_EQ(store.Load("Skills/")->at(0).at("MaxLevel"), 10);
 }
 
+// Assets built from the pack belong to their store: another store on the same
+// folder (a new engine) builds its own, so nothing of one engine's textures
+// leaks into the next.
+TEST_F(ContentTest, DerivedAssetsAreBuiltOncePerStoreAndForgottenWithTheCache) {
+    int builds = 0;
+    auto make = [&] {
+        ++builds;
+        return std::string("built ") + std::to_string(builds);
+    };
+    ContentStore first(dir_.string());
+    EXPECT_EQ(first.Derived<std::string>("asset", make), "built 1");
+    EXPECT_EQ(first.Derived<std::string>("asset", make), "built 1");
+    EXPECT_EQ(first.Derived<std::string>("other", make), "built 2");
+
+    ContentStore second(dir_.string());
+    EXPECT_EQ(second.Derived<std::string>("asset", make), "built 3");
+
+    first.ClearCache();
+    EXPECT_EQ(first.Derived<std::string>("asset", make), "built 4");
+    EXPECT_EQ(builds, 4);
+}
+
 TEST_F(ContentTest, MalformedFileIsReportedOnceWithItsNameAndPosition) {
     Write("Bad.json", "{\n  \"a\": 1,\n  \"b\": \n}\n");
     ContentStore store(dir_.string());
