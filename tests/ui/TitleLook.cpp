@@ -1,23 +1,16 @@
 // Pictures of the title for a person to look at, drawn on the offscreen
 // backend from a save with a few catches: the letters mid-wave over the lake
-// with swimmers in both bands, then a link button under the pointer. In the
-// suite they go to a temporary folder and only have to be drawn and written;
-// to keep them, name a folder:
+// with swimmers in both bands, then a link button under the pointer. To keep
+// them, name a folder:
 //   BRINDLECOVE_SHOT_DIR=/some/dir brindlecove_tests --gtest_filter='*TitleLook*'
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 #include "app/PersistentInterface.h"
 #include "engine/input/InputState.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/LookFixture.h"
 #include "ui/MenuFishSpawner.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/TitleGroupUI.h"
@@ -25,23 +18,7 @@
 
 namespace {
 
-class TitleLook : public SceneFixture, public ::testing::WithParamInterface<engine::TextureSize> {
-protected:
-    void TearDown() override {
-        engine::Renderer::Install(nullptr);
-        SceneFixture::TearDown();
-    }
-    void Shot(const std::string& name) {
-        engine::RenderSystem::Instance().RenderFrame(false);
-        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-        std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-        std::string path = (dir ? std::string(dir) : scratch.Path()) + "/" + name + "_" + size + ".png";
-        EXPECT_TRUE(renderer->SaveScreenshot(path)) << path;
-        EXPECT_FALSE(ReadWholeFile(path).empty()) << path;
-    }
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    TempDir scratch;
-};
+class TitleLook : public LookFixture {};
 
 TEST_P(TitleLook, Pictures) {
     for (const char* key : {"FishLog_Pebble Minnow_Common", "FishLog_Lilypad Perch_Rare", "FishLog_Sunny Gudgeon_Epic",
@@ -49,8 +26,7 @@ TEST_P(TitleLook, Pictures) {
         engine::Prefs::SetInt(key, 1);
     engine::Prefs::Save();
     Restart();
-    renderer = std::make_unique<engine::SoftwareRenderer>(GetParam());
-    engine::Renderer::Install(renderer.get());
+    UseOffscreenRenderer();
     brindlecove::EnsurePersistentInterface();
     LoadScene("MainMenu");
     StepSeconds(6.0);  // the curtain's first reveal, and time for the water to fill
