@@ -2,7 +2,17 @@
 
 #include "engine/tween/Tweens.h"
 
-void SocialsButtonEffect::Start() { restScale_ = gameObject()->LocalScale(); }
+void SocialsButtonEffect::Start() {
+    restScale_ = gameObject()->LocalScale();
+    started_ = true;
+}
+
+// A hidden button shows again at its rest size.
+void SocialsButtonEffect::OnDisable() {
+    if (!started_) return;
+    engine::Tweens::Kill(gameObject());
+    gameObject()->SetLocalScale(restScale_);
+}
 
 void SocialsButtonEffect::ScaleTo(engine::Vec2 scale) {
     engine::Tweens::Kill(gameObject());

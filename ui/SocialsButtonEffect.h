@@ -15,10 +15,12 @@ public:
     engine::Vec2 RestScale() const { return restScale_; }
 
     void Start() override;
+    void OnDisable() override;
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
 
 private:
     void ScaleTo(engine::Vec2 scale);
     engine::Vec2 restScale_{1.0f, 1.0f};
+    bool started_ = false;
 };

@@ -9,6 +9,12 @@ void TitleLetterUI::Awake() {
     restPosition_ = rect_->AnchoredPosition();
 }
 
+void TitleLetterUI::OnDisable() {
+    engine::Tweens::Kill(gameObject());
+    rect_->SetAnchoredPosition(restPosition_);
+    waveRunning_ = false;
+}
+
 void TitleLetterUI::Initialize(TitleGroupUI* group) { group_ = engine::Ref<TitleGroupUI>(group); }
 
 void TitleLetterUI::PlayWaveAnimation(float delay) {

@@ -33,6 +33,8 @@ public:
     bool IsWaveRunning() const { return waveRunning_; }
 
     void Awake() override;
+    // A letter put away mid-move comes back at rest, ready to hover again.
+    void OnDisable() override;
     void OnPointerEnter(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
     void OnPointerDown(engine::PointerEventData& e) override;

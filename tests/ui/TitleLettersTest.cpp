@@ -167,4 +167,24 @@ TEST_F(TitleLettersTest, PressingALetterRestartsTheWaveFromTheFirstLetter) {
     EXPECT_FALSE(AnyWaveRunning());
 }
 
+// A letter put away in the middle of a wave comes back at rest and answers
+// the pointer again, instead of hanging in the air with its hover locked.
+TEST_F(TitleLettersTest, ALetterPutAwayMidWaveComesBackAtRest) {
+    OpenTitle();
+    TitleLetterUI* letter = letters[1];
+    double start = E().TimeData().time;
+    group->TriggerGroupEffect();
+    StepTo(start, 0.2);
+    ASSERT_GT(Rise(letter), 1.0f);
+    letter->gameObject()->SetActive(false);
+    StepTo(start, 1.5);
+    letter->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(Rise(letter), 0.0f);
+    EXPECT_FALSE(letter->IsWaveRunning());
+    E().Input().Injector().MovePointer(CentreOf(letter));
+    Step(2);
+    StepTo(E().TimeData().time, 0.3);
+    EXPECT_NEAR(Rise(letter), letter->hoverRiseAmount, 1e-3f);
+}
+
 }  // namespace
