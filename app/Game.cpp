@@ -58,7 +58,10 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     }
     eo.logFile = "brindlecove.log";
     engine::Engine engine(std::move(eo));
-    if (window) window->FollowDisplay();
+    if (window) {
+        window->FollowDisplay();
+        engine.App().SetUrlOpener([window](const std::string& url) { return window->OpenURL(url); });
+    }
     if (fellBack) {
         if (options.screenshot.empty()) options.screenshot = engine.DataDir() + "/screenshot.png";
         std::string length =

@@ -6,10 +6,8 @@
 
 #include "app/LoopUiKit.h"
 #include "app/Scenes.h"
-#include "core/Fish.h"
-#include "core/FishLogManager.h"
+#include "app/TitleBuilder.h"
 #include "engine/app/Application.h"
-#include "engine/app/Random.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -17,8 +15,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/text/Label.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "presentation/ArtLookup.h"
-#include "presentation/AmbientFish.h"
 #include "save/ConflictPromptPanel.h"
 #include "ui/MainMenuManager.h"
 #include "ui/PauseMenuManager.h"
@@ -48,58 +43,6 @@ engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, Vec2
     GameObject* go = Create(name, parent);
     go->SetPosition(at);
     return AddSprite(go, art, size, color, order);
-}
-
-// Keeps a few fish swimming across the lake: each leaves on its own once off
-// screen, and a new one comes in from a random side.
-class TitleFishSchool : public engine::Behaviour {
-public:
-    int count = 7;
-    std::vector<std::string> art;
-
-    void Start() override {
-        for (int i = 0; i < count; ++i)
-            Spawn(engine::Random::Range(-8.5f, 8.5f), engine::Random::Value() < 0.5f ? 1 : -1);
-    }
-    void Update() override {
-        timer_ -= engine::Time::DeltaTime();
-        if (timer_ > 0.0f) return;
-        timer_ = 1.5f;
-        std::erase_if(fish_, [](const engine::Ref<GameObject>& f) { return !f; });
-        std::size_t alive = fish_.size();
-        bool fromLeft = engine::Random::Value() < 0.5f;
-        if (alive < static_cast<std::size_t>(count)) Spawn(fromLeft ? -11.0f : 11.0f, fromLeft ? 1 : -1);
-    }
-
-private:
-    void Spawn(float x, int direction) {
-        if (art.empty()) return;
-        // Deeper fish are smaller, dimmer and slower: the lake has some depth.
-        float depth = engine::Random::Range(0.0f, 1.0f);
-        float y = -1.0f - depth * 3.9f;
-        float scale = 1.25f - depth * 0.5f;
-        const std::string& id = art[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(art.size())))];
-        engine::SpriteRenderer* sprite =
-            Sprite("MenuFish", gameObject(), {x, y}, id, Vec2{1.6f, 1.0f} * scale,
-                   Color(0.75f, 0.9f, 1.0f, 0.75f - depth * 0.35f), -8 + static_cast<int>((1.0f - depth) * 4.0f));
-        sprite->flipX = direction < 0;
-        auto* swim = sprite->gameObject()->AddComponent<AmbientFish>();
-        swim->Setup(engine::Random::Range(0.6f, 1.3f) * (1.1f - depth * 0.5f), direction);
-        fish_.emplace_back(sprite->gameObject());
-    }
-    std::vector<engine::Ref<GameObject>> fish_;
-    float timer_ = 1.5f;
-};
-
-std::vector<std::string> FishArt() {
-    std::vector<std::string> art;
-    if (FishLogManager* log = FishLogManager::Instance())
-        for (const Fish* fish : log->allFish)
-            if (fish && !fish->isBossFish && !fish->availableRarities.empty() &&
-                !fish->availableRarities.front().artwork.empty())
-                art.push_back(fish->availableRarities.front().artwork);
-    if (art.empty()) art.push_back("fish/pebble_minnow/common");
-    return art;
 }
 
 void BuildLake(GameObject* root) {
@@ -144,16 +87,16 @@ void BuildLake(GameObject* root) {
     for (int i = 0; i < 7; ++i) {
         float x = -9.2f + static_cast<float>(i) * 0.32f;
         Sprite("Reed", scenery, {x, -4.7f + (i % 3) * 0.1f}, "shape/rounded", {0.14f, 1.2f + (i % 2) * 0.4f},
-               Color::FromHex(0x4f8a3a), 6);
+               Color::FromHex(0x4f8a3a), kTitleFishTopOrder + 6);
     }
     for (int i = 0; i < 6; ++i) {
         float x = 9.3f - static_cast<float>(i) * 0.3f;
         Sprite("Reed", scenery, {x, -4.8f + (i % 2) * 0.15f}, "shape/rounded", {0.14f, 1.0f + (i % 3) * 0.3f},
-               Color::FromHex(0x4f8a3a), 6);
+               Color::FromHex(0x4f8a3a), kTitleFishTopOrder + 6);
     }
     for (int i = 0; i < 3; ++i)
         Sprite("LilyPad", scenery, {-5.8f + i * 1.1f, -3.9f - (i % 2) * 0.5f}, "shape/circle", {0.8f, 0.45f},
-               Color::FromHex(0x5fa347), 2);
+               Color::FromHex(0x5fa347), kTitleFishTopOrder + 2);
 
     GameObject* bubbles = Create("Bubbles", root);
     bubbles->SetPosition({0.0f, -5.6f});
@@ -166,10 +109,9 @@ void BuildLake(GameObject* root) {
     emitter->startSize = 0.12f;
     emitter->endSize = 0.05f;
     emitter->colorOverLife = {{0.0f, Color(1, 1, 1, 0.7f)}, {1.0f, Color(1, 1, 1, 0.0f)}};
-    emitter->sortingOrder = 4;
+    emitter->sortingOrder = kTitleFishTopOrder + 4;
 
-    auto* school = Create("MenuFishSpawner", root)->AddComponent<TitleFishSchool>();
-    school->art = FishArt();
+    BuildTitleFish(root);
 }
 
 // The popup that asks before a new game replaces the save.
@@ -262,11 +204,7 @@ void BuildTitleScreen() {
     auto* menu = ui->AddComponent<MainMenuManager>();
     menu->gameSceneName = kHubScene;
 
-    engine::Label* name = Label("GameName", ui, {0, -190}, {1500, 190}, "Brindlecove", 168, kCream);
-    Anchor(name->rectTransform(), {0.5f, 1.0f});
-    name->bold = true;
-    name->outlineWidth = 6.0f;
-    name->outlineColor = Color::FromHex(0x1d3a55);
+    BuildTitleLetters(ui);
     engine::Label* tagline = Label("Tagline", ui, {0, -310}, {1200, 60},
                                    Text("#ui.menu.tagline", "Cast a line. Sell the catch. Chase the legend of the cove."),
                                    36, Color::FromHex(0x1d3a55));
@@ -304,6 +242,7 @@ void BuildTitleScreen() {
     settings->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnSettingsButtonClicked(); }).Release();
     credits->onClick.Add(ui->Handle(), [ref] { if (ref) ref->OnCreditsButtonClicked(); }).Release();
 
+    BuildLinkButtons(ui);
     BuildConfirmation(ui, *menu);
     BuildCredits(ui, *menu);
     BuildConflictPrompt(ui, *menu);

@@ -1,15 +1,10 @@
 #include "engine/app/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -49,24 +44,35 @@ void Application::NotifyQuit() {
     quitting.Invoke();
 }
 
-bool Application::OpenURL(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    bool allowed = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20) allowed = false;
-    if (!allowed) {
-        Log::Warning("[Application] refused to open a non-web address");
-        return false;
-    }
-    // Spawned directly, never through a shell, so the address cannot become a command.
-    pid_t pid = 0;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-        Log::Warning("[Application] could not open the address (no xdg-open)");
-        return false;
+bool Application::IsWebAddress(std::string_view url) {
+    auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    std::size_t rest = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
+    if (rest == 0 || rest >= url.size()) return false;
+    // The host comes first; an address that goes straight to a path, query or
+    // fragment names no site.
+    if (url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
+    for (char c : url) {
+        auto b = static_cast<unsigned char>(c);
+        if (b <= 0x20 || b == 0x7f) return false;
     }
     return true;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("[Application] refused to open an address that is not an http or https web address");
+        return false;
+    }
+    if (!urlOpener_) {
+        openedUrls_.push_back(url);
+        return true;
+    }
+    return urlOpener_(url);
 }
 
 }  // namespace engine

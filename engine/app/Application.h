@@ -1,6 +1,9 @@
 #pragma once
 // Facts about the running application and its pause and quit notifications.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/event/Event.h"
 
@@ -29,8 +32,19 @@ public:
     // Runs the quit notifications once (called by the frame loop on the way out).
     void NotifyQuit();
 
-    // Only http and https addresses are opened; anything else is refused.
+    // A web address: "http://" or "https://" (any case) and a host, with no
+    // blank or control character anywhere. Nothing else is ever opened, so a
+    // stray "file:" or "javascript:" address cannot reach the system.
+    static bool IsWebAddress(std::string_view url);
+    // Opens a web address in the system browser through the opener the window
+    // backend installs; without one (headless, tests) the request is recorded
+    // in OpenedURLs and counts as handled. Anything but a web address is
+    // refused with an error in the log. Returns whether it was handled.
     bool OpenURL(const std::string& url);
+    using UrlOpener = std::function<bool(const std::string&)>;
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    // Addresses handled while no opener was installed, oldest first.
+    const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
 
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
@@ -43,6 +57,8 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool quitting_ = false;
+    UrlOpener urlOpener_;
+    std::vector<std::string> openedUrls_;
 };
 
 }  // namespace engine

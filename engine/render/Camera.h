@@ -47,6 +47,9 @@ public:
     bool pixelSnapping = false;
     // Cameras draw in ascending depth; the main camera is normally the lowest.
     int depth = 0;
+    // Drawables of one sorting layer and order are drawn farther first (by
+    // Drawable::depth) instead of in creation order alone.
+    bool sortByDepth = false;
     // Bit n set: draws renderers whose renderLayer is n. All layers by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     // kNoTexture: the screen; otherwise a render target made with

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every world-space component the RenderSystem draws: sprites,
 // tilemaps, particle emitters and the game's own custom drawers. Drawn back to
-// front by sorting layer, then sorting order, then creation.
+// front by sorting layer, then sorting order, then (for a camera that sorts by
+// depth) the farther first, then creation.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ public:
     Drawable();
 
     int sortingOrder = 0;
+    // Distance into the screen: larger is farther. Only a camera with
+    // sortByDepth reads it, to order drawables that share a sorting order.
+    float depth = 0.0f;
     // 0..31; a camera draws it when bit `renderLayer` of its cullingMask is set.
     int renderLayer = 0;
 

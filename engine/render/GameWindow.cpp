@@ -192,6 +192,12 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool GameWindow::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("[Window] could not open the web address: ") + SDL_GetError());
+    return false;
+}
+
 void GameWindow::FollowDisplay() {
     displayChanged_ = Display::Changed().Add([this] { ApplyVSync(); });
     ApplyVSync();

@@ -67,6 +67,10 @@ public:
     // Applies the current engine's vertical sync now and on every change. The
     // window opens before the engine, so the app calls this once it exists.
     void FollowDisplay();
+    // Hands a web address to the system browser (SDL starts it directly, with
+    // no shell in between); false, with the reason logged, when it could not.
+    // Application::OpenURL checks the address before it gets here.
+    bool OpenURL(const std::string& url);
 
     // Screen::Backend
     Resolution CurrentResolution() const override;

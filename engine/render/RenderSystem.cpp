@@ -59,10 +59,12 @@ void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera, bool cle
         if (auto b = d->WorldBounds(); b && !Overlaps(*b, bounds)) continue;
         visible_.push_back(d);
     }
-    std::sort(visible_.begin(), visible_.end(), [](const Drawable* a, const Drawable* b) {
+    const bool byDepth = camera.sortByDepth;
+    std::sort(visible_.begin(), visible_.end(), [byDepth](const Drawable* a, const Drawable* b) {
         int la = a->SortingLayerRank(), lb = b->SortingLayerRank();
         if (la != lb) return la < lb;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (byDepth && a->depth != b->depth) return a->depth > b->depth;
         return a->Sequence() < b->Sequence();
     });
     for (Drawable* d : visible_) {

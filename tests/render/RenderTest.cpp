@@ -183,6 +183,41 @@ TEST_F(RenderSceneTest, FrameDrawsBackToFrontThenOverlaysInOrder) {
     Renderer::Install(nullptr);
 }
 
+// Depth only breaks ties inside one sorting order, and only for a camera that
+// asks for it; otherwise creation order decides.
+TEST_F(RenderSceneTest, DepthOrdersTiesFartherFirstOnlyWhenTheCameraSortsByDepth) {
+    CountingRenderer r;
+    Renderer::Install(&r);
+    World& w = World::Instance();
+    auto* camera = w.CreateObject("cam")->AddComponent<Camera>();
+    camera->orthographicSize = 1;
+    struct Placed {
+        int order;
+        float depth;
+        float tint;
+    };
+    // Created in this order; the tint names the draw position with depth sorting on.
+    const Placed sprites[] = {{0, 0.001f, 0.2f}, {0, 0.003f, 0.1f}, {1, 0.5f, 0.4f}, {0, 0.0f, 0.3f}};
+    for (const Placed& s : sprites) {
+        auto* sr = w.CreateObject("s")->AddComponent<SpriteRenderer>();
+        sr->sprite = ProceduralArt::Instance().Shape(ShapeKind::Square);
+        sr->sortingOrder = s.order;
+        sr->depth = s.depth;
+        sr->color = Color(s.tint, 0, 0, 1);
+    }
+    auto drawn = [&] {
+        r.tints.clear();
+        RenderSystem::Instance().RenderFrame();
+        std::vector<float> reds;
+        for (const Color& c : r.tints) reds.push_back(c.r);
+        return reds;
+    };
+    EXPECT_EQ(drawn(), (std::vector<float>{0.2f, 0.1f, 0.3f, 0.4f}));
+    camera->sortByDepth = true;
+    EXPECT_EQ(drawn(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    Renderer::Install(nullptr);
+}
+
 TEST_F(RenderSceneTest, NullRendererSkipsTheWholeFrame) {
     int calls = 0;
     auto sub = RenderSystem::Instance().AddOverlayDrawer(0, [&](Renderer&) { ++calls; });

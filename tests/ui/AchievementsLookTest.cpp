@@ -13,12 +13,10 @@
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/LookFixture.h"
 #include "tests/ui/HubFixture.h"
 #include "ui/AchievementEntryUI.h"
 #include "ui/AchievementsPanel.h"
@@ -28,20 +26,8 @@
 
 namespace {
 
-class AchievementsLook : public SceneFixture, public ::testing::WithParamInterface<engine::TextureSize> {
+class AchievementsLook : public LookFixture {
 protected:
-    void TearDown() override {
-        engine::Renderer::Install(nullptr);
-        SceneFixture::TearDown();
-    }
-    void Shot(const std::string& name) {
-        engine::RenderSystem::Instance().RenderFrame(false);
-        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-        std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-        std::string path = (dir ? std::string(dir) : scratch.Path()) + "/" + name + "_" + size + ".png";
-        EXPECT_TRUE(renderer->SaveScreenshot(path)) << path;
-        EXPECT_FALSE(ReadWholeFile(path).empty()) << path;
-    }
     void Hover(engine::GameObject* go, double seconds = 0.5) {
         E().Input().Injector().MovePointer(engine::RectTransform::Of(go)->ScreenRect().Center());
         StepSeconds(seconds);
@@ -51,8 +37,6 @@ protected:
             if (AchievementEntryUI* row = ref.Get(); row && row->GetAchievement()->ID == id) return row;
         return nullptr;
     }
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    TempDir scratch;
 };
 
 TEST_P(AchievementsLook, Pictures) {
@@ -81,8 +65,7 @@ TEST_P(AchievementsLook, Pictures) {
     engine::Prefs::Save();
 
     Restart();
-    renderer = std::make_unique<engine::SoftwareRenderer>(GetParam());
-    engine::Renderer::Install(renderer.get());
+    UseOffscreenRenderer();
     brindlecove::EnsurePersistentInterface();
     MarkHubTutorialsSeen();
     LoadScene("MenuScene");
