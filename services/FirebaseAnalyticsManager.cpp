@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "services/AnalyticsBackend.h"
 #include "services/FirebaseInitializer.h"
+#include "services/FpsAnalyticsReporter.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void FirebaseAnalyticsManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     backend_ = s_Backend;
     if (!backend_) backend_ = MakeLocalAnalyticsBackend(engine::Application::Instance().DataPath());
+    if (!gameObject()->GetComponent<FpsAnalyticsReporter>()) gameObject()->AddComponent<FpsAnalyticsReporter>();
     InitializeFirebase();
 }
 

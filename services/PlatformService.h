@@ -36,6 +36,8 @@ public:
     // A fish landed in the reel-in's last moments.
     virtual void CloseCall() {}
     virtual void TripEnded(int /*catchCount*/) {}
+    // The Kraken boss fight won, after the Kraken is marked caught.
+    virtual void KrakenDefeated() {}
     virtual void DayReported(const DayReport& /*report*/) {}
     virtual void AchievementCompleted(const Achievement& /*achievement*/) {}
     virtual void ZoneEntered(const ZoneData& /*zone*/, double /*totalMoney*/) {}

@@ -50,6 +50,10 @@ void PlatformServices::TripEnded(int catchCount) {
     ForEachService([&](PlatformService& s) { s.TripEnded(catchCount); });
 }
 
+void PlatformServices::KrakenDefeated() {
+    ForEachService([](PlatformService& s) { s.KrakenDefeated(); });
+}
+
 void PlatformServices::DayReported(const DayReport& report) {
     ForEachService([&](PlatformService& s) { s.DayReported(report); });
 }

@@ -17,6 +17,7 @@ public:
     static void FishMissed(const CatchReport& report);
     static void CloseCall();
     static void TripEnded(int catchCount);
+    static void KrakenDefeated();
     static void DayReported(const DayReport& report);
     static void AchievementCompleted(const Achievement& achievement);
     static void ZoneEntered(const ZoneData& zone, double totalMoney);
