@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Achievement.h"
 #include "core/CaughtFish.h"
 #include "core/FishLogManager.h"
 #include "core/GameManager.h"
@@ -43,8 +44,9 @@ enum Column {
 };
 }  // namespace col
 
-constexpr std::array<std::string_view, 8> kEventTypeNames{"Initial",  "CaughtFish",     "MissedFish", "BoughtUpgrade",
-                                                          "EndOfDay", "StatusSnapshot", "BoughtZone", "EnteredZone"};
+constexpr std::array<std::string_view, 10> kEventTypeNames{
+    "Initial",        "CaughtFish", "MissedFish",  "BoughtUpgrade",   "EndOfDay",
+    "StatusSnapshot", "BoughtZone", "EnteredZone", "OfflineEarnings", "AchievementClaimed"};
 
 std::string Money(double v) { return engine::FormatGeneral15(v); }
 std::string Duration(float v) { return fmt::format("{:.7G}", static_cast<double>(v)); }
@@ -212,6 +214,20 @@ void AnalyticsLogger::LogZoneBought(const std::string& areaId, double cost, doub
     Queue(std::move(row));
     if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
         analytics->LogZoneUnlocked(areaId, GetZoneIndex(areaId), cost, moneyAfter);
+}
+
+void AnalyticsLogger::LogOfflineEarnings(double amount, double moneyAfter) {
+    Queue(NewRow(LogEventType::OfflineEarnings, moneyAfter, amount));
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+        analytics->LogOfflineEarnings(amount, moneyAfter);
+}
+
+void AnalyticsLogger::LogAchievementClaimed(const std::string& achievementId, double reward, double moneyAfter) {
+    Row row = NewRow(LogEventType::AchievementClaimed, moneyAfter, reward);
+    row[col::AreaID] = achievementId;
+    Queue(std::move(row));
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+        analytics->LogAchievementClaimed(achievementId, reward, moneyAfter);
 }
 
 void AnalyticsLogger::LogEndOfDay(const std::string& areaId, int expeditionCount,
@@ -434,6 +450,15 @@ public:
     void ZoneUnlocked(const ZoneData& zone, double cost, double moneyAfter) override {
         if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())
             analytics->LogZoneBought(zone.zoneName, cost, moneyAfter);
+    }
+    void OfflineRewardPaid(double amount, double totalMoney) override {
+        if (AnalyticsLogger* analytics = AnalyticsLogger::Instance()) analytics->LogOfflineEarnings(amount, totalMoney);
+    }
+    void AchievementClaimed(const Achievement& achievement) override {
+        AnalyticsLogger* analytics = AnalyticsLogger::Instance();
+        if (!analytics) return;
+        GameManager* gm = GameManager::Instance();
+        analytics->LogAchievementClaimed(achievement.ID, achievement.GoldReward(), gm ? gm->totalMoney : 0.0);
     }
     void UpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel) override {
         if (AnalyticsLogger* analytics = AnalyticsLogger::Instance())

@@ -20,7 +20,11 @@ class PlatformService;
 
 class AnalyticsLogger : public engine::SingleInstance<AnalyticsLogger> {
 public:
-    enum class LogEventType { Initial, CaughtFish, MissedFish, BoughtUpgrade, EndOfDay, StatusSnapshot, BoughtZone, EnteredZone };
+    enum class LogEventType {
+        Initial, CaughtFish, MissedFish, BoughtUpgrade, EndOfDay, StatusSnapshot, BoughtZone, EnteredZone,
+        // Gold from outside a day's sale: the welcome-back reward and achievement rewards.
+        OfflineEarnings, AchievementClaimed
+    };
 
     struct CaughtFishData {
         std::string Name;    // species name
@@ -42,6 +46,9 @@ public:
     void LogStatusSnapshot(double totalMoney, double moneyPerSec, double clickDamage, int zoneLevel, int zoneXp);
     void LogZoneEntered(const std::string& areaId, double currentTotalMoney);
     void LogZoneBought(const std::string& areaId, double cost, double moneyAfter);
+    void LogOfflineEarnings(double amount, double moneyAfter);
+    // The achievement's ID goes in the AreaID column, the one text column such a row has free.
+    void LogAchievementClaimed(const std::string& achievementId, double reward, double moneyAfter);
     void LogEndOfDay(const std::string& areaId, int expeditionCount, const std::vector<CaughtFishData>& fishCaught,
                      double moneyGained, int pondLevel, double totalMoney);
     // Writes every waiting row now.

@@ -237,6 +237,16 @@ void FirebaseAnalyticsManager::LogAdFailed(const Text& adFormat, const Text& pla
                                                     {"failure_reason", TextOrEmpty(reason)}});
 }
 
+void FirebaseAnalyticsManager::LogOfflineEarnings(double amount, double totalMoney) {
+    LogEvent(Events::OFFLINE_EARNINGS, AnalyticsParameters{{"amount", amount}, {"total_money", totalMoney}});
+}
+
+void FirebaseAnalyticsManager::LogAchievementClaimed(const Text& achievementId, double reward, double totalMoney) {
+    LogEvent(Events::ACHIEVEMENT_CLAIMED, AnalyticsParameters{{"achievement_id", TextOrNone(achievementId)},
+                                                              {"reward", reward},
+                                                              {"total_money", totalMoney}});
+}
+
 void FirebaseAnalyticsManager::OnApplicationPause(bool paused) {
     if (paused && backend_) backend_->Flush();
 }

@@ -24,5 +24,7 @@ public:
     static void ZoneUnlocked(const ZoneData& zone, double cost, double moneyAfter);
     static void UpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel);
     static void PlayTimeMilestone();
+    static void OfflineRewardPaid(double amount, double totalMoney);
+    static void AchievementClaimed(const Achievement& achievement);
     static void ProgressReset(bool storeSideToo);
 };

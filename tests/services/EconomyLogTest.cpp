@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/Inventory.h"
 #include "core/PlayerManager.h"
@@ -308,6 +309,38 @@ TEST_F(EconomyLogHubTest, AZoneUnlockReachesTheEconomyLogAndTheAnalyticsFile) {
     EXPECT_EQ(events[0]["zone_name"], "Forest Lake");
     EXPECT_EQ(events[0]["zone_index"], 1);
     EXPECT_DOUBLE_EQ(events[0]["money_after"].get<double>(), 7.0);
+}
+
+// Gold from outside a day's sale: the welcome-back reward and an achievement's reward.
+TEST_F(EconomyLogHubTest, OfflineRewardsAndAchievementClaimsReachBothFiles) {
+    SetMoney(100.0);
+    Game().pendingOfflineReward = 40.0;
+    Game().CollectOfflineEarnings();
+    AchievementManager* achievements = AchievementManager::Instance();
+    achievements->completedState["first_catch"] = true;
+    achievements->ClaimAchievement("first_catch");
+    AnalyticsLogger::Instance()->SaveLog();
+
+    std::vector<std::string> offline = DataRows(AnalyticsLogger::Instance()->FilePath(), "OfflineEarnings");
+    ASSERT_EQ(offline.size(), 1u);
+    LogEntry paid(LogEntry::SplitRow(offline[0]));
+    EXPECT_EQ(paid.TotalMoney, 140);
+    EXPECT_EQ(paid.ChangeAmount, 40);
+    std::vector<std::string> claimed = DataRows(AnalyticsLogger::Instance()->FilePath(), "AchievementClaimed");
+    ASSERT_EQ(claimed.size(), 1u);
+    LogEntry claim(LogEntry::SplitRow(claimed[0]));
+    EXPECT_EQ(claim.AreaID, "first_catch");
+    EXPECT_EQ(claim.ChangeAmount, 10);
+    EXPECT_EQ(claim.TotalMoney, 150);
+
+    std::vector<nlohmann::json> offlineEvents = AnalyticsEvents("offline_earnings");
+    ASSERT_EQ(offlineEvents.size(), 1u);
+    EXPECT_DOUBLE_EQ(offlineEvents[0]["amount"].get<double>(), 40.0);
+    std::vector<nlohmann::json> claimEvents = AnalyticsEvents("achievement_claimed");
+    ASSERT_EQ(claimEvents.size(), 1u);
+    EXPECT_EQ(claimEvents[0]["achievement_id"], "first_catch");
+    EXPECT_DOUBLE_EQ(claimEvents[0]["reward"].get<double>(), 10.0);
+    EXPECT_DOUBLE_EQ(claimEvents[0]["total_money"].get<double>(), 150.0);
 }
 
 // The end of a real fishing day: its row, the zone's first "level_reached" and "day_complete".
