@@ -116,7 +116,8 @@ TEST_F(PhoneAchievementsTest, GameEventsUnlockTheirFixedAchievements) {
         {"a blank day", [&] { mobile->NotifyTripEnded(0); }, {3}},
         {"a kingfisher", [&] { mobile->NotifyBirdSpotted(); }, {2}},
         {"a critter", [&] { mobile->NotifyCritterPoked(); }, {12}},
-        {"the Kraken", [&] { mobile->NotifyKrakenDefeated(); }, {13}},
+        // The boss fight's win reaches the manager through the platform services.
+        {"the Kraken", [] { PlatformServices::KrakenDefeated(); }, {13}},
         {"a double catch", [&] { mobile->NotifyDoubleCatch(); }, {14}},
         {"a triple catch", [&] { mobile->NotifyTripleCatch(); }, {15}},
         {"a close call", [&] { mobile->NotifyCloseCall(); }, {16}},
