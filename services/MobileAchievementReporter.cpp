@@ -6,23 +6,21 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
+#include "engine/object/SingleInstance.h"
 #include "engine/prefs/Prefs.h"
 #include "services/GooglePlayGamesIntegration.h"
 #include "services/PlatformService.h"
 
 namespace {
 
-// The asset read from one content pack, and whether it was there.
-struct LoadedMappings {
-    const engine::ContentStore* store = nullptr;
-    std::string contentDir;
+// The asset as this engine read it, kept on a persistent object so it is read
+// (and its absence reported) once per run, and a new engine reads afresh.
+class LoadedMappings : public engine::SingleInstance<LoadedMappings> {
+public:
+    bool loaded = false;
     std::shared_ptr<const PlatformAchievementMappings> asset;
+    void Awake() override { ClaimInstance(/*persistent=*/true); }
 };
-
-LoadedMappings& Loaded() {
-    static LoadedMappings loaded;
-    return loaded;
-}
 
 }  // namespace
 
@@ -42,10 +40,10 @@ bool PlatformAchievementMappings::TryGetMapping(const std::string& inGameAchieve
 }
 
 std::shared_ptr<const PlatformAchievementMappings> PlatformAchievementMappings::LoadDefault() {
+    LoadedMappings& loaded = *LoadedMappings::GetOrCreate("PlatformAchievementMappings");
+    if (loaded.loaded) return loaded.asset;
+    loaded.loaded = true;
     engine::ContentStore& content = engine::Engine::Instance().Content();
-    LoadedMappings& loaded = Loaded();
-    if (loaded.store == &content && loaded.contentDir == content.ContentDir()) return loaded.asset;
-    loaded = {&content, content.ContentDir(), nullptr};
     if (!content.Exists(ResourcesAssetName)) {
         engine::Log::Warning("[MobileAchievementReporter] No platform achievement mapping found in Resources.");
         return nullptr;
