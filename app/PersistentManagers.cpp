@@ -12,6 +12,9 @@
 #include "services/AdGateController.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsLogger.h"
+#include "services/FirebaseAnalyticsManager.h"
+#include "services/GooglePlayGamesIntegration.h"
+#include "services/RemoteConfigManager.h"
 
 namespace brindlecove {
 namespace {
@@ -34,6 +37,10 @@ void EnsurePersistentManagers() {
     Ensure<FishLogManager>("FishLogManager");
     Ensure<DropChanceManager>("DropChanceManager");
     Ensure<GameManager>("GameManager");
+    // The ad switches read the remote settings; both start the shared backend check.
+    Ensure<RemoteConfigManager>("RemoteConfigManager");
+    Ensure<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
+    Ensure<GooglePlayGamesIntegration>("GooglePlayGamesIntegration");
     Ensure<AdsManager>("AdsManager");
     Ensure<AdGateController>("AdGateController");
     Ensure<AnalyticsLogger>("AnalyticsLogger");
