@@ -66,8 +66,8 @@ GameObject* BuildPrompt(GameObject* critter, float height) {
     halo->SetLocalPosition({0.0f, height * 0.4f});
     kit::AddSprite(halo, "roamer/halo", Vec2{1.6f, 1.4f} * height, engine::Color::White(), kCritterOrder - 1);
     GameObject* coin = kit::Create("Coin", prompt);
-    coin->SetLocalPosition({0.0f, height * 1.25f});
-    kit::AddSprite(coin, "roamer/prompt", Vec2{0.5f, 0.5f} * height, engine::Color::White(), kCritterOrder + 1);
+    coin->SetLocalPosition({0.0f, height * 1.15f});
+    kit::AddSprite(coin, "roamer/prompt", Vec2{0.6f, 0.6f} * height, engine::Color::White(), kCritterOrder + 1);
     return prompt;
 }
 

@@ -59,9 +59,9 @@ TEST_F(CritterCastTest, EveryZonePlacesPaintedCrittersOnLandInViewAndOffThePond)
             Vec2 centre = c->BoundsCentre();
             float hx = c->boundsSize.x * 0.5f, hy = c->boundsSize.y * 0.5f;
             float height = sprite->size.y;
-            // The whole picture, feet to head, with room for the prompt above it.
-            float left = centre.x - hx - height * 0.5f, right = centre.x + hx + height * 0.5f;
-            float bottom = centre.y - hy, top = centre.y + hy + height * 1.5f;
+            // The whole golden variant: the glow around the picture and the prompt over its head.
+            float left = centre.x - hx - height * 0.8f, right = centre.x + hx + height * 0.8f;
+            float bottom = centre.y - hy - height * 0.3f, top = centre.y + hy + height * 1.5f;
             EXPECT_GE(left, -viewHalfW);
             EXPECT_LE(right, viewHalfW);
             EXPECT_GE(bottom, -viewHalfH);
