@@ -1,5 +1,8 @@
 #include "presentation/HoppingCritter.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "engine/app/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -12,19 +15,18 @@ namespace {
 struct HopTuning {
     float hopDistance, hopDuration, squashAmount, stretchAmount, minIdleTime, maxIdleTime, pauseBetweenHops;
 };
-constexpr HopTuning kFrog{1.0f, 0.3f, 0.2f, 0.15f, 2.0f, 5.0f, 0.15f};
-constexpr HopTuning kBunny{1.1f, 0.35f, 0.15f, 0.2f, 3.0f, 6.0f, 0.2f};
-constexpr HopTuning kPenguin{0.25f, 0.55f, 0.06f, 0.04f, 3.0f, 7.0f, 0.35f};
+// Frog, Bunny, Penguin, in the order of HopPreset.
+constexpr HopTuning kPresets[] = {
+    {1.0f, 0.3f, 0.2f, 0.15f, 2.0f, 5.0f, 0.15f},
+    {1.1f, 0.35f, 0.15f, 0.2f, 3.0f, 6.0f, 0.2f},
+    {0.25f, 0.55f, 0.06f, 0.04f, 3.0f, 7.0f, 0.35f},
+};
 }  // namespace
 
 void HoppingCritter::ApplyPreset() {
-    const HopTuning* t = nullptr;
-    switch (preset) {
-        case HopPreset::Frog: t = &kFrog; break;
-        case HopPreset::Bunny: t = &kBunny; break;
-        case HopPreset::Penguin: t = &kPenguin; break;
-        case HopPreset::Custom: return;
-    }
+    // Custom (and anything past the named presets) keeps the scene object's own values.
+    if (static_cast<std::size_t>(preset) >= std::size(kPresets)) return;
+    const HopTuning* t = &kPresets[static_cast<int>(preset)];
     hopDistance = t->hopDistance;
     hopDuration = t->hopDuration;
     squashAmount = t->squashAmount;

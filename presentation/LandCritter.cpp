@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Random.h"
@@ -23,10 +25,13 @@ struct WalkTuning {
     float minIdleTime, maxIdleTime, walkRotation, walkRotationSpeed, idleBobAmount, idleBobSpeed, idleScalePulse;
     bool ghost;
 };
-constexpr WalkTuning kDuck{2.0f, 1.0f, 1, 1.5f, 4.0f, 10.0f, 0.12f, 0.03f, 1.5f, 0.03f, false};
-constexpr WalkTuning kCrab{1.5f, 1.8f, -1, 1.0f, 3.0f, 4.0f, 0.06f, 0.01f, 1.0f, 0.02f, false};
-constexpr WalkTuning kTurtle{1.0f, 0.3f, 1, 3.0f, 7.0f, 3.0f, 0.2f, 0.01f, 2.0f, 0.015f, false};
-constexpr WalkTuning kGhost{2.5f, 0.4f, 1, 2.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, true};
+// Duck, Crab, Turtle, Ghost, in the order of WalkPreset.
+constexpr WalkTuning kPresets[] = {
+    {2.0f, 1.0f, 1, 1.5f, 4.0f, 10.0f, 0.12f, 0.03f, 1.5f, 0.03f, false},
+    {1.5f, 1.8f, -1, 1.0f, 3.0f, 4.0f, 0.06f, 0.01f, 1.0f, 0.02f, false},
+    {1.0f, 0.3f, 1, 3.0f, 7.0f, 3.0f, 0.2f, 0.01f, 2.0f, 0.015f, false},
+    {2.5f, 0.4f, 1, 2.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, true},
+};
 }  // namespace
 
 void LandCritter::FetchComponents() {
@@ -34,14 +39,9 @@ void LandCritter::FetchComponents() {
 }
 
 void LandCritter::ApplyPreset() {
-    const WalkTuning* t = nullptr;
-    switch (preset) {
-        case WalkPreset::Duck: t = &kDuck; break;
-        case WalkPreset::Crab: t = &kCrab; break;
-        case WalkPreset::Turtle: t = &kTurtle; break;
-        case WalkPreset::Ghost: t = &kGhost; break;
-        case WalkPreset::Custom: return;
-    }
+    // Custom (and anything past the named presets) keeps the scene object's own values.
+    if (static_cast<std::size_t>(preset) >= std::size(kPresets)) return;
+    const WalkTuning* t = &kPresets[static_cast<int>(preset)];
     moveDistance = t->moveDistance;
     moveSpeed = t->moveSpeed;
     if (t->moveOnYAxis >= 0) moveOnYAxis = t->moveOnYAxis != 0;
