@@ -50,6 +50,11 @@ void HoppingCritter::ScheduleHopping(float seconds) {
 
 void HoppingCritter::StopMovement() {
     _hopSequence.Kill();
+    // A leap left running would move a hidden critter and, worse, end its
+    // stretch after the reset below, so a critter switched on again would
+    // stand stretched.
+    leapMove_.Kill();
+    leapStretch_.Kill();
     scheduled_.Kill();
     hopsInSeries_ = 0;
     gameObject()->SetLocalScale(_originalScale);
@@ -72,8 +77,8 @@ void HoppingCritter::StartHopping() {
             Vec2 d = PickDirection();
             if (engine::SpriteRenderer* sprite = Sprite()) sprite->flipX = d.x < 0.0f;
             Vec2 target = ClampToBounds(self->Position() + d * length);
-            Tweens::Move(self, target, 0.5f * D).SetEase(Ease::OutQuad);
-            Tweens::Scale(self, Vec2{s.x * (1 - k), s.y * (1 + k)}, 0.5f * D).SetEase(Ease::OutQuad);
+            leapMove_ = Tweens::Move(self, target, 0.5f * D).SetEase(Ease::OutQuad);
+            leapStretch_ = Tweens::Scale(self, Vec2{s.x * (1 - k), s.y * (1 + k)}, 0.5f * D).SetEase(Ease::OutQuad);
         });
         _hopSequence.AppendInterval(0.5f * D);
         _hopSequence.Append(

@@ -35,6 +35,8 @@ private:
     void ScheduleHopping(float seconds);
 
     engine::Sequence _hopSequence;
+    engine::Tween leapMove_;
+    engine::Tween leapStretch_;
     engine::Tween scheduled_;
     int hopsInSeries_ = 0;
 };

@@ -112,7 +112,8 @@ void LandCritter::OnMoveComplete() {
     if (!useAnimator) {
         StopWalkAnim();
         uprightTween_ = Tweens::Rotate(gameObject(), 0.0f, walkRotationSpeed).SetEase(Ease::OutQuad);
-        StartIdleAnim();
+        // The wobble waits for the return to upright: two tweens on the tilt at once would jerk it.
+        StartIdleAnim(walkRotationSpeed);
     } else if (animator) {
         animator->SetBool("isMoving", false);
     }
@@ -136,7 +137,7 @@ void LandCritter::StopWalkAnim() {
 // swing on breathes in step with it (up to 1 + idleScalePulse of the rest
 // scale, P each way). One clock drives both, counting up across loops, so the
 // rocking never jumps and the critter never rests tilted.
-void LandCritter::StartIdleAnim() {
+void LandCritter::StartIdleAnim(float delay) {
     const float A = idleBobAmount * 100.0f, P = idleBobSpeed, pulse = idleScalePulse;
     if (P <= 0.0f) return;
     engine::Ref<engine::GameObject> go(gameObject());
@@ -154,6 +155,7 @@ void LandCritter::StartIdleAnim() {
                                       })
                             .SetEase(Ease::Linear)
                             .SetLoops(-1, engine::LoopType::Incremental)
+                            .SetDelay(delay)
                             .SetLink(gameObject()->Handle());
 }
 

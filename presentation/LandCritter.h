@@ -50,7 +50,8 @@ private:
     void OnMoveComplete();
     void StartWalkAnim();
     void StopWalkAnim();
-    void StartIdleAnim();
+    // delay: seconds before the wobble starts (the return to upright after a walk).
+    void StartIdleAnim(float delay = 0.0f);
     void StopIdleAnim();
     void StartGhostLoop();
     void GhostDrift();

@@ -175,6 +175,47 @@ TEST_F(CritterMovementTest, AGhostFadesInAndDriftsWithoutEverWalking) {
     EXPECT_GT(farthest, 0.3f);
 }
 
+// From the waddle to the resting wobble and back the tilt moves smoothly: the
+// wobble waits for the critter to stand upright before it starts.
+TEST_F(CritterMovementTest, AWalkerGoesFromWaddleToWobbleAndBackWithoutAJerk) {
+    auto* c = Make<LandCritter>([](LandCritter& l) {
+        l.preset = LandCritter::WalkPreset::Duck;
+        l.useAnimator = false;
+    });
+    int walks = 0;
+    bool walking = false;
+    // The waddle's own fastest swing: 2 x 10 degrees in 0.12 s, eased in and out, at 60 frames a second.
+    const float fastest = 3.14159f / 2.0f * 20.0f / 0.12f / 60.0f + 0.1f;
+    float last = c->gameObject()->LocalRotation();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        float r = c->gameObject()->LocalRotation();
+        ASSERT_LT(std::abs(r - last), fastest) << "the tilt jumped at frame " << frame;
+        last = r;
+        if (c->IsWalking() && !walking) ++walks;
+        walking = c->IsWalking();
+    }
+    EXPECT_GE(walks, 5);
+}
+
+// A hopper switched off in mid-leap keeps its rest scale: no stretch of the
+// leap is left to finish on it.
+TEST_F(CritterMovementTest, AHopperSwitchedOffMidLeapStaysAtItsRestScale) {
+    auto* c = Make<HoppingCritter>([](HoppingCritter& h) {
+        h.preset = HoppingCritter::HopPreset::Custom;
+        h.minIdleTime = h.maxIdleTime = 0.0f;
+        h.hopDuration = 1.0f;
+    });
+    for (int i = 0; i < 600 && !(c->gameObject()->LocalScale().y > c->OriginalScale().y * 1.02f); ++i) Step();
+    ASSERT_GT(c->gameObject()->LocalScale().y, c->OriginalScale().y * 1.02f) << "never seen in a leap";
+    c->gameObject()->SetActive(false);
+    Vec2 at = c->gameObject()->Position();
+    StepSeconds(2.0);
+    EXPECT_EQ(c->gameObject()->LocalScale(), c->OriginalScale());
+    EXPECT_EQ(c->gameObject()->Position(), at);
+    EXPECT_FALSE(c->IsHopping());
+}
+
 // Switched off or destroyed in the middle of a hop or a walk, a critter's
 // tweens never touch it again (run under the address sanitizer too).
 TEST_F(CritterMovementTest, ACritterDestroyedOrSwitchedOffMidMoveIsLeftAlone) {
