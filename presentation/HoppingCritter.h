@@ -22,7 +22,7 @@ public:
     float startDelay = 0.0f;
 
     bool IsHopping() const { return _hopSequence.IsActive(); }
-    // Hops in the series now running (0 while resting).
+    // Hops in the running series (0 while resting).
     int HopsInSeries() const { return hopsInSeries_; }
 
 protected:
