@@ -11,6 +11,7 @@
 #include "app/SharedTooltipBuilder.h"
 #include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/CatchStripBuilder.h"
+#include "app/fishing/CritterCastBuilder.h"
 #include "app/fishing/CutsceneStage.h"
 #include "app/fishing/EffectPools.h"
 #include "app/fishing/HudKit.h"
@@ -252,6 +253,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
 
     GameObject* water = BuildWater(root, *grid, palette);
+    BuildCritterCast(root, zone);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.

@@ -11,6 +11,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/GameArt.h"
+#include "presentation/GoldenCritterCoordinator.h"
 #include "presentation/RarityPalette.h"
 #include "ui/WelcomeBackPanel.h"
 
@@ -23,6 +24,8 @@ void BuildFishingScene(engine::Scene& scene) { BuildFishingSceneContents(scene);
 void RegisterScenes(engine::SceneManager& scenes) {
     // Every engine that can build the game's scenes gets the game's wiring.
     WireGameHooks();
+    // Before any scene loads, so every load clears the golden critter roll.
+    GoldenCritterCoordinator::Init();
     // The content templates that scene objects instantiate at run time.
     WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
     // Sprites find their art by id (SetArt) and texts name rarity colours as

@@ -13,6 +13,7 @@ public:
     void NotifyDoubleCatch() {}
     void NotifyTripleCatch() {}
     void NotifyCloseCall() {}
+    void NotifyCritterPoked() {}
     void NotifyTripEnded(int /*catchCount*/) {}
     void NotifyBirdSpotted() {}
     void NotifyCritterPoked() {}

@@ -1,0 +1,112 @@
+// Every zone's critters, as the fishing scene places them: each has its
+// picture, a rectangle on land in view and clear of the pond, and the golden
+// bonus can be clicked and paid from the assembled scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/PersistentManagers.h"
+#include "app/fishing/ZoneSceneries.h"
+#include "core/GameManager.h"
+#include "core/ZoneData.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "presentation/CritterArt.h"
+#include "presentation/RoamingCritter.h"
+#include "services/AdGateController.h"
+#include "services/AdRewardPopup.h"
+#include "services/AdsManager.h"
+#include "tests/fishing/FishingSceneTest.h"
+
+namespace {
+
+using engine::Vec2;
+
+class CritterCastTest : public FishingSceneTest {
+protected:
+    std::vector<RoamingCritter*> Critters() {
+        std::vector<RoamingCritter*> all;
+        engine::World::Instance().FindObjectsOfType(all, /*includeInactive=*/true);
+        return all;
+    }
+};
+
+TEST_F(CritterCastTest, EveryZonePlacesPaintedCrittersOnLandInViewAndOffThePond) {
+    brindlecove::EnsurePersistentManagers();
+    std::vector<std::string> zones;
+    for (ZoneData* z : GameManager::Instance()->allZones) zones.push_back(z->zoneName);
+    ASSERT_EQ(zones.size(), 14u);
+    const float pondHalfW = brindlecove::kPondWidth * 0.5f, pondHalfH = brindlecove::kPondHeight * 0.5f;
+    for (const std::string& zone : zones) {
+        SCOPED_TRACE(zone);
+        OpenFishing(zone);
+        engine::Camera* cam = engine::Camera::Main();
+        ASSERT_TRUE(cam);
+        float viewHalfH = cam->orthographicSize, viewHalfW = viewHalfH * 16.0f / 9.0f;
+        std::vector<RoamingCritter*> critters = Critters();
+        EXPECT_GE(critters.size(), 2u);
+        for (RoamingCritter* c : critters) {
+            auto* sprite = c->gameObject()->GetComponent<engine::SpriteRenderer>();
+            ASSERT_TRUE(sprite);
+            std::string art = sprite->ArtId();
+            ASSERT_EQ(art.rfind(CritterArt::kPrefix, 0), 0u) << art;
+            EXPECT_TRUE(CritterArt::Knows(art.substr(CritterArt::kPrefix.size()))) << art;
+            ASSERT_TRUE(c->boundsCenter) << "a rectangle that follows its critter has no bound";
+            ASSERT_TRUE(c->adPromptObject);
+            Vec2 centre = c->BoundsCentre();
+            float hx = c->boundsSize.x * 0.5f, hy = c->boundsSize.y * 0.5f;
+            float height = sprite->size.y;
+            // The whole golden variant: the glow around the picture and the prompt over its head.
+            float left = centre.x - hx - height * 0.8f, right = centre.x + hx + height * 0.8f;
+            float bottom = centre.y - hy - height * 0.3f, top = centre.y + hy + height * 1.5f;
+            EXPECT_GE(left, -viewHalfW);
+            EXPECT_LE(right, viewHalfW);
+            EXPECT_GE(bottom, -viewHalfH);
+            EXPECT_LE(top, viewHalfH);
+            bool clearOfPond = right < -pondHalfW || left > pondHalfW || top < -pondHalfH || bottom > pondHalfH;
+            EXPECT_TRUE(clearOfPond) << art << " at " << centre.x << "," << centre.y;
+            if (c->gameObject()->ActiveSelf()) {
+                Vec2 p = c->gameObject()->Position();
+                EXPECT_LE(std::abs(p.x - centre.x), hx + 1e-3f);
+                EXPECT_LE(std::abs(p.y - centre.y), hy + 0.2f);  // a ghost's bob may lift it a little
+            }
+        }
+    }
+}
+
+TEST_F(CritterCastTest, ClickingTheGoldenCritterOpensTheRewardAndWatchingPaysOnce) {
+    brindlecove::EnsurePersistentManagers();
+    GameManager::Instance()->totalPlayTime = AdGateController::GracePeriodSeconds + 60.0;
+    AdsManager::Instance()->SetRewardedReady(true);
+    AdsManager::Instance()->simulatedAdSeconds = 0.5f;
+    RoamingCritter* golden = nullptr;
+    for (int load = 0; load < 30 && !golden; ++load) {
+        OpenFishing("Starter Pond");
+        for (RoamingCritter* c : Critters())
+            if (c->IsAdBonusCritter()) golden = c;
+    }
+    ASSERT_TRUE(golden) << "no scene load of thirty gave a golden critter";
+    EXPECT_TRUE(golden->adPromptObject->ActiveInHierarchy());
+
+    Vec2 at = golden->gameObject()->Position() + Vec2{0.0f, 0.35f};
+    E().Input().Injector().Click(engine::Camera::Main()->WorldToScreenPoint(at));
+    for (int i = 0; i < 4 && !E().Input().Injector().Idle(); ++i) Step();
+    Step();
+    auto* popup = engine::World::Instance().FindObjectOfType<AdRewardPopup>();
+    ASSERT_TRUE(popup) << "the click did not open the bonus offer";
+    EXPECT_EQ(popup->titleText, "A golden critter!");
+    EXPECT_FLOAT_EQ(popup->reward, static_cast<float>(golden->BonusCashAmount()));
+
+    double before = GameManager::Instance()->totalMoney;
+    popup->OnWatchAdClicked();
+    StepSeconds(2.0);
+    EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, before + golden->BonusCashAmount());
+    EXPECT_FALSE(golden->gameObject()->ActiveSelf());
+    StepSeconds(2.0);
+    EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, before + golden->BonusCashAmount());
+}
+
+}  // namespace
