@@ -85,7 +85,6 @@ void MobileFishAchievementManager::NotifyCloseCall() { TryUnlockIndex(16, true);
 void MobileFishAchievementManager::NotifyCritterPoked() { TryUnlockIndex(12, true); }
 void MobileFishAchievementManager::NotifyTripEnded(int catchCount) { TryUnlockIndex(3, catchCount == 0); }
 void MobileFishAchievementManager::NotifyBirdSpotted() { TryUnlockIndex(2, true); }
-void MobileFishAchievementManager::NotifyCritterPoked() { TryUnlockIndex(12, true); }
 void MobileFishAchievementManager::NotifyKrakenDefeated() { TryUnlockIndex(13, true); }
 
 void MobileFishAchievementManager::ReconcilePendingUnlocks() {

@@ -31,7 +31,6 @@ public:
     void NotifyCritterPoked();
     void NotifyTripEnded(int catchCount);
     void NotifyBirdSpotted();
-    void NotifyCritterPoked();
     void NotifyKrakenDefeated();
     // After a sign-in: sends every unlocked achievement not yet reported.
     static void ReconcilePendingUnlocks();

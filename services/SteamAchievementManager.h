@@ -16,7 +16,6 @@ public:
     void NotifyCritterPoked() {}
     void NotifyTripEnded(int /*catchCount*/) {}
     void NotifyBirdSpotted() {}
-    void NotifyCritterPoked() {}
     void NotifyKrakenDefeated() {}
     void ResetProgress() {}
     void ResetSteamSideProgress() {}
