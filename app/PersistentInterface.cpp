@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoopUiKit.h"
+#include "app/WidgetEffectsKit.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -27,6 +28,7 @@
 #include "ui/PauseMenuManager.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
+#include "ui/VersionText.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
@@ -237,6 +239,7 @@ SettingsMenu* BuildSettings() {
     y -= 64;
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
+    for (engine::Toggle* t : {shake, vfx, zoom, autoReel}) ToggleIcons(t);
     engine::Button* close = Button("Close", p, {0, -420}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
@@ -367,6 +370,7 @@ WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName) {
 
 void ApplyStartupSettings() {
     PauseMenuManager::ApplyFrameRateOnBoot();
+    VersionText::Bootstrap();
     Brindlecove::Save::LanguageSync::ApplyFromPref();
 }
 
