@@ -198,7 +198,9 @@ engine::Label* RowCaption(GameObject* panel, float y, const std::string& text, c
 
 SettingsMenu* BuildSettings() {
     GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
-    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 960}, kTeal.WithAlpha(0.5f));
+    // A little above the middle, so its foot stays clear of the version line along the bottom edge.
+    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 940}, kTeal.WithAlpha(0.5f));
+    modal.card->rectTransform()->SetAnchoredPosition({0, 10});
     GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
     GameObject* p = modal.card->gameObject();
@@ -240,7 +242,7 @@ SettingsMenu* BuildSettings() {
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
     for (engine::Toggle* t : {shake, vfx, zoom, autoReel}) ToggleIcons(t);
-    engine::Button* close = Button("Close", p, {0, -420}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+    engine::Button* close = Button("Close", p, {0, -404}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
     menu->musicSlider = engine::Ref<engine::Slider>(music);
