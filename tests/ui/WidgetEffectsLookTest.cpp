@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/text/Label.h"
 #include "tests/ui/HubFixture.h"
+#include "engine/prefs/Prefs.h"
+#include "story/CutsceneManager.h"
 #include "ui/PauseMenuManager.h"
 #include "ui/SettingsMenu.h"
 #include "ui/VersionText.h"
@@ -111,6 +113,25 @@ TEST_P(WidgetEffectsLook, HubZoneHoverAndDialogue) {
         Hover(node->FindChild("Hit"), 0.4);
         Shot(i == 0 ? "hub_zone_hover_open" : "hub_zone_hover_locked");
     }
+}
+
+TEST_P(WidgetEffectsLook, FishingIdleHint) {
+    for (int day = 1; day <= 3; ++day) {  // past the first days' story
+        engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
+        engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", day), 1);
+    }
+    LoadScene("FishingScene");
+    StepSeconds(1.5);
+    engine::GameObject* hintObject = engine::World::Instance().Find("IdleHint");
+    ASSERT_NE(hintObject, nullptr);
+    engine::Label* hint = hintObject->GetComponent<engine::Label>();
+    hint->color.a = 1.0f;
+    Step();
+    // The hint's letters take the middle of its line, its box's height.
+    engine::Rect box = RectOf(hintObject);
+    float line = hint->fontSize * (box.h / 60.0f);
+    EXPECT_FALSE(Overlap(VersionLine(), {box.x, box.y + (box.h - line) * 0.5f, box.w, line}));
+    Shot("fishing_idle_hint");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WidgetEffectsLook,
