@@ -14,8 +14,10 @@
 #include "engine/ui/Widgets.h"
 #include "presentation/SoundManager.h"
 #include "tests/support/SceneFixture.h"
+#include "ui/CursorManager.h"
 #include "ui/ToggleVisual.h"
 #include "ui/UIFloatingEffect.h"
+#include "ui/UIHoverCursor.h"
 #include "ui/UIReactiveProp.h"
 #include "ui/ZoneUIHoverEffect.h"
 
@@ -203,6 +205,21 @@ TEST_F(WidgetEffectsTest, AReactivePropPopsInAfterItsEntranceDelay) {
     StepSeconds(0.6);
     EXPECT_NEAR(go->LocalScale().x, 2.0f, 1e-3f);
     EXPECT_EQ(prop->RestScale().x, 2.0f);
+}
+
+TEST_F(WidgetEffectsTest, TheHoverCursorShowsOverAnElementAndGoesWhenItLeavesOrHides) {
+    GameObject* go = Element("Clickable");
+    auto* hover = go->AddComponent<UIHoverCursor>();
+    go->SetActive(true);
+    hover->OnPointerEnter(pointer);  // no cursor manager yet: nothing to tell
+    auto* cursor = engine::World::Instance().CreateObject("Cursor")->AddComponent<CursorManager>();
+    hover->OnPointerEnter(pointer);
+    EXPECT_TRUE(cursor->IsOverUI());
+    hover->OnPointerExit(pointer);
+    EXPECT_FALSE(cursor->IsOverUI());
+    hover->OnPointerEnter(pointer);
+    go->SetActive(false);  // hidden under a still pointer
+    EXPECT_FALSE(cursor->IsOverUI());
 }
 
 class ZoneHoverTest : public WidgetEffectsTest {

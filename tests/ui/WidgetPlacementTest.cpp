@@ -17,6 +17,7 @@
 #include "presentation/VersionHandler.h"
 #include "tests/ui/HubFixture.h"
 #include "ui/ButtonEffects.h"
+#include "ui/CursorManager.h"
 #include "ui/PauseMenuManager.h"
 #include "ui/SettingsMenu.h"
 #include "ui/ToggleVisual.h"
@@ -58,6 +59,7 @@ TEST_F(TitleWidgetsTest, TheMenuButtonsReactToThePointerInsteadOfThePlainHover) 
     E().Input().Injector().MovePointer(CentreOf(settings));
     StepSeconds(0.3);
     EXPECT_NEAR(settings->LocalScale().x, 1.1f, 1e-3f);
+    EXPECT_TRUE(CursorManager::Instance()->IsOverUI());
     E().Input().Injector().MovePointer({5, 5});
     StepSeconds(0.3);
     EXPECT_NEAR(settings->LocalScale().x, 1.0f, 1e-3f);
