@@ -21,6 +21,8 @@ namespace {
 // Over every screen of a scene, under the welcome-back panel and the pause menu.
 constexpr int kDialogueCanvasOrder = 800;
 constexpr Vec2 kCardSize{1460, 290};
+// Above the version line that runs along the bottom edge of every screen.
+constexpr float kCardLift = 90.0f;
 }  // namespace
 
 DialogueManager* BuildDialogueBox() {
@@ -33,7 +35,8 @@ DialogueManager* BuildDialogueBox() {
     dim->rectTransform()->Stretch();
     dim->raycastTarget = true;  // the screens behind take no clicks while someone talks
 
-    engine::RectTransform* content = Rect("Content", panel->gameObject(), {0, 40 + kCardSize.y * 0.5f}, kCardSize, {0.5f, 0.0f});
+    engine::RectTransform* content =
+        Rect("Content", panel->gameObject(), {0, kCardLift + kCardSize.y * 0.5f}, kCardSize, {0.5f, 0.0f});
     GameObject* card = content->gameObject();
     Parchment("Card", card, {0, 0}, kCardSize, 28.0f);
 

@@ -263,7 +263,8 @@ void BuildFishingSceneContents(engine::Scene&) {
     hud->AddComponent<engine::RectTransform>();
     BuildReadouts(hud, managers);
     BuildCatchStrip(hud, managers);
-    engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 70}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
+    // Above the version line along the bottom edge, below the bite panel that takes its place during a cast.
+    engine::Label* idleHint = HudLabel("IdleHint", hud, {0, 120}, {1000, 60}, Text("#ui.hud.idle.hint", "Click the water to cast"),
                                        38, kCream.WithAlpha(0.0f));
     Anchor(idleHint->rectTransform(), {0.5f, 0.0f});
     BuildTracker(hud, zone ? static_cast<int>(zone->possibleCatches.size()) : 0);

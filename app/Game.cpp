@@ -84,8 +84,9 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     // Every manager saves as it loads; the start-up writes all of it once, at
     // the end of the first scene's first frame.
     std::optional<engine::PreferencesStore::SaveBatch> startupSaves(std::in_place, engine.Prefs());
-    // The stored frame rate and language apply before any scene exists, and
-    // the curtain, pause menu and settings are there for the first one.
+    // The stored frame rate and language apply and the version overlay is built
+    // before any scene exists, and the curtain, pause menu and settings are
+    // there for the first one.
     ApplyStartupSettings();
     EnsurePersistentInterface(options.cloudDir);
     engine.Scenes().LoadScene(options.scene);

@@ -7,6 +7,7 @@
 #include "app/LoopUiKit.h"
 #include "app/Scenes.h"
 #include "app/TitleBuilder.h"
+#include "app/WidgetEffectsKit.h"
 #include "engine/app/Application.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
@@ -216,9 +217,9 @@ void BuildTitleScreen() {
     panel->panel.borderWidth = 3.0f;
     GameObject* p = panel->gameObject();
     bool hasSave = engine::Prefs::HasKey(MainMenuManager::SaveKey);
-    auto make = [&](const char* id, const char* key, const char* english, float y, Color color, bool juicy) {
+    auto make = [&](const char* id, const char* key, const char* english, float y, Color color, bool juicy) -> engine::Button* {
         return juicy ? JuicyButton(id, p, {0, y}, {420, 84}, Text(key, english), color, 38)
-                     : Button(id, p, {0, y}, {420, 84}, Text(key, english), color, 36);
+                     : Reactive(Button(id, p, {0, y}, {420, 84}, Text(key, english), color, 36));
     };
     engine::Button* play = make("Continue", "#ui.menu.continue", "Continue", 196, kGreen, hasSave);
     engine::Button* fresh = make("NewGame", "#ui.menu.newgame", "New Game", 98, kBlue, !hasSave);
@@ -226,9 +227,10 @@ void BuildTitleScreen() {
     engine::Button* credits = make("Credits", "#ui.menu.credits", "Credits", -98, kSlate, false);
     engine::Button* exit = make("Exit", "#ui.menu.exit", "Exit", -196, kRust, false);
 
-    engine::Label* version = Label("Version", ui, {-24, 24}, {500, 40}, "v" + engine::Application::Instance().Version(),
-                                   24, Color::FromHex(0x1d3a55).WithAlpha(0.8f), engine::TextAnchor::LowerRight);
+    engine::Label* version = Label("Version", ui, {-24, 24}, {560, 40}, "", 22, Color::FromHex(0x1d3a55).WithAlpha(0.8f),
+                                   engine::TextAnchor::LowerRight);
     Anchor(version->rectTransform(), {1.0f, 0.0f}, {1.0f, 0.0f});
+    ShowBuildLine(version);
 
     menu->continueButton = engine::Ref<engine::Button>(play);
     menu->continueButtonText = engine::Ref<engine::Label>(ButtonLabel(play));

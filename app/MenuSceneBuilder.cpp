@@ -8,6 +8,7 @@
 #include "app/DialogueBoxBuilder.h"
 #include "app/LoopUiKit.h"
 #include "app/SharedTooltipBuilder.h"
+#include "app/WidgetEffectsKit.h"
 #include "app/hub/AchievementsBuilder.h"
 #include "app/hub/FishLogBuilder.h"
 #include "app/hub/PassiveWidgetsBuilder.h"
@@ -63,7 +64,8 @@ void BuildZonesTab(GameObject* panel, const std::vector<ZoneData*>& zones) {
     engine::CanvasGroup* grid = BuildZoneGrid(panel, zones);
     grid->SetAlpha(0.0f);
     grid->interactable = grid->blocksRaycasts = false;
-    engine::Button* swap = Button("ViewSwitch", panel, {-60, -36}, {240, 64}, Text("#ui.hub.map.all", "All zones"), kSlate, 28);
+    engine::Button* swap =
+        Reactive(Button("ViewSwitch", panel, {-60, -36}, {240, 64}, Text("#ui.hub.map.all", "All zones"), kSlate, 28));
     engine::RectTransform::Of(swap->gameObject())->SetAnchors({1, 1}, {1, 1});
     engine::RectTransform::Of(swap->gameObject())->pivot = {1, 1};
     engine::RectTransform::Of(swap->gameObject())->SetAnchoredPosition({-60, -14});

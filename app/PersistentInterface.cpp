@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoopUiKit.h"
+#include "app/WidgetEffectsKit.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -27,6 +28,7 @@
 #include "ui/PauseMenuManager.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
+#include "ui/VersionText.h"
 #include "ui/WelcomeBackPanel.h"
 
 namespace brindlecove {
@@ -196,7 +198,9 @@ engine::Label* RowCaption(GameObject* panel, float y, const std::string& text, c
 
 SettingsMenu* BuildSettings() {
     GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
-    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 960}, kTeal.WithAlpha(0.5f));
+    // A little above the middle, so its foot stays clear of the version line along the bottom edge.
+    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 940}, kTeal.WithAlpha(0.5f));
+    modal.card->rectTransform()->SetAnchoredPosition({0, 10});
     GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
     GameObject* p = modal.card->gameObject();
@@ -237,7 +241,8 @@ SettingsMenu* BuildSettings() {
     y -= 64;
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
-    engine::Button* close = Button("Close", p, {0, -420}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+    for (engine::Toggle* t : {shake, vfx, zoom, autoReel}) ToggleIcons(t);
+    engine::Button* close = Button("Close", p, {0, -404}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
     menu->musicSlider = engine::Ref<engine::Slider>(music);
@@ -367,6 +372,7 @@ WelcomeBackPanel* BuildWelcomeBackPanel(const std::string& objectName) {
 
 void ApplyStartupSettings() {
     PauseMenuManager::ApplyFrameRateOnBoot();
+    VersionText::Bootstrap();
     Brindlecove::Save::LanguageSync::ApplyFromPref();
 }
 

@@ -11,7 +11,8 @@ class WelcomeBackPanel;
 
 namespace brindlecove {
 
-// The start-up hook: the stored frame rate and language, before any scene exists.
+// The start-up hook, before any scene exists: the stored frame rate and
+// language, and the version overlay over every screen.
 void ApplyStartupSettings();
 // Creates what is missing of the persistent interface; later calls do nothing.
 // The cloud save lives in `cloudDir` when one is given; else the store is never ready.

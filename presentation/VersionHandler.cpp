@@ -6,6 +6,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
+#include "engine/text/Label.h"
 #include "engine/text/Format.h"
 
 namespace Quav {
@@ -20,13 +21,13 @@ void VersionHandler::Start() {
     std::optional<std::string> text;
     if (content.Exists(ResourcePath)) text = content.ReadText(ResourcePath);
     if (!text) {
-        versionText = "Version info missing";
+        Show("Version info missing");
         return;
     }
     nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         engine::Log::Error(std::string("[Content] ") + ResourcePath + ": must hold one JSON object");
-        versionText = "Version info missing";
+        Show("Version info missing");
         return;
     }
     engine::RecordReader r(json, ResourcePath, "build version");
@@ -35,7 +36,16 @@ void VersionHandler::Start() {
     data.platform = r.String("platform", "");
     data.androidBundleCode = r.Int("androidBundleCode", 0);
     data.timestamp = r.String("timestamp", "");
-    versionText = FormatLine(data);
+    Show(FormatLine(data));
+}
+
+}  // namespace Quav
+
+namespace Quav {
+
+void VersionHandler::Show(std::string line) {
+    line_ = std::move(line);
+    if (engine::Label* label = versionText.Get()) label->SetText(line_);
 }
 
 }  // namespace Quav

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Label;
+}
 
 namespace Quav {
 
@@ -19,13 +24,19 @@ class VersionHandler : public engine::Behaviour {
 public:
     static constexpr const char* ResourcePath = "build_version.txt";
 
-    // The line the label shows, kept as text.
-    std::string versionText;
+    // The label that shows the line; without one the line is only kept.
+    engine::Ref<engine::Label> versionText;
+
+    const std::string& Line() const { return line_; }
 
     // The line for a loaded record.
     static std::string FormatLine(const BuildVersionData& data);
 
     void Start() override;
+
+private:
+    void Show(std::string line);
+    std::string line_;
 };
 
 }  // namespace Quav

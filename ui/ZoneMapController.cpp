@@ -36,12 +36,12 @@ namespace {
 
 std::string Entry(std::string_view key) { return engine::Locale::GetString("Skills", key); }
 
-std::string IncomeText(float income) {
+}  // namespace
+
+std::string ZoneMapController::IncomeText(float income) {
     if (income >= 1000.0f) return CurrencyFormatter::FormatMoneyPrecise(income);
     return engine::FormatNumber(income, "G2");
 }
-
-}  // namespace
 
 std::string ZoneMapController::TitleKey(const ZoneData& zone, bool trim) {
     std::string name = trim ? std::string(engine::Trim(zone.zoneName)) : zone.zoneName;

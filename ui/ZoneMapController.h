@@ -77,6 +77,8 @@ public:
     static std::string TitleKey(const ZoneData& zone, bool trim);
     // The zone's title from the table "Skills", or its zoneName when there is none.
     static std::string LocalizedTitle(const ZoneData& zone, bool trim);
+    // A zone's income per second as the map writes it.
+    static std::string IncomeText(float income);
     // The cached grey copy of a material ("_Saturation" 0).
     std::shared_ptr<engine::Material> GetDesaturatedMaterial(const std::shared_ptr<engine::Material>& material);
 

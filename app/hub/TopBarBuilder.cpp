@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LoopUiKit.h"
+#include "app/WidgetEffectsKit.h"
 #include "engine/object/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -71,8 +72,8 @@ TopBar BuildTopBar(GameObject* canvas, const TabLooks& looks) {
         glow->rectTransform()->SetAnchoredPosition(at);
         glow->panel.topTint = Color(1.15f, 1.1f, 1.0f, 1.0f);
         parts.highlight = engine::Ref<GameObject>(glow->gameObject());
-        engine::Button* tab = Button(std::string("Tab") + look.fallback, p, at, {width, 84},
-                                     Text(look.key, look.fallback), look.color, 30);
+        engine::Button* tab = Reactive(Button(std::string("Tab") + look.fallback, p, at, {width, 84},
+                                              Text(look.key, look.fallback), look.color, 30));
         engine::RectTransform::Of(tab->gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
         engine::RectTransform::Of(tab->gameObject())->SetAnchoredPosition(at);
         parts.button = engine::Ref<engine::Button>(tab);
@@ -84,7 +85,8 @@ TopBar BuildTopBar(GameObject* canvas, const TabLooks& looks) {
             label->SetAnchoredPosition({(kIconRoom - 8.0f) * 0.5f, 0});
         }
         Picture("Icon", tab->gameObject(), {-width * 0.5f + 38.0f, 0}, {48, 48}, look.icon);
-        if (look.badge) parts.badge = engine::Ref<GameObject>(Badge("Badge", tab->gameObject(), {width * 0.5f - 12.0f, 34}));
+        if (look.badge)
+            parts.badge = engine::Ref<GameObject>(Floating(Badge("Badge", tab->gameObject(), {width * 0.5f - 12.0f, 34})));
     }
 
     engine::Image* plaque = Panel("Money", p, {-40, -kTopBarHeight * 0.5f}, {330, 84}, kInk.WithAlpha(0.85f), 40);

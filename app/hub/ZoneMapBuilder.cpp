@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LoopUiKit.h"
+#include "app/WidgetEffectsKit.h"
 #include "core/ZoneData.h"
 #include "engine/object/World.h"
 #include "engine/render/Material.h"
@@ -47,11 +48,13 @@ engine::Prefab MapNodePrefab() {
             travel.emplace_back(dot->rectTransform());
         }
         engine::Image* shadow = Image("Shadow", go, {0, -46}, {150, 34}, Color(0.25f, 0.18f, 0.1f, 0.35f), 17);
-        engine::RectTransform* wrapper = Rect("Visual", go, {0, 40}, {190, 190});
+        // What rises under the pointer: the vignette and its title; the shadow stays on the ground.
+        GameObject* lift = Rect("Lift", go, {0, 0}, {250, 300})->gameObject();
+        engine::RectTransform* wrapper = Rect("Visual", lift, {0, 40}, {190, 190});
         engine::Image* ring = Picture("Ring", wrapper->gameObject(), {0, 0}, {212, 212}, "shape/ring", kGold);
         MaterialImage* icon = MaterialPicture("Icon", wrapper->gameObject(), {0, 0}, {170, 170});
         GameObject* badge = Badge("Afford", wrapper->gameObject(), {66, 66}, 44);
-        engine::Label* name = Label("Name", go, {0, -96}, {240, 70}, "", 26, kInk, TextAnchor::UpperCenter, Weight::Bold);
+        engine::Label* name = Label("Name", lift, {0, -96}, {240, 70}, "", 26, kInk, TextAnchor::UpperCenter, Weight::Bold);
         name->wordWrap = true;
 
         // Woken only once its parts are wired, so it records where they rest.
@@ -69,6 +72,7 @@ engine::Prefab MapNodePrefab() {
         node->affordNotification = engine::Ref<GameObject>(badge);
         node->floatHeight = 12.0f;
         ring->color.a = 0.9f;
+        ZoneHover(go, lift, node, {185, 70});
         go->SetActive(true);
         return go;
     };

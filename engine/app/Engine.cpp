@@ -73,7 +73,8 @@ Engine::Engine(EngineOptions options) : host_(std::make_unique<HostServices>()) 
     input_ = std::make_unique<InputState>();
     audio_ = options.audio ? std::move(options.audio) : std::make_unique<NullAudioDevice>();
     prefs_ = std::make_unique<PreferencesStore>(dataDir_ + "/prefs.json");
-    content_ = std::make_unique<ContentStore>(contentDir_);
+    content_ = std::make_unique<ContentStore>(
+        contentDir_, options.generatedContentDir.empty() ? BRINDLECOVE_GENERATED_CONTENT_DIR : options.generatedContentDir);
     locale_ = std::make_unique<Localization>(*content_, prefs_.get());
     app_ = std::make_unique<Application>();
     app_->SetDataPath(dataDir_);

@@ -63,6 +63,9 @@ struct HostServices;
 struct EngineOptions {
     std::string dataDir;           // empty: the default per-user data folder
     std::string contentDir;        // empty: BRINDLECOVE_CONTENT_DIR or the source tree's content/
+    // Files the build writes into its own tree, looked up after the content
+    // folder; empty: the build tree's (BRINDLECOVE_GENERATED_CONTENT_DIR).
+    std::string generatedContentDir;
     std::string cacheDir;          // empty: the per-user cache folder ($XDG_CACHE_HOME/brindlecove)
     double fixedStep = 1.0 / 60.0; // used when no clock is given
     std::unique_ptr<Clock> clock;  // null: a fixed-step clock (headless)

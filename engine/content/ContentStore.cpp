@@ -50,12 +50,20 @@ bool IdMatches(const json& element, std::string_view id) {
 
 }  // namespace
 
-ContentStore::ContentStore(std::string contentDir) : dir_(std::move(contentDir)) {
+ContentStore::ContentStore(std::string contentDir, std::string generatedDir)
+    : dir_(std::move(contentDir)), generatedDir_(std::move(generatedDir)) {
     if (!IsFolder(dir_)) Log::Warning(fmt::format("[Content] the content folder {} does not exist", dir_));
 }
 
 std::string ContentStore::Full(std::string_view relative) const {
     return (fs::path(dir_) / fs::path(relative)).string();
+}
+
+std::string ContentStore::FindFile(std::string_view relative) const {
+    if (std::string own = Full(relative); IsFile(own)) return own;
+    if (generatedDir_.empty()) return {};
+    std::string built = (fs::path(generatedDir_) / fs::path(relative)).string();
+    return IsFile(built) ? built : std::string{};
 }
 
 bool ContentStore::CheckPath(std::string_view path) const {
@@ -164,13 +172,14 @@ std::optional<json> ContentStore::Load(std::string_view path) {
 bool ContentStore::Exists(std::string_view path) {
     if (!CheckPath(path)) return false;
     Found found;
-    return Resolve(path, found) != nullptr || IsFile(Full(path));
+    return Resolve(path, found) != nullptr || !FindFile(path).empty();
 }
 
 std::optional<std::string> ContentStore::ReadText(std::string_view path) {
     if (!CheckPath(path)) return std::nullopt;
     std::string text;
-    if (!IsFile(Full(path)) || !ReadFile(Full(path), text)) {
+    std::string file = FindFile(path);
+    if (file.empty() || !ReadFile(file, text)) {
         Log::Error(fmt::format("[Content] {}: not found in {} or cannot be read", path, dir_));
         return std::nullopt;
     }

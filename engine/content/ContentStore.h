@@ -6,6 +6,9 @@
 //   "Skills/"       -> always the folder form
 //   "Skills/rod_1"  -> <dir>/Skills/rod_1.json, or else the element whose
 //                      "ID" (or "id") is "rod_1" in what "Skills" loads to
+// Plain files (ReadText) are also looked for in the generated folder, after
+// the content folder: records the build writes into its own tree, so the
+// checked-in pack never holds a stale copy.
 // Paths use '/' and must stay inside the folder: absolute paths, ".." and
 // backslashes are refused with an error.
 //
@@ -26,11 +29,12 @@ namespace engine {
 
 class ContentStore {
 public:
-    explicit ContentStore(std::string contentDir);
+    explicit ContentStore(std::string contentDir, std::string generatedDir = {});
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;
 
     const std::string& ContentDir() const { return dir_; }
+    const std::string& GeneratedDir() const { return generatedDir_; }
 
     // The record at `path`, or nothing with an error logged (missing, malformed, refused).
     std::optional<nlohmann::json> Load(std::string_view path);
@@ -60,6 +64,7 @@ private:
     enum class Found { Yes, Missing, Malformed };
 
     std::string dir_;
+    std::string generatedDir_;
     // Keyed by the file ("Skills.json") or folder ("Skills/") relative to dir_;
     // nullopt marks a file that was malformed or unreadable.
     std::map<std::string, std::optional<nlohmann::json>, std::less<>> cache_;
@@ -70,6 +75,8 @@ private:
     const nlohmann::json* ParseFile(const std::string& relative);
     const nlohmann::json* ParseFolder(const std::string& relative);
     std::string Full(std::string_view relative) const;
+    // The plain file's full name: in the content folder, else in the generated one; empty when in neither.
+    std::string FindFile(std::string_view relative) const;
 };
 
 void ReportContentException(std::string_view file, std::string_view what);

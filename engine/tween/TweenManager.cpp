@@ -54,7 +54,7 @@ float ShakeKeypoint(const TweenSlot& s, int k, int channel) {
     float base = s.channels > 1 ? Hash01(s.seed, 0) * 360.0f : 0.0f;
     float turn = (Hash01(s.seed, static_cast<std::uint32_t>(k)) - 0.5f) * s.paramA;
     float angle = (base + 180.0f * static_cast<float>(k) + turn) * kPi / 180.0f;
-    float decay = static_cast<float>(n - k) / static_cast<float>(n);
+    float decay = s.paramB > 0.5f ? static_cast<float>(n - k) / static_cast<float>(n) : 1.0f;
     float dir = channel == 0 ? std::cos(angle) : std::sin(angle);
     return s.amount[channel] * decay * dir;
 }
@@ -275,13 +275,14 @@ Tween TweenManager::PunchOf(std::function<T()>& getter, std::function<void(T)>& 
 
 template <class T>
 Tween TweenManager::ShakeOf(std::function<T()>& getter, std::function<void(T)>& setter, float duration,
-                            T strength, int vibrato, float randomness) {
+                            T strength, int vibrato, float randomness, bool fadeOut) {
     std::uint32_t i = AcquireAccess("Shake", getter, setter, TweenShape::Shake);
     if (i == kNoSlot) return {};
     TweenSlot& s = At(i);
     int channels = Channels(strength, s.amount);
     s.count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * std::max(0.0f, duration))));
     s.paramA = std::clamp(randomness, 0.0f, 180.0f);
+    s.paramB = fadeOut ? 1.0f : 0.0f;
     return CreateShaped(i, channels, nullptr, duration);
 }
 
@@ -329,13 +330,13 @@ Tween Tweens::Punch(std::function<float()> getter, std::function<void(float)> se
 }
 
 Tween Tweens::Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration,
-                    Vec2 strength, int vibrato, float randomness) {
-    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness);
+                    Vec2 strength, int vibrato, float randomness, bool fadeOut) {
+    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::Shake(std::function<float()> getter, std::function<void(float)> setter, float duration,
-                    float strength, int vibrato, float randomness) {
-    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness);
+                    float strength, int vibrato, float randomness, bool fadeOut) {
+    return Manager().ShakeOf(getter, setter, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,

@@ -69,7 +69,7 @@ private:
                   float elasticity);
     template <class T>
     Tween ShakeOf(std::function<T()>& getter, std::function<void(T)>& setter, float duration, T strength,
-                  int vibrato, float randomness);
+                  int vibrato, float randomness, bool fadeOut);
 
     void UpdateTop(std::uint32_t index, float dt);
     bool Begin(detail::TweenSlot& s, const Run& run);

@@ -178,10 +178,11 @@ Tween Tweens::ShakeScale(GameObject* go, float duration, Vec2 strength, int vibr
     return Linked(Shake(std::move(get), std::move(set), duration, strength, vibrato, randomness), go);
 }
 
-Tween Tweens::ShakeRotation(GameObject* go, float duration, float strength, int vibrato, float randomness) {
+Tween Tweens::ShakeRotation(GameObject* go, float duration, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
     if (!go) return NoObject("ShakeRotation");
     auto [get, set] = LocalRotationOf(go->Handle());
-    return Linked(Shake(std::move(get), std::move(set), duration, strength, vibrato, randomness), go);
+    return Linked(Shake(std::move(get), std::move(set), duration, strength, vibrato, randomness, fadeOut), go);
 }
 
 }  // namespace engine

@@ -48,10 +48,12 @@ public:
                        float duration, int vibrato = 10, float elasticity = 1.0f);
     // Shake: about `vibrato` bounces a second within `strength`, settling back on
     // the start; randomness (degrees, 0..180) turns each bounce off the straight line.
+    // With fadeOut the bounces shrink towards the end; without it every bounce
+    // reaches the full strength and only the last step returns to the start.
     static Tween Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter, float duration,
-                       Vec2 strength, int vibrato = 10, float randomness = 90.0f);
+                       Vec2 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static Tween Shake(std::function<float()> getter, std::function<void(float)> setter, float duration,
-                       float strength, int vibrato = 10, float randomness = 90.0f);
+                       float strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     // Jump: moves to endValue while hopping numJumps times, jumpPower high (+y).
     static Tween Jump(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 endValue,
                       float jumpPower, int numJumps, float duration);
@@ -96,7 +98,7 @@ public:
     static Tween ShakeScale(GameObject* go, float duration, Vec2 strength, int vibrato = 10,
                             float randomness = 90.0f);
     static Tween ShakeRotation(GameObject* go, float duration, float strength = 90.0f, int vibrato = 10,
-                               float randomness = 90.0f);
+                               float randomness = 90.0f, bool fadeOut = true);
 
     // Widgets (engine/ui/WidgetTweens.cpp).
     static Tween AnchorMove(RectTransform* rt, Vec2 to, float duration);

@@ -564,6 +564,25 @@ TEST_F(TweenCore, PunchAndShakeSettleBackOnTheStart) {
     EXPECT_LE(farthest, 10.0f);
 }
 
+// Randomness 0 puts every bounce straight on the axis, so keypoint k of ten
+// sits at the full strength without fading and at (10 - k) / 10 of it with.
+TEST_F(TweenCore, ShakeWithoutFadeOutKeepsItsStrengthToTheLastBounce) {
+    struct Case {
+        bool fadeOut;
+        float atNinthBounce;
+    };
+    for (const Case c : {Case{true, 1.0f}, Case{false, 10.0f}}) {
+        SCOPED_TRACE(c.fadeOut);
+        float angle = 0.0f;
+        Tweens::Shake([&] { return angle; }, [&](float v) { angle = v; }, 1.0f, 10.0f, 10, 0.0f, c.fadeOut)
+            .SetEase(Ease::Linear);
+        Run(0.9f, 1.0f / 80.0f);
+        EXPECT_NEAR(std::abs(angle), c.atNinthBounce, 1e-3f);
+        Run(0.2f, 1.0f / 80.0f);
+        EXPECT_EQ(angle, 0.0f);
+    }
+}
+
 TEST_F(TweenCore, JumpHopsOverTheStraightLineAndLands) {
     Vec2 p{0.0f, 0.0f};
     Tweens::Jump([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{4.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);

@@ -48,6 +48,7 @@ void SceneFixture::Boot() {
     engine::EngineOptions o;
     o.dataDir = dataDir;
     o.contentDir = contentDir;
+    o.generatedContentDir = generatedContentDir;
     o.randomSeed = seed;
     engine_ = std::make_unique<engine::Engine>(std::move(o));
     brindlecove::RegisterScenes(engine_->Scenes());

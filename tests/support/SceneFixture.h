@@ -28,6 +28,7 @@ protected:
 
     std::string dataDir;
     std::string contentDir;
+    std::string generatedContentDir;  // empty: the build tree's
     engine::LogCapture log;
     std::uint32_t seed = 12345;
 
