@@ -158,7 +158,8 @@ void RenderSystem::RenderFrame(bool present) {
                 renderer.DrawTexture(d);
             }
         } else {
-            renderer.SetBlendMode(BlendMode::None);
+            // "Over" rather than a copy: the backends' fast magnifying path, and the
+            // world is opaque anyway.
             renderer.DrawTexture(worldTarget_, Rect{0, 0, float(out.width), float(out.height)});
         }
         renderer.SetBlendMode(BlendMode::Alpha);
