@@ -158,8 +158,8 @@ void RenderSystem::RenderFrame(bool present) {
                 renderer.DrawTexture(d);
             }
         } else {
-            // "Over" rather than a copy: the backends' fast magnifying path, and the
-            // world is opaque anyway.
+            // A copy: the backends stretch a whole target over the screen fastest that way.
+            renderer.SetBlendMode(BlendMode::None);
             renderer.DrawTexture(worldTarget_, Rect{0, 0, float(out.width), float(out.height)});
         }
         renderer.SetBlendMode(BlendMode::Alpha);

@@ -130,6 +130,44 @@ TEST_P(QualitySwitchesTest, LevelsWithoutScreenEffectsLeaveOutGlowsAndTheVignett
     EXPECT_TRUE(Near(At(S::kBlueOverRed), S::kBlue));     // the rest stays
 }
 
+// The offscreen backend's own stretch of a whole picture over the screen
+// samples as its triangles do, and leaves nothing of the frame's clear.
+TEST(StretchedCopy, MatchesTheGeneralMagnifiedDrawAndCoversTheClear) {
+    SoftwareRenderer r(TextureSize{160, 90});
+    std::vector<std::uint8_t> pattern(40 * 18 * 4);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = &pattern[static_cast<std::size_t>(y * 40 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 6);
+            p[1] = static_cast<std::uint8_t>(y * 14);
+            p[2] = static_cast<std::uint8_t>((x + y) % 2 ? 220 : 30);
+            p[3] = 255;
+        }
+    TextureId texture = r.CreateTexture(40, 18, pattern.data());
+    auto draw = [&](BlendMode mode, std::vector<std::uint8_t>& out) {
+        r.BeginFrame(Color(1, 0, 1, 1));
+        r.SetBlendMode(mode);
+        r.DrawTexture(texture, Rect{0, 0, 160, 90});
+        r.SetBlendMode(BlendMode::Alpha);
+        TextureSize size;
+        ASSERT_TRUE(r.ReadPixels(out, size));
+    };
+    std::vector<std::uint8_t> copied, blended;
+    draw(BlendMode::None, copied);
+    draw(BlendMode::Alpha, blended);
+    ASSERT_EQ(copied.size(), blended.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) worst = std::max(worst, std::abs(copied[i] - blended[i]));
+    EXPECT_LE(worst, 3);
+
+    // A frame that draws nothing still shows its clear colour.
+    r.BeginFrame(Color(0, 1, 0, 1));
+    TextureSize size;
+    ASSERT_TRUE(r.ReadPixels(copied, size));
+    EXPECT_EQ(copied[1], 255);
+    EXPECT_EQ(copied[0], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QualitySwitchesTest, ::testing::Values(Backend::Software, Backend::Sdl));
 
 // Particles: a quarter of them at the lowest level, rate and bursts alike.
