@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/object/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/QualityLevels.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/support/SceneFixture.h"
@@ -100,6 +102,27 @@ TEST_F(ParticleDensityTest, TheLowestLevelEmitsAQuarterOfTheParticles) {
         for (int i = 0; i < 4; ++i) emitter->Emit(10);
         EXPECT_EQ(emitter->ParticleCount(), c.fromBurst);
     }
+}
+
+// The world's target follows the window: a resize mid-game renders the next
+// frame at the same share of the new size.
+class WorldTargetTest : public SceneFixture {};
+
+TEST_F(WorldTargetTest, ANewWindowSizeRendersTheWorldAtTheSameShareOfIt) {
+    SoftwareRenderer r(TextureSize{320, 180});
+    Renderer::Install(&r);
+    World::Instance().CreateObject("Camera")->AddComponent<Camera>();
+    Screen::SetRenderResolution(960, 540, {1920, 1080});
+    struct Case {
+        TextureSize window, world;
+    };
+    for (const Case& c : std::vector<Case>{{{320, 180}, {160, 90}}, {{640, 360}, {320, 180}}, {{200, 100}, {100, 50}}}) {
+        r.Resize(c.window);
+        Step();
+        RenderSystem::Instance().RenderFrame(false);
+        EXPECT_EQ(RenderSystem::Instance().WorldSizeLastFrame(), c.world) << c.window.width << " wide";
+    }
+    Renderer::Install(nullptr);
 }
 
 }  // namespace
