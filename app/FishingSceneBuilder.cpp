@@ -126,6 +126,7 @@ GameObject* BuildWater(GameObject* root, GameGrid& grid, const ZonePalette& pale
     water->SetPosition({-kPondWidth * 0.5f, -kPondHeight * 0.5f});
     auto* tilemap = water->AddComponent<engine::Tilemap>();
     tilemap->sortingOrder = -10;
+    tilemap->followsWaterDetail = true;
     tilemap->color = palette.waterTint;
     std::vector<engine::Sprite> frames;
     for (int f = 0; f < 8; ++f) frames.push_back(FindArt("water/" + std::to_string(f)));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PersistentInterface.h"
+#include "app/QualityBuilder.h"
 #include "app/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -23,6 +24,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "presentation/QuavRuntimeQualityManager.h"
 
 namespace brindlecove {
 namespace {
@@ -89,6 +91,10 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     // there for the first one.
     ApplyStartupSettings();
     EnsurePersistentInterface(options.cloudDir);
+    EnsureQualityManager();
+    if (options.quality >= 0)
+        if (Quav::QuavRuntimeQualityManager* quality = Quav::QuavRuntimeQualityManager::Instance())
+            quality->ApplyPresetIndex(options.quality);
     engine.Scenes().LoadScene(options.scene);
 
     // A termination signal ends the run like a quit, so the game saves; a

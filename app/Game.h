@@ -17,6 +17,7 @@ struct GameOptions {
     int width = 0;                 // offscreen image or window size; 0: 1920x1080 offscreen, 1600x900 window
     int height = 0;
     std::string windowMode = "windowed";  // windowed, fullscreen (a full-screen window), exclusive
+    int quality = -1;              // graphics quality preset 0..5 picked as in the settings; -1: the stored one
 };
 
 // Runs the game until it quits; returns the process exit status.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LoopUiKit.h"
+#include "app/QualityBuilder.h"
 #include "app/Scenes.h"
 #include "app/TitleBuilder.h"
 #include "app/WidgetEffectsKit.h"
@@ -54,7 +55,8 @@ void BuildLake(GameObject* root) {
     camera->backgroundColor = Color::FromHex(0xb9e3f0);
 
     GameObject* scenery = Create("Scenery", root);
-    Sprite("SunGlow", scenery, {7.7f, 3.8f}, "shape/soft", {4.2f, 4.2f}, Color(1.0f, 0.93f, 0.62f, 0.55f), -40);
+    Sprite("SunGlow", scenery, {7.7f, 3.8f}, "shape/soft", {4.2f, 4.2f}, Color(1.0f, 0.93f, 0.62f, 0.55f), -40)
+        ->screenEffect = true;
     Sprite("Sun", scenery, {7.7f, 3.8f}, "shape/circle", {1.5f, 1.5f}, Color::FromHex(0xffe9a0), -39);
     const struct {
         float x, y, w, h;
@@ -259,6 +261,7 @@ void BuildMainMenuContents(engine::Scene&) {
     BuildLake(root);
     root->SetActive(true);
     BuildTitleScreen();
+    AddQualityCalibration();
 }
 
 }  // namespace brindlecove

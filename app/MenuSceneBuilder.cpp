@@ -49,7 +49,8 @@ void BuildBackground(GameObject* canvas) {
     // Soft pools of light and slow rows of wave marks.
     const Vec2 glows[] = {{-620, 220}, {540, -120}, {-120, -380}, {760, 330}};
     for (std::size_t i = 0; i < std::size(glows); ++i)
-        Picture("Glow" + std::to_string(i), s, glows[i], {720, 520}, "shape/soft", Color(0.6f, 0.9f, 1.0f, 0.10f));
+        Picture("Glow" + std::to_string(i), s, glows[i], {720, 520}, "shape/soft", Color(0.6f, 0.9f, 1.0f, 0.10f))
+            ->screenEffect = true;
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 9; ++col) {
             float x = -900.0f + col * 230.0f + (row % 2) * 115.0f, y = 420.0f - row * 150.0f;

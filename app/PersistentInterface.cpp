@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoopUiKit.h"
+#include "app/QualityBuilder.h"
 #include "app/WidgetEffectsKit.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
@@ -219,15 +220,17 @@ SettingsMenu* BuildSettings() {
     auto dropdownRow = [&](const char* name, std::string_view key, std::string_view english) {
         RowCaption(p, y, Text(key, english));
         engine::Dropdown* dropdown = Dropdown(name, p, {160, y}, {440, 60});
-        y -= 76;
+        y -= 70;
         return dropdown;
     };
-    engine::Slider* music = sliderRow("MusicSlider", "#ui.settings.music", "Music", 72);
-    engine::Slider* ambience = sliderRow("AmbienceSlider", "#ui.settings.ambience", "Ambience", 72);
-    engine::Slider* sfx = sliderRow("SfxSlider", "#ui.settings.effects", "Effects", 84);
+    engine::Slider* music = sliderRow("MusicSlider", "#ui.settings.music", "Music", 66);
+    engine::Slider* ambience = sliderRow("AmbienceSlider", "#ui.settings.ambience", "Ambience", 66);
+    engine::Slider* sfx = sliderRow("SfxSlider", "#ui.settings.effects", "Effects", 78);
     engine::Dropdown* fps = dropdownRow("FpsDropdown", "#ui.settings.framerate", "Frame rate");
     engine::Dropdown* resolution = dropdownRow("ResolutionDropdown", "#ui.settings.resolution", "Resolution");
     engine::Dropdown* display = dropdownRow("DisplayDropdown", "#ui.settings.window", "Window");
+    BuildQualityRow(p, y);
+    y -= 70;
     engine::Label* languageLabel = RowCaption(p, y, Text("#ui.settings.language", "Language"), "LanguageLabel");
     engine::Dropdown* language = Dropdown("LanguageDropdown", p, {160, y}, {440, 60});
     engine::Label* locked = Label("LanguageLocked", p, {160, y - 48}, {560, 30},
@@ -235,14 +238,14 @@ SettingsMenu* BuildSettings() {
                                   kCream.WithAlpha(0.7f));
     locked->italic = true;
     locked->wordWrap = false;
-    y -= 112;
+    y -= 104;
     engine::Toggle* shake = Toggle("ShakeToggle", p, {-230, y}, Text("#ui.settings.shake", "Screen shake"));
     engine::Toggle* vfx = Toggle("VfxToggle", p, {230, y}, Text("#ui.settings.vfx", "Visual effects"));
     y -= 64;
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
     for (engine::Toggle* t : {shake, vfx, zoom, autoReel}) ToggleIcons(t);
-    engine::Button* close = Button("Close", p, {0, -404}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+    engine::Button* close = Button("Close", p, {0, -410}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
     menu->musicSlider = engine::Ref<engine::Slider>(music);

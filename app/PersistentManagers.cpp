@@ -1,5 +1,6 @@
 #include "app/PersistentManagers.h"
 
+#include "app/QualityBuilder.h"
 #include "app/hub/AchievementsBuilder.h"
 
 #include "core/AchievementManager.h"
@@ -45,6 +46,7 @@ void EnsurePersistentManagers() {
     Ensure<AdGateController>("AdGateController");
     Ensure<AnalyticsLogger>("AnalyticsLogger");
     SoundManager::Instance();
+    EnsureQualityManager();
 }
 
 }  // namespace brindlecove

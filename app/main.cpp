@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     cli.add_option("--height", options.height, "Height in pixels of the offscreen image or the window")
         ->check(CLI::Range(64, 8192));
+    cli.add_option("--quality", options.quality,
+                   "Graphics quality preset, 0 (Very Low) to 5 (Ultra), picked and stored as in the settings")
+        ->check(CLI::Range(0, 5));
     cli.add_option("--window-mode", options.windowMode, "Window mode: windowed, fullscreen or exclusive")
         ->check(CLI::IsMember({"windowed", "fullscreen", "exclusive"}));
     try {

@@ -130,6 +130,7 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     // The multi-catch banner over the card's top edge, a glow turning behind it.
     engine::Image* bannerGlow =
         Picture("BannerGlow", c, {40, 225}, {280, 280}, "shape/sparkle", Color(0.3f, 0.88f, 1.0f, 0.3f));
+    bannerGlow->screenEffect = true;
     engine::Label* banner = HudLabel("Banner", c, {40, 225}, {420, 60}, "", 40, kBannerBlue);
     banner->bold = true;
     kit::Outline(banner, 3.0f);
@@ -137,6 +138,7 @@ void BuildAlert(GameObject* hud, GameObject* managers) {
     // The level-up stamp over the artwork's top corner.
     engine::Image* stampGlow =
         Picture("LevelUpGlow", c, {-215, 152}, {230, 230}, "shape/sparkle", Color(1.0f, 0.85f, 0.3f, 0.35f));
+    stampGlow->screenEffect = true;
     engine::Image* stamp = Image("LevelUpStamp", c, {-215, 152}, {190, 54}, kit::kBadgeRed, 27.0f);
     stamp->panel.borderColor = kCream;
     stamp->panel.borderWidth = 3.0f;
@@ -189,6 +191,7 @@ NewFishDiscoveryPanel* BuildDiscovery(GameObject* hud, GameObject* managers) {
     dim->rectTransform()->Stretch();
     dim->raycastTarget = true;  // the reveal holds the pointer while it shows
     engine::Image* sun = Picture("Sunburst", s, {0, 0}, {900, 900}, "shape/sparkle", Color(1.0f, 0.9f, 0.5f, 0.28f));
+    sun->screenEffect = true;
     MaterialImage* art = kit::MaterialPicture("FishArt", s, {0, 0}, {560, 350});
     engine::Label* banner = HudLabel("Banner", s, {0, 300}, {900, 90}, "", 72, kGold);
     banner->bold = true;

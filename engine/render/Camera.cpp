@@ -43,11 +43,13 @@ TextureSize Camera::ScreenSize() const {
     return r.OutputSize();
 }
 
-CameraView Camera::View() const {
+CameraView Camera::View() const { return ViewOn(ScreenSize()); }
+
+CameraView Camera::ViewOn(TextureSize screen) const {
     CameraView v;
     v.position = gameObject() ? gameObject()->Position() : Vec2{};
     v.orthographicSize = orthographicSize;
-    v.screen = ScreenSize();
+    v.screen = screen;
     return pixelSnapping ? v.Snapped() : v;
 }
 

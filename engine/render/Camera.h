@@ -65,6 +65,9 @@ public:
     TextureSize ScreenSize() const;
     // The mapping this frame (pixel snapping applied when on).
     CameraView View() const;
+    // The same mapping onto a target of `screen` pixels (the world drawn at a
+    // lower rendering resolution).
+    CameraView ViewOn(TextureSize screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const { return View().WorldToScreen(world); }
     Vec2 ScreenToWorldPoint(Vec2 pixel) const { return View().ScreenToWorld(pixel); }
     float PixelsPerUnit() const { return View().PixelsPerUnit(); }

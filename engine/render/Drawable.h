@@ -25,6 +25,9 @@ public:
     float depth = 0.0f;
     // 0..31; a camera draws it when bit `renderLayer` of its cullingMask is set.
     int renderLayer = 0;
+    // A glow or other bloom-like layer: left out at quality levels without
+    // screen effects.
+    bool screenEffect = false;
 
     void SetSortingLayer(std::string_view name);
     const std::string& SortingLayerName() const { return sortingLayer_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/ProceduralArt.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -25,6 +26,19 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // The quality level's share of the authored count; the fraction carries
+    // over, so a burst of 3 at a quarter density still shows up now and then.
+    float density = QualityLevels::CurrentLevel().particleDensity;
+    int n = count;
+    if (density < 1.0f && count > 0) {
+        burstDebt_ += static_cast<float>(count) * density;
+        n = static_cast<int>(burstDebt_);
+        burstDebt_ -= static_cast<float>(n);
+    }
+    SpawnUpTo(n);
+}
+
+void ParticleEmitter::SpawnUpTo(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) Spawn();
 }
 
@@ -57,10 +71,10 @@ void ParticleEmitter::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
     if (!playing_) return;
     elapsed_ += dt;
-    emitDebt_ += rate * dt;
+    emitDebt_ += rate * QualityLevels::CurrentLevel().particleDensity * dt;
     int n = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(n);
-    Emit(n);
+    SpawnUpTo(n);
     if (elapsed_ >= duration) {
         if (loop)
             elapsed_ = std::fmod(elapsed_, std::max(duration, 1e-3f));

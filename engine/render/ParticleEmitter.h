@@ -50,7 +50,8 @@ public:
     // Stops emitting; existing particles live out their life unless `clear`.
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
-    // Emits `count` particles at once (a burst), playing or not.
+    // Emits `count` particles at once (a burst), playing or not. Bursts and
+    // rate emission are scaled by the quality level's particle density.
     void Emit(int count);
     bool IsPlaying() const { return playing_; }
     // Playing or still has particles.
@@ -89,12 +90,14 @@ private:
         float spin = 0.0f;
     };
     void Spawn();
+    void SpawnUpTo(int count);
 
     std::vector<Particle> particles_;
     RandomSource rng_{0x5eed};
     bool playing_ = false;
     float elapsed_ = 0.0f;
     float emitDebt_ = 0.0f;
+    float burstDebt_ = 0.0f;
 };
 
 }  // namespace engine

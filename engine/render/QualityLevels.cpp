@@ -10,10 +10,12 @@ namespace engine {
 namespace {
 const std::array<QualityLevel, 6>& Table() {
     static const std::array<QualityLevel, 6> levels{{
+        // Level 0 is the one a slow device is left on: no glows or overlays,
+        // flat water, a quarter of the particles.
         {"Very Low", 0.25f, 0, false},
         {"Low", 0.5f, 1, false},
-        {"Medium", 0.7f, 1, true},
-        {"High", 0.85f, 2, true},
+        {"Medium", 0.75f, 2, true},
+        {"High", 1.0f, 2, true},
         {"Very High", 1.0f, 2, true},
         {"Ultra", 1.0f, 2, true},
     }};

@@ -7,7 +7,9 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlays.h"
 
 namespace engine {
@@ -25,8 +27,17 @@ RenderSystem::RenderSystem() : overlays_(std::make_shared<OverlayState>()) {}
 RenderSystem::~RenderSystem() {
     // The renderer may outlive this engine (a window spans engines).
     Renderer& renderer = Renderer::Instance();
-    if (aberrationTarget_ != kNoTexture && renderer.Serial() == aberrationSerial_)
-        renderer.DestroyTexture(aberrationTarget_);
+    if (worldTarget_ != kNoTexture && renderer.Serial() == worldSerial_) renderer.DestroyTexture(worldTarget_);
+}
+
+bool RenderSystem::EnsureWorldTarget(Renderer& renderer, TextureSize size) {
+    // Made again for a new renderer, a new size, or a target the backend lost.
+    if (worldSerial_ == renderer.Serial() && worldTargetSize_ == size && renderer.HasTexture(worldTarget_)) return true;
+    if (worldSerial_ == renderer.Serial() && worldTarget_ != kNoTexture) renderer.DestroyTexture(worldTarget_);
+    worldTarget_ = renderer.CreateRenderTarget(size.width, size.height);
+    worldSerial_ = renderer.Serial();
+    worldTargetSize_ = size;
+    return worldTarget_ != kNoTexture;
 }
 
 RenderSystem& RenderSystem::Instance() { return HostServices::Instance().renderSystem; }
@@ -50,7 +61,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera) { DrawCamera(renderer, camera, camera.clearBackground); }
 
 void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera, bool clear) {
-    CameraView view = camera.View();
+    CameraView view = camera.ViewOn(renderer.TargetSize());
     if (clear) renderer.Clear(camera.backgroundColor);
     Rect bounds = view.WorldBounds();
     visible_.clear();
@@ -101,7 +112,8 @@ void RenderSystem::RenderFrame(bool present) {
         std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
         std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
         world.FindObjectsOfType<Drawable>(drawables_);
-        std::erase_if(drawables_, [](Drawable* d) { return !d->Enabled(); });
+        bool effects = QualityLevels::CurrentLevel().screenEffects;
+        std::erase_if(drawables_, [effects](Drawable* d) { return !d->Enabled() || (d->screenEffect && !effects); });
     }
     Color first = clearColor;
     for (Camera* c : cameras)
@@ -117,42 +129,46 @@ void RenderSystem::RenderFrame(bool present) {
             renderer.PopRenderTarget();
         }
 
+    // The world goes through a target of its own when it renders below the
+    // window's size (stretched back, smoothly) or when its colours are split.
     const ScreenOverlays& fx = ScreenOverlays::Instance();
+    bool effects = QualityLevels::CurrentLevel().screenEffects;
+    bool aberration = effects && fx.ChromaticAberrationOn();
     TextureSize out = renderer.OutputSize();
-    if (fx.ChromaticAberrationOn()) {
-        if (aberrationSerial_ != renderer.Serial() || !(aberrationSize_ == out) ||
-            !renderer.HasTexture(aberrationTarget_)) {
-            if (aberrationSerial_ == renderer.Serial()) renderer.DestroyTexture(aberrationTarget_);
-            aberrationTarget_ = renderer.CreateRenderTarget(out.width, out.height);
-            aberrationSerial_ = renderer.Serial();
-            aberrationSize_ = out;
-        }
-    }
-    if (fx.ChromaticAberrationOn() && aberrationTarget_ != kNoTexture) {
-        renderer.PushRenderTarget(aberrationTarget_);
+    TextureSize world = Screen::WorldRenderSize(out);
+    worldSizeLastFrame_ = out;
+    if ((aberration || !(world == out)) && EnsureWorldTarget(renderer, world)) {
+        worldSizeLastFrame_ = world;
+        renderer.PushRenderTarget(worldTarget_);
         DrawScreenCameras(renderer, cameras, false);
         renderer.PopRenderTarget();
-        // The three channels added back at slightly different scales about the
-        // centre: colours part towards the edges, as in a cheap lens.
-        renderer.Clear(Color::Black());
-        renderer.SetBlendMode(BlendMode::Additive);
-        float k = Clamp01(fx.chromaticAberration) * 0.012f;
-        const Color tints[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
-        const float scales[3] = {1.0f + k, 1.0f, 1.0f - k};
-        for (int i = 0; i < 3; ++i) {
-            TextureDraw d;
-            d.texture = aberrationTarget_;
-            d.position = {out.width * 0.5f, out.height * 0.5f};
-            d.size = {float(out.width), float(out.height)};
-            d.scale = {scales[i], scales[i]};
-            d.tint = tints[i];
-            renderer.DrawTexture(d);
+        if (aberration) {
+            // The three channels added back at slightly different scales about the
+            // centre: colours part towards the edges, as in a cheap lens.
+            renderer.Clear(Color::Black());
+            renderer.SetBlendMode(BlendMode::Additive);
+            float k = Clamp01(fx.chromaticAberration) * 0.012f;
+            const Color tints[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+            const float scales[3] = {1.0f + k, 1.0f, 1.0f - k};
+            for (int i = 0; i < 3; ++i) {
+                TextureDraw d;
+                d.texture = worldTarget_;
+                d.position = {out.width * 0.5f, out.height * 0.5f};
+                d.size = {float(out.width), float(out.height)};
+                d.scale = {scales[i], scales[i]};
+                d.tint = tints[i];
+                renderer.DrawTexture(d);
+            }
+        } else {
+            // A copy: the backends stretch a whole target over the screen fastest that way.
+            renderer.SetBlendMode(BlendMode::None);
+            renderer.DrawTexture(worldTarget_, Rect{0, 0, float(out.width), float(out.height)});
         }
         renderer.SetBlendMode(BlendMode::Alpha);
     } else {
         DrawScreenCameras(renderer, cameras, true);
     }
-    fx.DrawVignette(renderer);
+    if (effects) fx.DrawVignette(renderer);
 
     // Copy: a drawer may add or remove drawers while drawing.
     drawers_.clear();

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a frame: every active camera in depth order (cameras with a render
 // target first), each drawing the active, enabled Drawables it can see,
-// sorted back to front; then the screen overlays (vignette, chromatic
-// aberration); then the registered overlay drawers (the UI canvases) in
+// sorted back to front, at the world's rendering resolution (see
+// Screen::SetRenderResolution; stretched to the screen when lower); then the
+// screen overlays (vignette, chromatic aberration) when the quality level
+// allows screen effects; then the registered overlay drawers (the UI canvases) in
 // ascending order. On the null renderer it returns at once.
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,9 @@ public:
 
     // How many drawables the last frame drew (after culling).
     int DrawnLastFrame() const { return drawnLastFrame_; }
+    // The size the last frame's world was drawn at (Screen::WorldRenderSize of
+    // the output, or the output itself).
+    TextureSize WorldSizeLastFrame() const { return worldSizeLastFrame_; }
     // Creation order of drawables: among equals in layer and order, the later one is on top.
     std::uint64_t NextDrawableSequence() { return nextDrawableSequence_++; }
 
@@ -64,9 +69,11 @@ private:
     std::vector<Drawable*> drawables_;
     std::vector<Drawable*> visible_;
     std::vector<std::shared_ptr<std::function<void(Renderer&)>>> drawers_;
-    TextureId aberrationTarget_ = kNoTexture;
-    std::uint64_t aberrationSerial_ = 0;
-    TextureSize aberrationSize_{};
+    bool EnsureWorldTarget(Renderer& renderer, TextureSize size);
+    TextureId worldTarget_ = kNoTexture;
+    std::uint64_t worldSerial_ = 0;
+    TextureSize worldTargetSize_{};
+    TextureSize worldSizeLastFrame_{};
     int drawnLastFrame_ = 0;
     std::uint64_t nextDrawableSequence_ = 1;
 };

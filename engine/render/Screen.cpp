@@ -1,5 +1,8 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/app/HostServices.h"
 #include "engine/render/Renderer.h"
 
@@ -40,6 +43,24 @@ FullScreenMode Screen::GetFullScreenMode() { return Active() ? Active()->GetFull
 void Screen::SetFullScreenMode(FullScreenMode mode) {
     Resolution w = Headless().window;
     SetResolution(w.width, w.height, mode);
+}
+
+void Screen::SetRenderResolution(int width, int height, TextureSize native) {
+    Headless().renderResolution = {std::max(1, width), std::max(1, height)};
+    Headless().renderNative = native;
+}
+
+TextureSize Screen::RenderResolution() { return Headless().renderResolution; }
+
+TextureSize Screen::WorldRenderSize(TextureSize output) {
+    const ScreenState& s = Headless();
+    auto axis = [](int out, int resolution, int native) {
+        if (resolution <= 0 || native <= 0 || resolution >= native) return out;
+        double v = std::nearbyint(static_cast<double>(out) * resolution / native);
+        return std::clamp(static_cast<int>(v), 1, std::max(1, out));
+    };
+    return {axis(output.width, s.renderResolution.width, s.renderNative.width),
+            axis(output.height, s.renderResolution.height, s.renderNative.height)};
 }
 
 void Screen::SetBackend(Backend* backend) { Active() = backend; }

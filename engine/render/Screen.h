@@ -35,6 +35,17 @@ public:
     static FullScreenMode GetFullScreenMode();
     static void SetFullScreenMode(FullScreenMode mode);
 
+    // The rendering resolution of the world, worked out against `native` (the
+    // display size it was chosen for). The window keeps its size: the world is
+    // drawn at the same fraction of the window's drawable size and stretched
+    // over it, while the UI stays at full size. A resolution at or above the
+    // native size (or none) renders at full size.
+    static void SetRenderResolution(int width, int height, TextureSize native);
+    static TextureSize RenderResolution();
+    // The world's render size on an output of `output` pixels: each axis scaled
+    // by resolution / native, rounded half to even, at least 1, at most `output`.
+    static TextureSize WorldRenderSize(TextureSize output);
+
     // Implemented by the window backend.
     class Backend {
     public:
@@ -53,6 +64,8 @@ struct ScreenState {
     Resolution display{1920, 1080, 60};
     Resolution window{1920, 1080, 60};
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    TextureSize renderResolution{};  // {0,0}: full size
+    TextureSize renderNative{};
 };
 
 }  // namespace engine

@@ -497,10 +497,20 @@ void SoftwareRenderer::BeginFrame(Color clear) {
     stats_ = {};
     ResetTargets();
     blend_ = BlendMode::Alpha;
-    Clear(clear);
+    // Queued when the first draw reaches the screen: a frame that begins by
+    // copying a stretched picture over all of it never fills it twice.
+    clearPending_ = true;
+    pendingClear_ = clear;
+}
+
+void SoftwareRenderer::ClearScreenIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    QueueClear(screen_, pendingClear_);
 }
 
 void SoftwareRenderer::Present() {
+    ClearScreenIfPending();
     if (!presenter_) return;
     Flush();
     presenter_(screen_.px.data(), {screen_.w, screen_.h});
@@ -518,9 +528,15 @@ void SoftwareRenderer::Resize(TextureSize size) {
 }
 
 void SoftwareRenderer::Clear(Color c) {
+    if (frames_.back().target == kNoTexture) clearPending_ = false;  // replaced
+    QueueClear(Target(), c);
+    TextureId t = frames_.back().target;
+    if (t != kNoTexture) MarkWhole(textures_.at(t));
+}
+
+void SoftwareRenderer::QueueClear(Surface& s, Color c) {
     // Queued as two copied triangles over the whole target, so the workers clear
     // their own rows instead of the calling thread filling the screen alone.
-    Surface& s = Target();
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
     const Color clamped{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
                         std::clamp(c.a, 0.0f, 1.0f)};
@@ -528,8 +544,6 @@ void SoftwareRenderer::Clear(Color c) {
     const ClipBox whole{0, 0, s.w, s.h};
     tris_.push_back({{tl, tr, br}, nullptr, &s, whole, BlendMode::None, false});
     tris_.push_back({{tl, br, bl}, nullptr, &s, whole, BlendMode::None, false});
-    TextureId t = frames_.back().target;
-    if (t != kNoTexture) MarkWhole(textures_.at(t));
 }
 
 namespace {
@@ -1028,8 +1042,119 @@ bool SoftwareRenderer::NeedsSmallerLevel(std::span<const Vertex> v, std::span<co
     return NeedsSmallerLevelImpl(v, idx, base.w, base.h);
 }
 
+void SoftwareRenderer::DrawTexture(TextureId texture, Rect dest, Color tint, Rect source) {
+    auto it = textures_.find(texture);
+    Surface& dst = Target();
+    if (blend_ == BlendMode::None && it != textures_.end() && source.w == 0 && tint == Color::White() &&
+        it->second.filter == TextureFilter::Linear && &it->second.mips[0] != &dst) {
+        const Surface& src = it->second.mips[0];
+        ClipBox clip = Clip();
+        bool whole = dest.x == 0 && dest.y == 0 && dest.w == static_cast<float>(dst.w) &&
+                     dest.h == static_cast<float>(dst.h) && clip.x0 == 0 && clip.y0 == 0 && clip.x1 == dst.w &&
+                     clip.y1 == dst.h;
+        if (whole && src.w > 0 && src.h > 0 && src.w <= dst.w && src.h <= dst.h) {
+            // Whatever is queued for this target (the frame's clear) would be overwritten.
+            std::erase_if(tris_, [&dst](const Tri& t) { return t.dst == &dst; });
+            if (&dst == &screen_) clearPending_ = false;
+            Flush();
+            StretchCopy(src, dst);
+            ++stats_.drawCalls;
+            if (TextureId t = frames_.back().target; t != kNoTexture) MarkWhole(textures_.at(t));
+            return;
+        }
+    }
+    ShapeRenderer::DrawTexture(texture, dest, tint, source);
+}
+
+void SoftwareRenderer::StretchCopy(const Surface& src, Surface& dst) {
+    const int sw = src.w, sh = src.h, dw = dst.w, dh = dst.h;
+    // Column taps, the same for every row: two source columns and the second's weight (0..256).
+    struct Tap {
+        int a, b;
+        std::uint32_t t;
+    };
+    std::vector<Tap> columns(static_cast<std::size_t>(dw));
+    const float kx = static_cast<float>(sw) / static_cast<float>(dw);
+    const float ky = static_cast<float>(sh) / static_cast<float>(dh);
+    auto tap = [](float s, int n) {
+        float f = std::floor(s);
+        int i = static_cast<int>(f);
+        return Tap{std::clamp(i, 0, n - 1), std::clamp(i + 1, 0, n - 1), static_cast<std::uint32_t>((s - f) * 256.0f)};
+    };
+    for (int x = 0; x < dw; ++x) columns[static_cast<std::size_t>(x)] = tap((x + 0.5f) * kx - 0.5f, sw);
+    auto widen = [&](int row, std::uint32_t* out) {
+        const std::uint32_t* s = src.px.data() + static_cast<std::size_t>(row) * sw;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= dw; x += 4) {
+            const Tap* c = &columns[static_cast<std::size_t>(x)];
+            __m128i a = _mm_setr_epi32(static_cast<int>(s[c[0].a]), static_cast<int>(s[c[1].a]),
+                                       static_cast<int>(s[c[2].a]), static_cast<int>(s[c[3].a]));
+            __m128i b = _mm_setr_epi32(static_cast<int>(s[c[0].b]), static_cast<int>(s[c[1].b]),
+                                       static_cast<int>(s[c[2].b]), static_cast<int>(s[c[3].b]));
+            __m128i wlo, whi;
+            SpreadWeights(_mm_setr_epi32(static_cast<int>(c[0].t), static_cast<int>(c[1].t), static_cast<int>(c[2].t),
+                                         static_cast<int>(c[3].t)),
+                          wlo, whi);
+            __m128i lo = Lerp8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo);
+            __m128i hi = Lerp8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi);
+            Store4(out + x, _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < dw; ++x) {
+            const Tap& c = columns[static_cast<std::size_t>(x)];
+            out[x] = Lerp32(s[c.a], s[c.b], c.t);
+        }
+    };
+    constexpr int kChunk = 16;
+    const int chunks = (dh + kChunk - 1) / kChunk;
+    std::atomic<int> next{0};
+    auto job = [&] {
+        // Two widened rows, kept while the rows below still fall between them.
+        std::vector<std::uint32_t> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
+        int upperRow = -1, lowerRow = -1;
+        for (int chunk; (chunk = next.fetch_add(1, std::memory_order_relaxed)) < chunks;)
+            for (int y = chunk * kChunk, end = std::min(dh, y + kChunk); y < end; ++y) {
+                Tap r = tap((y + 0.5f) * ky - 0.5f, sh);
+                if (upperRow != r.a) {
+                    if (lowerRow == r.a) {
+                        std::swap(upper, lower);
+                        std::swap(upperRow, lowerRow);
+                    } else {
+                        widen(r.a, upper.data());
+                        upperRow = r.a;
+                    }
+                }
+                if (lowerRow != r.b) {
+                    widen(r.b, lower.data());
+                    lowerRow = r.b;
+                }
+                std::uint32_t* out = dst.px.data() + static_cast<std::size_t>(y) * dw;
+                int x = 0;
+#if defined(__SSE2__)
+                const __m128i t = _mm_set1_epi16(static_cast<short>(r.t)), zero = _mm_setzero_si128();
+                for (; x + 4 <= dw; x += 4) {
+                    __m128i p = Load4(upper.data() + x), q = Load4(lower.data() + x);
+                    __m128i lo = Lerp8(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), t);
+                    __m128i hi = Lerp8(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), t);
+                    Store4(out + x, _mm_packus_epi16(lo, hi));
+                }
+#endif
+                for (; x < dw; ++x) out[x] = Lerp32(upper[static_cast<std::size_t>(x)], lower[static_cast<std::size_t>(x)], r.t);
+            }
+    };
+    if (workers_ > 0 && chunks > 1) {
+        if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+        pool_->Run(job);
+    } else {
+        job();
+    }
+}
+
 void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.size() < 3) return;
+    if (frames_.back().target == kNoTexture) ClearScreenIfPending();
     Texture* tex = nullptr;
     if (texture != kNoTexture) {
         auto it = textures_.find(texture);
@@ -1064,6 +1189,7 @@ void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertice
 }
 
 bool SoftwareRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) {
+    if (frames_.back().target == kNoTexture) ClearScreenIfPending();
     Flush();
     Surface& s = Target();
     size = {s.w, s.h};

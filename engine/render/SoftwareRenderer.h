@@ -57,6 +57,13 @@ public:
 
     bool ReadPixels(std::vector<std::uint8_t>& rgba, TextureSize& size) override;
 
+    using ShapeRenderer::DrawTexture;
+    // A copy (BlendMode::None), untinted, of a whole texture magnified over the
+    // whole unclipped target (the world drawn at a lower resolution and
+    // stretched back) is sampled bilinearly in two passes, each source row
+    // widened once; anything else is drawn as triangles.
+    void DrawTexture(TextureId texture, Rect dest, Color tint = Color::White(), Rect source = {}) override;
+
 private:
     // Pixels are RGBA8 in memory order (r in the lowest byte on little-endian).
     struct Surface {
@@ -100,6 +107,9 @@ private:
     static void BuildMips(Texture& t);
     static void MarkDirty(Texture& t, int x0, int y0, int x1, int y1);
     static void MarkWhole(Texture& t) { MarkDirty(t, 0, 0, t.mips[0].w, t.mips[0].h); }
+    void StretchCopy(const Surface& src, Surface& dst);
+    void QueueClear(Surface& s, Color c);
+    void ClearScreenIfPending();
     static bool NeedsSmallerLevel(std::span<const Vertex> v, std::span<const int> idx, const Surface& base);
 
     Surface screen_;
@@ -112,6 +122,9 @@ private:
     std::vector<std::vector<std::uint32_t>> strips_;
     std::unique_ptr<WorkerPool> pool_;
     Presenter presenter_;
+    // BeginFrame's clear of the screen, until something is drawn there.
+    bool clearPending_ = false;
+    Color pendingClear_{};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -72,6 +73,9 @@ void Tilemap::Draw(Renderer& renderer, const CameraView& view) {
     // One pixel of overlap hides hairline seams from rounding between cells.
     Vec2 px{std::abs(cellSize.x * scale.x) * ppu + 1.0f, std::abs(cellSize.y * scale.y) * ppu + 1.0f};
     Rect visible = view.WorldBounds();
+    int detail = followsWaterDetail ? QualityLevels::CurrentLevel().waterDetail : 2;
+    bool animate = detail >= 1;
+    bool wave = shimmer > 0 && detail >= 2;
     for (auto& [k, cell] : cells_) {
         const auto& frames = tiles_[cell.tile];
         if (frames.empty()) continue;
@@ -80,10 +84,10 @@ void Tilemap::Draw(Renderer& renderer, const CameraView& view) {
         if (centre.x < visible.x - cellSize.x || centre.x > visible.x + visible.w + cellSize.x ||
             centre.y < visible.y - cellSize.y || centre.y > visible.y + visible.h + cellSize.y)
             continue;
-        std::size_t frame = frames.size() == 1 ? 0 : static_cast<std::size_t>(std::floor(t * framesPerSecond)) % frames.size();
+        std::size_t frame = frames.size() == 1 || !animate ? 0 : static_cast<std::size_t>(std::floor(t * framesPerSecond)) % frames.size();
         const Sprite& s = frames[frame];
         Color tint = color * cell.tint;
-        if (shimmer > 0) {
+        if (wave) {
             float w = std::sin(static_cast<float>(t * shimmerSpeed * 6.2831853) + (c.x * 0.8f + c.y * 1.3f) * shimmerScale * 6.2831853f);
             // Only ever darker than the art, so no tile needs an over-bright pass.
             float k2 = 1.0f - shimmer * (0.5f + 0.5f * w);

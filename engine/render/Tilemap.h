@@ -31,6 +31,9 @@ public:
     float shimmer = 0.06f;       // how much darker the wave's troughs are, 0 off
     float shimmerSpeed = 0.5f;   // cycles per second
     float shimmerScale = 0.35f;  // wave cycles per cell
+    // Water: the quality level's water detail decides how much of it moves
+    // (0 one still frame, 1 the frames without the shimmer wave, 2 all).
+    bool followsWaterDetail = false;
 
     // A tile from its animation frames (one frame: a still tile). Returns its index.
     int AddTile(std::vector<Sprite> frames);

@@ -18,6 +18,9 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // A glow or other bloom-like layer: left out at quality levels without
+    // screen effects.
+    bool screenEffect = false;
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;

@@ -2,6 +2,7 @@
 
 #include "engine/app/HostServices.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -25,11 +26,13 @@ void UIRenderer::DrawAll(Renderer& renderer) {
     BlendMode previous = renderer.GetBlendMode();
     renderer.SetBlendMode(BlendMode::Alpha);
     double time = Time::UnscaledTime();
+    bool effects = QualityLevels::CurrentLevel().screenEffects;
     for (auto& c : canvases) {
         if (!c.handle.IsAlive()) continue;
         ++stats.canvases;
         for (auto& w : c.widgets) {
             if (!w.handle.IsAlive() || w.alpha <= 0.0f) continue;
+            if (!effects && w.graphic->screenEffect) continue;
             if (w.clip && (w.clip->w <= 0.0f || w.clip->h <= 0.0f)) continue;
             batch.SetClip(w.clip);
             UIDrawContext ctx{batch, w.toScreen, w.alpha, time};

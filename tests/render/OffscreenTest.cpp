@@ -21,8 +21,10 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlays.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -251,6 +253,56 @@ TEST_P(OffscreenTest, ChromaticAberrationSplitsColoursOnlyTowardsTheEdges) {
     float tolerance = GetParam() == Backend::Software ? 0.02f : 0.05f;
     EXPECT_TRUE(Near(At({160, 90}), RenderTestScene::kBackground, tolerance)) << "the centre stays put";
     EXPECT_TRUE(Near(At(RenderTestScene::kRedOnly), before, 0.05f)) << "inside a flat area nothing changes";
+}
+
+// The quality levels' drawing switches: the world at a lower rendering
+// resolution, stretched to fill the screen, and the screen effects.
+TEST_P(OffscreenTest, ALowerRenderingResolutionDrawsTheWorldSmallAndStretchesItOverTheScreen) {
+    scene.Build();
+    using S = RenderTestScene;
+    struct Case {
+        const char* name;
+        TextureSize resolution, native;
+        TextureSize world;
+    };
+    const std::vector<Case> cases{
+        {"half of the native size", {160, 90}, {320, 180}, {160, 90}},
+        // Chosen on a larger display: the same share of this screen.
+        {"Medium chosen on a 1920 x 1080 display", {1344, 756}, {1920, 1080}, {224, 126}},
+        {"the native size", {320, 180}, {320, 180}, {320, 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetRenderResolution(c.resolution.width, c.resolution.height, c.native);
+        Frame();
+        EXPECT_EQ(RenderSystem::Instance().WorldSizeLastFrame(), c.world);
+        EXPECT_EQ(size, (TextureSize{S::kWidth, S::kHeight}));
+        // Every part of the picture is where it is at full size: the world fills the screen.
+        EXPECT_TRUE(Near(At(S::kRedOnly), S::kRed));
+        EXPECT_TRUE(Near(At(S::kBlueOverRed), S::kBlue));
+        EXPECT_TRUE(Near(At(S::kGreenOnly), S::kGreen));
+        EXPECT_TRUE(Near(At(S::kEmpty), S::kBackground));
+        EXPECT_TRUE(Near(At({S::kWidth - 1.0f, S::kHeight - 1.0f}), S::kBackground));
+        EXPECT_GT(At(S::kPanelMiddle).r, 0.9f);  // the overlay on top, at full size
+    }
+}
+
+TEST_P(OffscreenTest, LevelsWithoutScreenEffectsLeaveOutGlowsAndTheVignette) {
+    scene.Build();
+    using S = RenderTestScene;
+    scene.red->screenEffect = true;
+    ScreenOverlays::Instance().vignetteIntensity = 1.0f;
+    QualityLevels::SetCurrent(5);
+    Frame();
+    EXPECT_TRUE(Near(At(S::kRedOnly), S::kRed, 0.2f));
+    Color corner = At({0, 0});
+    EXPECT_LT(corner.r + corner.g + corner.b, S::kBackground.r + S::kBackground.g + S::kBackground.b - 0.05f);
+
+    QualityLevels::SetCurrent(0);
+    Frame();
+    EXPECT_TRUE(Near(At(S::kRedOnly), S::kBackground));  // the glow is gone
+    EXPECT_TRUE(Near(At({0, 0}), S::kBackground));        // and the vignette
+    EXPECT_TRUE(Near(At(S::kBlueOverRed), S::kBlue));     // the rest stays
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OffscreenTest, ::testing::Values(Backend::Software, Backend::Sdl),
