@@ -9,6 +9,7 @@
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
 #include "app/SharedTooltipBuilder.h"
+#include "app/fishing/AmbientCastBuilder.h"
 #include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/CatchStripBuilder.h"
 #include "app/fishing/CutsceneStage.h"
@@ -252,6 +253,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
 
     GameObject* water = BuildWater(root, *grid, palette);
+    BuildAmbientCast(root, zone);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/text/Format.h"
+#include "presentation/AmbientArt.h"
 #include "presentation/KrakenArt.h"
 #include "presentation/RarityPalette.h"
 
@@ -888,6 +889,7 @@ void GameArt::Install(ProceduralArt& art) {
     art.RegisterPainter("critter/", std::make_unique<CritterPainter>());
     art.RegisterPainter("icon/", std::make_unique<IconPainter>());
     KrakenArt::Install(art);
+    AmbientArt::Install(art);
 }
 
 Sprite GameArt::Fish(const FishArt& art) { return Installed().Get(FishRecipe(art)); }

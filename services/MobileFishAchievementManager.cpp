@@ -80,6 +80,7 @@ void MobileFishAchievementManager::NotifyFishCaught(const CaughtFish& fish) {
 void MobileFishAchievementManager::NotifyDoubleCatch() { TryUnlockIndex(14, true); }
 void MobileFishAchievementManager::NotifyTripleCatch() { TryUnlockIndex(15, true); }
 void MobileFishAchievementManager::NotifyCloseCall() { TryUnlockIndex(16, true); }
+void MobileFishAchievementManager::NotifyBirdSpotted() { TryUnlockIndex(2, true); }
 void MobileFishAchievementManager::NotifyTripEnded(int catchCount) { TryUnlockIndex(3, catchCount == 0); }
 
 void MobileFishAchievementManager::TryUnlockIndex(int achievementIndex, bool conditionMet) {

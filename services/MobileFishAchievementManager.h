@@ -27,6 +27,7 @@ public:
     void NotifyDoubleCatch();
     void NotifyTripleCatch();
     void NotifyCloseCall();
+    void NotifyBirdSpotted();
     void NotifyTripEnded(int catchCount);
     // The new-game wipe deletes the preferences itself; this forgets the count.
     void ResetProgress() { totalFishCaught = 0; }

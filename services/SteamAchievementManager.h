@@ -13,6 +13,7 @@ public:
     void NotifyDoubleCatch() {}
     void NotifyTripleCatch() {}
     void NotifyCloseCall() {}
+    void NotifyBirdSpotted() {}
     void NotifyTripEnded(int /*catchCount*/) {}
     void ResetProgress() {}
     void ResetSteamSideProgress() {}
