@@ -214,10 +214,10 @@ PixelImage PaintBeam() {
     beam.softness = 14.0f;
     beam.shader = [](Vec2 q) {
         float t = std::abs(q.x - 256) / 256;
-        return Color(1.0f, 0.96f, 0.7f, 0.42f * (1.0f - t) * (1.0f - t));
+        return Color(1.0f, 0.96f, 0.7f, 0.7f * (1.0f - t * 0.85f));
     };
-    std::vector<Vec2> right = {{256, 44}, {500, 10}, {500, 86}, {256, 52}};
-    std::vector<Vec2> left = {{256, 44}, {12, 10}, {12, 86}, {256, 52}};
+    std::vector<Vec2> right = {{256, 40}, {500, 6}, {500, 90}, {256, 56}};
+    std::vector<Vec2> left = {{256, 40}, {12, 6}, {12, 90}, {256, 56}};
     cv.Draw([&](Vec2 q) { return std::min(sdf::Polygon(q, right), sdf::Polygon(q, left)); }, beam);
     return cv.ToImage();
 }

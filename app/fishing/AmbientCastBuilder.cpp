@@ -218,7 +218,7 @@ void PlaceButterflies(GameObject* cast, const Reader& zone) {
         Vec2 lo = r.Point("min", {-9.0f, -3.0f}), hi = r.Point("max", {-7.2f, 3.0f});
         GameObject* go = Create("Butterfly", cast);
         go->SetPosition({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
-        AddSprite(go, Art(r, "tint", "butterfly/", "orange"), Vec2{0.42f, 0.42f} * r.Float("size", 1.0f), Color::White(),
+        AddSprite(go, Art(r, "tint", "butterfly/", "orange"), Vec2{0.5f, 0.5f} * r.Float("size", 1.0f), Color::White(),
                   kLifeOrder + 2);
         auto* b = go->AddComponent<ButterflyMovement>();
         b->minBounds = {std::min(lo.x, hi.x), std::min(lo.y, hi.y)};
