@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LoopUiKit.h"
+#include "app/fishing/AmbientCastBuilder.h"
 #include "app/Scenes.h"
 #include "core/Fish.h"
 #include "core/FishLogManager.h"
@@ -316,6 +317,7 @@ void BuildMainMenuContents(engine::Scene&) {
     GameObject* root = Create("MainMenu", nullptr);
     root->SetActive(false);
     BuildLake(root);
+    BuildTitleAmbience(root);
     root->SetActive(true);
     BuildTitleScreen();
 }

@@ -43,6 +43,7 @@ using kit::AddSprite;
 using kit::Create;
 
 constexpr const char* kFile = "Scenery/AmbientLife";
+constexpr const char* kTitleKey = "title";
 constexpr int kBirdOrder = 40;  // over everything in the world; their shadows one below
 constexpr int kLifeOrder = -6;  // over the shore's props, under the floats and lily pads
 constexpr int kFishOrder = -9;  // just over the water tiles
@@ -423,25 +424,27 @@ void PlaceCart(GameObject* cast, const Reader& zone) {
 
 std::span<const Rect> AmbientLandAreas() { return kLand; }
 
-GameObject* BuildAmbientCast(GameObject* root, const ZoneData* zone) {
+namespace {
+
+// The cast listed under `key`.
+GameObject* BuildCast(GameObject* root, const std::string& key) {
     GameObject* cast = Create("AmbientCast", root);
-    if (!zone) return cast;
     std::optional<json> all = engine::Engine::Instance().Content().Load(kFile);
     if (!all) return cast;
     if (!all->is_object()) {
         engine::Log::Error(std::string("[AmbientLife] ") + kFile + ".json should map zonePrefab ids to casts; nothing placed.");
         return cast;
     }
-    auto it = all->find(zone->zonePrefab);
+    auto it = all->find(key);
     if (it == all->end()) {
-        engine::Log::Warning("[AmbientLife] No cast for zonePrefab '" + zone->zonePrefab + "'.");
+        engine::Log::Warning("[AmbientLife] No cast for '" + key + "' in " + kFile + ".json.");
         return cast;
     }
     if (!it->is_object()) {
-        engine::Log::Error(std::string("[AmbientLife] ") + kFile + ".json, " + zone->zonePrefab + ": should be an object; nothing placed.");
+        engine::Log::Error(std::string("[AmbientLife] ") + kFile + ".json, " + key + ": should be an object; nothing placed.");
         return cast;
     }
-    Reader r(*it, zone->zonePrefab);
+    Reader r(*it, key);
     PlaceBirds(cast, r);
     PlaceButterflies(cast, r);
     PlaceCritters(cast, r);
@@ -451,5 +454,14 @@ GameObject* BuildAmbientCast(GameObject* root, const ZoneData* zone) {
     PlaceCart(cast, r);
     return cast;
 }
+
+}  // namespace
+
+GameObject* BuildAmbientCast(GameObject* root, const ZoneData* zone) {
+    if (!zone) return Create("AmbientCast", root);
+    return BuildCast(root, zone->zonePrefab);
+}
+
+GameObject* BuildTitleAmbience(GameObject* root) { return BuildCast(root, kTitleKey); }
 
 }  // namespace brindlecove

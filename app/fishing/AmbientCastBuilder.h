@@ -21,5 +21,7 @@ std::span<const engine::Rect> AmbientLandAreas();
 // Places the zone's cast under `root` (built inactive, like the scene).
 // Returns the cast's own root, named "AmbientCast".
 engine::GameObject* BuildAmbientCast(engine::GameObject* root, const ZoneData* zone);
+// The birds and butterflies over the title screen's lake, listed under "title".
+engine::GameObject* BuildTitleAmbience(engine::GameObject* root);
 
 }  // namespace brindlecove

@@ -158,4 +158,61 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
     EXPECT_GE(birdKinds.size(), 5u);
 }
 
+// A damaged cast file: a clear error naming the file and the field, the
+// field's default in its place, and the rest of the cast still placed.
+class DamagedAmbientLifeTest : public AmbientCastTest {
+protected:
+    void SetUp() override {
+        AmbientCastTest::SetUp();
+        std::filesystem::copy(contentDir, pack.Path(), std::filesystem::copy_options::recursive);
+        Shutdown();
+        contentDir = pack.Path();
+    }
+    void Write(const std::string& text) {
+        std::ofstream(pack.Path() + "/Scenery/AmbientLife.json", std::ios::trunc) << text;
+    }
+    TempDir pack;
+};
+
+TEST_F(DamagedAmbientLifeTest, BadFieldsAreNamedAndTheirDefaultsUsed) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string error;  // a fragment of the logged error
+        int butterflies;    // placed despite the damage
+        int spawners;
+    };
+    const std::string zone = "\"zones/starter_pond/scenery\"";
+    const Case cases[] = {
+        {"a field of the wrong type", "{" + zone + ": {\"butterflies\": [{\"min\": \"low\"}], \"birds\": {\"kinds\": []}}}",
+         "butterflies[0]: 'min' should be two numbers", 1, 1},
+        {"an unknown picture", "{" + zone + ": {\"butterflies\": [{\"tint\": \"plaid\"}, {}]}}",
+         "no picture 'butterfly/plaid'", 2, 0},
+        {"an unknown flight pattern", "{" + zone + ": {\"birds\": {\"kinds\": [{\"pattern\": \"Loop\"}]}}}",
+         "'pattern' should be one of", 0, 1},
+        {"a list that is not one", "{" + zone + ": {\"butterflies\": 3, \"birds\": {}}}", "'butterflies' should be a list", 0, 1},
+        {"a zone that is not an object", "{" + zone + ": []}", "should be an object; nothing placed", 0, 0},
+        {"a file that is not a map", "[1, 2]", "should map zonePrefab ids to casts", 0, 0},
+        {"broken JSON", "{" + zone + ": {", "AmbientLife", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.file);
+        Restart();
+        OpenZone("Starter Pond");
+        GameObject* cast = Cast();
+        ASSERT_TRUE(cast);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        std::vector<ButterflyMovement*> butterflies;
+        cast->GetComponentsInChildren(butterflies);
+        EXPECT_EQ(static_cast<int>(butterflies.size()), c.butterflies);
+        std::vector<AmbientBirdSpawner*> spawners;
+        cast->GetComponentsInChildren(spawners);
+        EXPECT_EQ(static_cast<int>(spawners.size()), c.spawners);
+        for (ButterflyMovement* b : butterflies)
+            EXPECT_TRUE(engine::ProceduralArt::Instance().Render(b->gameObject()->GetComponent<engine::SpriteRenderer>()->ArtId()));
+        log.Clear();
+    }
+}
+
 }  // namespace
