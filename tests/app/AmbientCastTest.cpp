@@ -104,7 +104,7 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
     std::vector<std::string> zones;
     for (const ZoneData* zone : GameManager::Instance()->allZones) zones.push_back(zone->zoneName);
     ASSERT_EQ(zones.size(), 14u);
-    std::set<std::string> birdKinds, checkedArt;
+    std::set<std::string> birdKinds, checkedArt, kinds;
     bool kingfisher = false, cart = false, ghost = false, spin = false;
     for (const std::string& zone : zones) {
         SCOPED_TRACE(zone);
@@ -132,6 +132,19 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
         ghost |= cast->GetComponentInChildren<GhostEffect>() != nullptr;
         cart |= cast->GetComponentInChildren<RailCartMover>() != nullptr;
         spin |= cast->GetComponentInChildren<LightHouseSpin>() != nullptr;
+        auto seen = [&](const char* kind, bool present) {
+            if (present) kinds.insert(kind);
+        };
+        seen("ReactiveProp", cast->GetComponentInChildren<ReactiveProp>());
+        seen("ScalePop", cast->GetComponentInChildren<ScalePop>());
+        seen("SpriteParallax", cast->GetComponentInChildren<SpriteParallax>());
+        seen("ReflectionUpdater", cast->GetComponentInChildren<ReflectionUpdater>());
+        seen("RotatingFan", cast->GetComponentInChildren<RotatingFan>());
+        seen("MoveTween", cast->GetComponentInChildren<MoveTween>());
+        seen("RotateTween", cast->GetComponentInChildren<RotateTween>());
+        seen("ScaleTween", cast->GetComponentInChildren<ScaleTween>());
+        seen("ButterflyMovement", cast->GetComponentInChildren<ButterflyMovement>());
+        seen("AmbientCritter", cast->GetComponentInChildren<AmbientCritter>());
         int sprites = 0;
         for (int sample = 0; sample < 48; ++sample) {
             StepSeconds(0.25);
@@ -150,12 +163,29 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
             }
         }
         EXPECT_GT(sprites, 0);
+        std::vector<AmbientFish*> fish;
+        cast->GetComponentsInChildren(fish);
+        seen("AmbientFish", !fish.empty());
     }
+    EXPECT_EQ(kinds.size(), 11u) << "every animator and kind of life is placed somewhere";
     EXPECT_TRUE(kingfisher);
     EXPECT_TRUE(cart);
     EXPECT_TRUE(ghost);
     EXPECT_TRUE(spin);
     EXPECT_GE(birdKinds.size(), 5u);
+}
+
+TEST_F(AmbientCastTest, BirdsAndButterfliesLiveOverTheTitlesLake) {
+    LoadScene("MainMenu");
+    GameObject* cast = Cast();
+    ASSERT_TRUE(cast);
+    auto* spawner = cast->GetComponentInChildren<AmbientBirdSpawner>();
+    ASSERT_TRUE(spawner);
+    EXPECT_FALSE(spawner->birds.empty());
+    std::vector<ButterflyMovement*> butterflies;
+    cast->GetComponentsInChildren(butterflies);
+    EXPECT_FALSE(butterflies.empty());
+    EXPECT_FALSE(log.Contains("[AmbientLife]"));
 }
 
 // A damaged cast file: a clear error naming the file and the field, the
