@@ -63,6 +63,16 @@ class Reader {
 public:
     Reader(const json& record, std::string context) : record_(record), context_(std::move(context)) {}
 
+    // The object under `field`, when there is one and it is an object (reported when not).
+    std::optional<Reader> Child(const char* field) const {
+        const json* v = Get(field);
+        if (!v) return std::nullopt;
+        if (!v->is_object()) {
+            Bad(field, "an object");
+            return std::nullopt;
+        }
+        return Reader(*v, context_ + " " + field);
+    }
     const json* Get(const char* field) const {
         auto it = record_.find(field);
         return it == record_.end() ? nullptr : &*it;
@@ -188,13 +198,9 @@ engine::Prefab BirdTemplate(std::string art, float size, FlyPattern pattern, flo
 }
 
 void PlaceBirds(GameObject* cast, const Reader& zone) {
-    const json* record = zone.Get("birds");
-    if (!record) return;
-    if (!record->is_object()) {
-        zone.Bad("birds", "an object");
-        return;
-    }
-    Reader r(*record, zone.Context() + " birds");
+    std::optional<Reader> child = zone.Child("birds");
+    if (!child) return;
+    const Reader& r = *child;
     GameObject* go = Create("AmbientBirdSpawner", cast);
     auto* spawner = go->AddComponent<AmbientBirdSpawner>();
     spawner->frequency = Enum(r, "frequency", {"Rare", "Occasional", "Frequent", "DebugSpam"},
@@ -374,13 +380,9 @@ void PlaceProps(GameObject* cast, const Reader& zone) {
 // ------------------------------------------------------------ rail cart
 
 void PlaceCart(GameObject* cast, const Reader& zone) {
-    const json* record = zone.Get("cart");
-    if (!record) return;
-    if (!record->is_object()) {
-        zone.Bad("cart", "an object");
-        return;
-    }
-    Reader r(*record, zone.Context() + " cart");
+    std::optional<Reader> child = zone.Child("cart");
+    if (!child) return;
+    const Reader& r = *child;
     std::vector<Vec2> track = r.Points("track");
     if (track.size() < 2) {
         r.Bad("track", "at least two points");

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "presentation/AmbientBirdSpawner.h"
 #include "presentation/BirdFlyby.h"
+#include "tests/support/FixedStep.h"
 
 namespace {
 
@@ -25,17 +26,11 @@ using Frequency = AmbientBirdSpawner::SpawnFrequency;
 
 class AmbientBirdsTest : public ::testing::Test {
 protected:
-    explicit AmbientBirdsTest(double step = 1.0 / 60.0) : engine(Options(step)) {
+    explicit AmbientBirdsTest(double step = 1.0 / 60.0) : engine(FixedStep(step, 77)) {
         GameObject* cam = engine.GetWorld().CreateObject("Main Camera");
         cam->SetTag(engine::Camera::kMainCameraTag);
         camera = cam->AddComponent<engine::Camera>();
         camera->orthographicSize = 5.0f;
-    }
-    static engine::EngineOptions Options(double step) {
-        engine::EngineOptions o;
-        o.fixedStep = step;
-        o.randomSeed = 77;
-        return o;
     }
 
     // A template that counts what it makes and remembers where.

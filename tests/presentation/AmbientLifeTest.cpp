@@ -15,6 +15,7 @@
 #include "presentation/AmbientFish.h"
 #include "presentation/ButterflyMovement.h"
 #include "presentation/GhostEffect.h"
+#include "tests/support/FixedStep.h"
 
 namespace {
 
@@ -23,18 +24,13 @@ using engine::Vec2;
 
 class AmbientLifeTest : public ::testing::Test {
 protected:
-    static engine::EngineOptions Options() {
-        engine::EngineOptions o;
-        o.randomSeed = 5;
-        return o;
-    }
     GameObject* Make(const char* name, Vec2 at, bool sprite = true) {
         GameObject* go = engine.GetWorld().CreateObject(name);
         go->SetPosition(at);
         if (sprite) go->AddComponent<engine::SpriteRenderer>();
         return go;
     }
-    engine::Engine engine{Options()};
+    engine::Engine engine{FixedStep(1.0 / 60.0, 5)};
     engine::LogCapture log;
 };
 

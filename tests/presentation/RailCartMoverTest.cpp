@@ -9,21 +9,16 @@
 #include "engine/object/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/RailCartMover.h"
+#include "tests/support/FixedStep.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
 
-engine::EngineOptions Step(double step) {
-    engine::EngineOptions o;
-    o.fixedStep = step;
-    return o;
-}
-
 class RailCartTest : public ::testing::Test {
 protected:
-    explicit RailCartTest(double step = 1.0 / 240.0) : engine(Step(step)) {}
+    explicit RailCartTest(double step = 1.0 / 240.0) : engine(FixedStep(step)) {}
 
     RailCartMover* Cart(const std::vector<Vec2>& track, bool loop = true) {
         GameObject* go = engine.GetWorld().CreateObject("Cart");

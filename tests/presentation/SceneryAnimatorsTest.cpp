@@ -16,30 +16,24 @@
 #include "engine/time/Time.h"
 #include "fishing/CameraController.h"
 #include "presentation/SceneryAnimators.h"
+#include "tests/support/FixedStep.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
 
-engine::EngineOptions Step(double step) {
-    engine::EngineOptions o;
-    o.fixedStep = step;
-    o.randomSeed = 9;
-    return o;
-}
-
 class SceneryAnimatorsTest : public ::testing::Test {
 protected:
     GameObject* Make(const char* name) { return engine.GetWorld().CreateObject(name); }
-    engine::Engine engine{Step(1.0 / 60.0)};
+    engine::Engine engine{FixedStep(1.0 / 60.0, 9)};
     engine::LogCapture log;
 };
 
 TEST(SpinTest, SpinsKeepTheirSpeedAtAnyFrameRateAndStopWhilePaused) {
     for (double step : {1.0 / 120.0, 1.0 / 30.0, 1.0 / 8.0}) {
         SCOPED_TRACE(step);
-        engine::Engine e(Step(step));
+        engine::Engine e(FixedStep(step, 9));
         GameObject* light = e.GetWorld().CreateObject("Lighthouse");
         light->AddComponent<LightHouseSpin>()->rotationSpeed = 90.0f;
         GameObject* fan = e.GetWorld().CreateObject("Fan");
