@@ -45,8 +45,7 @@ void BirdFlyby::SetupShadow() {
     if (!shadow) return;
     engine::GameObject* go = shadow->gameObject();
     engine::SpriteRenderer* bird = gameObject()->GetComponent<engine::SpriteRenderer>();
-    Vec2 world = go->LossyScale();
-    shadowBaseScale = {std::abs(world.x), std::abs(world.y)};
+    shadowBaseScale = go->LossyScale();
     go->SetParent(gameObject()->Parent());
     go->SetLocalScale(shadowBaseScale);
     go->SetLocalRotation(0.0f);

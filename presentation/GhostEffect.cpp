@@ -69,12 +69,18 @@ void GhostEffect::Vanish(float duration, std::function<void()> onComplete) {
     engine::Sequence s = engine::Tweens::Sequence();
     for (int i = 0; i < 6; ++i) s.Append(Fade(i % 2 == 0 ? 0.1f : visibleAlpha * 0.8f, flicker).SetEase(Ease::Linear));
     s.Append(Fade(0.0f, duration / 2.0f).SetEase(Ease::InOutSine));
-    engine::Ref<engine::GameObject> self(gameObject());
+    engine::Ref<GhostEffect> self(this);
     s.SetLink(gameObject()->Handle()).OnComplete([self, onComplete = std::move(onComplete)] {
-        if (engine::GameObject* go = self.Get()) go->SetActive(false);
-        if (onComplete) onComplete();
+        if (GhostEffect* g = self.Get()) g->ExitDone(onComplete);
     });
+    exitDone_ = false;
     exit_ = s;
+}
+
+void GhostEffect::ExitDone(const std::function<void()>& onComplete) {
+    exitDone_ = true;
+    gameObject()->SetActive(false);
+    if (onComplete) onComplete();
 }
 
 void GhostEffect::RiseAndFade(float riseDistance, float duration, std::function<void()> onComplete) {
@@ -85,11 +91,11 @@ void GhostEffect::RiseAndFade(float riseDistance, float duration, std::function<
     engine::Sequence s = engine::Tweens::Sequence();
     s.Append(engine::Tweens::MoveY(gameObject(), gameObject()->Position().y + riseDistance, duration).SetEase(Ease::InSine))
         .Join(Fade(0.0f, duration).SetEase(Ease::InQuad));
-    engine::Ref<engine::GameObject> self(gameObject());
+    engine::Ref<GhostEffect> self(this);
     s.SetLink(gameObject()->Handle()).OnComplete([self, onComplete = std::move(onComplete)] {
-        if (engine::GameObject* go = self.Get()) go->SetActive(false);
-        if (onComplete) onComplete();
+        if (GhostEffect* g = self.Get()) g->ExitDone(onComplete);
     });
+    exitDone_ = false;
     exit_ = s;
 }
 
@@ -102,4 +108,8 @@ void GhostEffect::Update() {
     gameObject()->SetPosition(p);
 }
 
-void GhostEffect::OnDisable() { StopEffects(); }
+void GhostEffect::OnDisable() {
+    StopEffects();
+    fadeIn_.Kill();
+    if (!exitDone_) exit_.Kill();
+}

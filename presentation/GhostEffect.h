@@ -44,6 +44,8 @@ private:
     void StartDriftFade();
     void StopEffects();
     engine::Tween Fade(float to, float duration);
+    void ExitDone(const std::function<void()>& onComplete);
     engine::Tween fadeIn_;
     engine::Tween exit_;
+    bool exitDone_ = false;  // the exit is in its last callback: it must not be killed from there
 };

@@ -182,6 +182,23 @@ TEST_F(AmbientLifeTest, AGhostsExitsSwitchItOffAndCallBackOnlyWithAPicture) {
         }
 }
 
+// Switched off in the middle of an exit, the ghost's exit is dropped: no call back later.
+TEST_F(AmbientLifeTest, AGhostSwitchedOffMidExitNeverCallsBack) {
+    GameObject* go = Make("Ghost", {0.0f, 0.0f});
+    auto* g = go->AddComponent<GhostEffect>();
+    engine.StepSeconds(2.0);
+    int called = 0;
+    g->RiseAndFade(1.0f, 1.0f, [&] { ++called; });
+    engine.StepSeconds(0.5);
+    go->SetActive(false);
+    float y = go->Position().y;
+    go->SetActive(true);
+    engine.StepSeconds(2.0);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_NEAR(go->Position().y, y, 0.3f);  // only its own slow bob moves it now
+}
+
 TEST_F(AmbientLifeTest, AGhostDriftsFainterEveryFewSecondsAndBackToRest) {
     GameObject* go = Make("Ghost", {0.0f, 0.0f});
     auto* g = go->AddComponent<GhostEffect>();
