@@ -18,6 +18,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -352,7 +353,13 @@ void PlaceProp(GameObject* parent, const Reader& r, int depth) {
     if (r.Get("parallax")) go->AddComponent<SpriteParallax>()->parallaxAmount = r.Float("parallax", 0.5f);
     if (r.Get("reflection")) go->AddComponent<ReflectionUpdater>()->scaleMultiplier = r.Float("reflection", 8.0f);
     if (r.Bool("reactive", false)) {
-        go->AddComponent<engine::BoxCollider2D>()->size = r.Point("size", {1.0f, 1.0f});
+        auto* box = go->AddComponent<engine::BoxCollider2D>();
+        box->size = r.Point("size", {1.0f, 1.0f});
+        // Over the picture, wherever its pivot sits.
+        if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) {
+            Vec2 pivot = engine::ProceduralArt::Instance().Find(sr->ArtId()).pivot;
+            box->offset = {(0.5f - pivot.x) * box->size.x, (0.5f - pivot.y) * box->size.y};
+        }
         auto* prop = go->AddComponent<ReactiveProp>();
         if (r.Get("entrance")) {
             float delay = r.Float("entrance", 0.0f);

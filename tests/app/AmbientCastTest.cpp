@@ -16,7 +16,9 @@
 #include "app/fishing/ZoneSceneries.h"
 #include "core/GameManager.h"
 #include "core/ZoneData.h"
+#include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteRenderer.h"
@@ -173,6 +175,27 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
     EXPECT_TRUE(ghost);
     EXPECT_TRUE(spin);
     EXPECT_GE(birdKinds.size(), 5u);
+}
+
+// A flower by the starter pond pops in, then grows under the pointer and settles when it leaves.
+TEST_F(AmbientCastTest, AReactivePropByThePondAnswersThePointerOverItsPicture) {
+    OpenZone("Starter Pond");
+    StepSeconds(2.0);
+    std::vector<ReactiveProp*> props;
+    Cast()->GetComponentsInChildren(props);
+    ASSERT_FALSE(props.empty());
+    GameObject* flower = props.front()->gameObject();
+    Vec2 rest = flower->LocalScale();
+    EXPECT_GT(rest.x, 0.5f);  // popped in
+    Rect drawn = DrawnBounds(*flower->GetComponent<engine::SpriteRenderer>());
+    engine::Camera* camera = engine::Camera::Main();
+    // The top of the picture, well above the object's own origin at its foot.
+    engine::Input::Injector().MovePointer(camera->WorldToScreenPoint({drawn.x + drawn.w * 0.5f, drawn.y + drawn.h * 0.8f}));
+    StepSeconds(0.5);
+    EXPECT_NEAR(flower->LocalScale().x, rest.x * 1.1f, 1e-3f);
+    engine::Input::Injector().MovePointer(camera->WorldToScreenPoint({0.0f, 0.0f}));
+    StepSeconds(0.5);
+    EXPECT_NEAR(flower->LocalScale().x, rest.x, 1e-3f);
 }
 
 TEST_F(AmbientCastTest, BirdsAndButterfliesLiveOverTheTitlesLake) {
