@@ -18,10 +18,16 @@ using engine::GameObject;
 using engine::Tweens;
 using engine::Vec2;
 
-void LightHouseSpin::Update() {
-    GameObject* go = gameObject();
-    go->SetLocalRotation(go->LocalRotation() + rotationSpeed * engine::Time::DeltaTime());
+namespace {
+
+// About its own z axis, by this frame's share of game time.
+void Turn(GameObject* go, float degreesPerSecond) {
+    go->SetLocalRotation(go->LocalRotation() + degreesPerSecond * engine::Time::DeltaTime());
 }
+
+}  // namespace
+
+void LightHouseSpin::Update() { Turn(gameObject(), rotationSpeed); }
 
 GameObject* RotatingFan::Pivot() const {
     GameObject* pivot = pivotTransform.Get();
@@ -30,10 +36,7 @@ GameObject* RotatingFan::Pivot() const {
 
 void RotatingFan::Start() { Pivot()->SetLocalRotation(engine::Random::Range(0.0f, 360.0f)); }
 
-void RotatingFan::Update() {
-    GameObject* pivot = Pivot();
-    pivot->SetLocalRotation(pivot->LocalRotation() + rotationSpeed * engine::Time::DeltaTime());
-}
+void RotatingFan::Update() { Turn(Pivot(), rotationSpeed); }
 
 GameObject* LoopingTween::Target() const {
     GameObject* target = m_target.Get();
