@@ -9,6 +9,7 @@
 #include "app/LoopUiKit.h"
 #include "app/PersistentManagers.h"
 #include "app/SharedTooltipBuilder.h"
+#include "app/fishing/AmbientCastBuilder.h"
 #include "app/fishing/CatchAlertBuilder.h"
 #include "app/fishing/CatchStripBuilder.h"
 #include "app/fishing/CritterCastBuilder.h"
@@ -255,6 +256,7 @@ void BuildFishingSceneContents(engine::Scene&) {
 
     GameObject* water = BuildWater(root, *grid, palette);
     BuildCritterCast(root, zone);
+    BuildAmbientCast(root, zone);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.

@@ -6,6 +6,7 @@
 
 #include "app/LoopUiKit.h"
 #include "app/QualityBuilder.h"
+#include "app/fishing/AmbientCastBuilder.h"
 #include "app/Scenes.h"
 #include "app/TitleBuilder.h"
 #include "app/WidgetEffectsKit.h"
@@ -259,6 +260,7 @@ void BuildMainMenuContents(engine::Scene&) {
     GameObject* root = Create("MainMenu", nullptr);
     root->SetActive(false);
     BuildLake(root);
+    BuildTitleAmbience(root);
     root->SetActive(true);
     BuildTitleScreen();
     AddQualityCalibration();

@@ -15,6 +15,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/text/Format.h"
 #include "presentation/CritterArt.h"
+#include "presentation/AmbientArt.h"
 #include "presentation/KrakenArt.h"
 #include "presentation/RarityPalette.h"
 
@@ -890,6 +891,7 @@ void GameArt::Install(ProceduralArt& art) {
     art.RegisterPainter("icon/", std::make_unique<IconPainter>());
     KrakenArt::Install(art);
     CritterArt::Install(art);
+    AmbientArt::Install(art);
 }
 
 Sprite GameArt::Fish(const FishArt& art) { return Installed().Get(FishRecipe(art)); }

@@ -26,6 +26,9 @@ void Collider2D::OnDisable() { std::erase(Registry().enabled, this); }
 void Collider2D::OnDestroy() { std::erase(Registry().enabled, this); }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+    // Shrunk to nothing on an axis (a prop popping in from scale 0), it covers no point.
+    Vec2 scale = gameObject()->LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vec2 local = gameObject()->InverseTransformPoint(world) - offset;
     return std::abs(local.x) <= size.x * 0.5f && std::abs(local.y) <= size.y * 0.5f;
 }

@@ -130,6 +130,18 @@ TEST_F(PhysicsPickTest, ShapesFollowTheirTransform) {
     for (const Case& c : cases) EXPECT_EQ(Physics2D::OverlapPoint(c.world), c.expected) << c.world.x << "," << c.world.y;
 }
 
+// A box shrunk to nothing (a prop about to grow in) is hit nowhere, not everywhere.
+TEST_F(PhysicsPickTest, ABoxScaledToNothingCoversNoPoint) {
+    for (Vec2 scale : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+        GameObject* prop = World::Instance().CreateObject("prop");
+        prop->SetLocalScale(scale);
+        prop->AddComponent<BoxCollider2D>();
+        for (Vec2 p : {Vec2{0, 0}, Vec2{5, -3}}) EXPECT_EQ(Physics2D::OverlapPoint(p), nullptr) << scale.x << "," << scale.y;
+        Object::Destroy(prop);
+        Step();
+    }
+}
+
 TEST_F(PhysicsPickTest, BlockedPointerReachesNothingInTheWorld) {
     Box("tile", {0, 0}, "Default");
     bool overWidget = true;
