@@ -6,11 +6,13 @@
 // while a slow brightness wave across the grid gives the water its gentle
 // animated shading.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ public:
     float shimmer = 0.06f;       // how much darker the wave's troughs are, 0 off
     float shimmerSpeed = 0.5f;   // cycles per second
     float shimmerScale = 0.35f;  // wave cycles per cell
+    // None: the tiles drawn plainly; otherwise each tile through it.
+    std::shared_ptr<Material> material;
 
     // A tile from its animation frames (one frame: a still tile). Returns its index.
     int AddTile(std::vector<Sprite> frames);
