@@ -65,7 +65,7 @@ Shape ShapeOf(PropKind kind) {
         case PropKind::Kelp: return {0.4f, 1.5f, 0.05f};
         case PropKind::Coral: return {0.5f, 0.7f, 0.1f};
         case PropKind::Buoy: return {0.25f, 0.6f, 0.12f};
-        case PropKind::Roots: return {0.95f, 0.7f, 0.1f};
+        case PropKind::Roots: return {0.95f, 1.25f, 0.1f};
         case PropKind::LavaCrack: return {1.05f, 0.35f, 0.05f};
         case PropKind::Waterfall: return {0.9f, 1.8f, 0.1f};
         case PropKind::Shack: return {1.1f, 1.85f, 0.2f};
@@ -520,16 +520,22 @@ void PaintBuoy(PropPainter& p) {
 }
 
 void PaintRoots(PropPainter& p) {
-    Color bark = Color::FromHex(0x5a4a3a);
+    // A mangrove: arched roots gathering into a short trunk under a low crown.
+    Color bark = Color::FromHex(0x5a4a3a), leaf = Color::FromHex(0x4a7a3a);
     p.Fill([](Vec2 l) {
-        float d = 1e9f;
+        float d = sdf::Segment(l, {0, 0.3f}, {0.05f, 0.8f}, 0.08f);
         for (int i = 0; i < 4; ++i) {
-            float cx = -0.6f + i * 0.4f, r = 0.3f + 0.08f * (i % 2);
-            float arc = std::max(std::abs(sdf::Circle(l, {cx, 0}, r)) - 0.05f, -l.y);
-            d = std::min(d, arc);
+            float foot = -0.75f + i * 0.5f;
+            d = std::min(d, sdf::Segment(l, {foot, 0}, {foot * 0.5f, 0.28f}, 0.04f));
+            d = std::min(d, sdf::Segment(l, {foot * 0.5f, 0.28f}, {0, 0.4f}, 0.045f));
         }
-        return std::min(d, sdf::Box(l, {0, 0.36f}, {0.9f, 0.06f}, 0.05f));
+        return d;
     }, bark, Ol(bark));
+    auto crown = [](Vec2 l) {
+        return std::min({sdf::Ellipse(l, {-0.35f, 0.85f}, {0.4f, 0.22f}), sdf::Ellipse(l, {0.3f, 0.88f}, {0.42f, 0.22f}),
+                         sdf::Ellipse(l, {0, 1.02f}, {0.4f, 0.2f})});
+    };
+    p.Fill(crown, leaf, Ol(leaf), Vertical(Lighten(leaf, 0.2f), Darken(leaf, 0.15f), 0.65f, 1.2f));
 }
 
 void PaintLavaCrack(PropPainter& p) {

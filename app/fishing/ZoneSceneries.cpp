@@ -250,8 +250,9 @@ ZoneScenery SaltwaterCreek() {
     g.patches.push_back(Patch(PatchShape::Water, {-11.2f, -6.5f, 2.8f, 13.0f}, Hex(0x5a9aa8), Hex(0x4a8898), 1.5f, Color(1, 1, 1, 0.5f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.8f, -6.0f, 4.0f, 2.2f}, Hex(0x8a7a5a), Hex(0x7a6a4c), 2.0f));  // mudflat
     Layout l("saltwater");
-    l.Put(K::Shack, {-6.9f, 3.5f}).Put(K::Rowboat, {-9.6f, -1.0f}, 0.8f, true);
-    l.Scatter(K::Reeds, 10, kFarBank, 0.8f, 1.2f).Scatter(K::Reeds, 8, kNearBank).Scatter(K::Roots, 3, kRightBank, 0.8f, 1.0f);
+    l.Put(K::Shack, {8.3f, 0.6f}, 0.95f).Put(K::Rowboat, {-9.6f, -1.0f}, 0.8f, true);
+    l.Scatter(K::Reeds, 10, kFarBank, 0.8f, 1.2f).Scatter(K::Reeds, 8, kNearBank).Scatter(K::Roots, 3, kFarRow, 0.8f, 1.0f);
+    l.Scatter(K::Roots, 2, {7.0f, -3.2f, 2.6f, 2.4f}, 0.8f, 1.0f);
     l.Scatter(K::Shell, 5, kNearBank).Scatter(K::Bush, 3, kRightRow).Scatter(K::Rock, 3, kNearBank);
     return Make("saltwater_creek", {Hex(0x5a4a6b), Hex(0x8a7a9a), Hex(0xc8e8e0), Hex(0x4a7a3a)}, g, l.Take(),
                 {kNearBank, kFarBank, {-8.2f, -3.0f, 1.4f, 6.0f}, kRightBank}, {Hex(0xb0d8d8), Hex(0x2f7a88), Color(1, 1, 1, 0.5f)});
@@ -308,16 +309,17 @@ ZoneScenery SpookyLevel() {
 }
 
 ZoneScenery LighthouseLevel() {
+    constexpr Rect kCoastNear{-9.2f, -5.2f, 15.6f, 1.6f};  // the near bank, short of the cliff
     GroundArt g{Hex(0x7aa060), Hex(0x688c52), 0.7f, Hex(0x9aa890), 0.45f, Hex(0xbcb8aa), Hex(0x8a8678), 0.45f, {}};
     g.patches.push_back(Patch(PatchShape::Water, {7.7f, -6.8f, 4.0f, 13.6f}, Hex(0x2f7fa8), Hex(0x26709a), 1.0f, Color(1, 1, 1, 0.8f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.6f, -6.5f, 1.8f, 13.0f}, Hex(0x9a968a), Hex(0x86827a), 2.0f));  // the cliff's edge
     Layout l("lighthouse");
-    l.Put(K::Lighthouse, {-8.3f, 0.6f}, 1.05f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.0f, -4.8f}, 0.85f);
+    l.Put(K::Lighthouse, {-8.3f, -1.6f}, 1.0f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
     l.Put(K::Boulder, {7.2f, 3.5f}, 0.7f).Put(K::Boulder, {7.1f, -4.6f}, 0.8f).Put(K::Boulder, {7.0f, -0.4f}, 0.5f);
-    l.Scatter(K::Pine, 4, {-6.5f, 3.55f, 13.0f, 1.1f}).Scatter(K::Rock, 5, kNearBank).Scatter(K::Bush, 3, kFarBank);
-    l.Scatter(K::Lantern, 1, {-5.0f, -5.0f, 9.0f, 1.0f}).Scatter(K::Flowers, 3, kNearBank);
+    l.Scatter(K::Pine, 4, {-6.5f, 3.55f, 13.0f, 1.1f}).Scatter(K::Rock, 5, kCoastNear).Scatter(K::Bush, 3, {-6.5f, 3.7f, 12.5f, 1.4f});
+    l.Scatter(K::Lantern, 1, {-5.0f, -5.0f, 9.0f, 1.0f}).Scatter(K::Flowers, 3, kCoastNear);
     return Make("lighthouse_level", {Hex(0x8fa7b8), Hex(0xd6e2ea), Hex(0xd4e6ff), Hex(0x5d7a90)}, g, l.Take(),
-                {kNearBank, kFarBank, {-7.2f, -3.0f, 0.4f, 6.0f}}, {Hex(0xc8dcec), Hex(0x2f6a98), Color(1, 1, 1, 0.6f)});
+                {kCoastNear, {-9.2f, 3.7f, 15.6f, 1.4f}, {-9.4f, -3.0f, 2.6f, 1.2f}}, {Hex(0xc8dcec), Hex(0x2f6a98), Color(1, 1, 1, 0.6f)});
 }
 
 ZoneScenery IslandLevel() {
@@ -343,7 +345,7 @@ ZoneScenery OpenOcean() {
     Layout l("ocean");
     l.Put(K::Boulder, {-9.2f, 4.1f}, 0.55f).Put(K::Rock, {-8.5f, 3.9f}).Put(K::Palm, {9.0f, -5.2f}, 0.8f);
     l.Put(K::Buoy, {-8.2f, -4.2f}).Put(K::Buoy, {8.3f, 1.6f}).Put(K::Buoy, {-2.5f, 4.6f}, 0.9f).Put(K::Rowboat, {4.5f, 4.6f}, 0.9f);
-    l.Put(K::Dock, {-3.0f, -5.45f}, 0.95f).Put(K::Dock, {3.0f, -5.45f}, 0.95f).Put(K::Lantern, {-7.0f, -3.8f}, 0.8f).Put(K::Lantern, {7.0f, -3.8f}, 0.8f);
+    l.Put(K::Dock, {-3.0f, -5.45f}, 0.95f).Put(K::Dock, {3.0f, -5.45f}, 0.95f).Put(K::Lantern, {-8.0f, 4.4f}, 0.8f).Put(K::Lantern, {8.4f, -5.0f}, 0.8f);
     return Make("open_ocean", {Hex(0x1f6a98), Hex(0xb68556), Hex(0xd8f4ff), Hex(0x4f8a6a)}, g, l.Take(),
                 {{-6.4f, -3.45f, 12.8f, 0.35f}, {-6.4f, 3.1f, 12.8f, 0.35f}, {-9.6f, 3.6f, 2.0f, 1.2f}, {7.8f, -5.2f, 1.8f, 1.0f}},
                 {Hex(0x8ad0ec), Hex(0x1a5a8a), Color(1, 1, 1, 0.65f)});
