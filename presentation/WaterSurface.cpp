@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Hash.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualityLevels.h"
 #include "engine/time/Time.h"
@@ -11,17 +12,6 @@ using engine::Color;
 using engine::Vec2;
 
 int WaterSurface::RipplesAt(int waterDetail) { return waterDetail <= 0 ? 0 : waterDetail == 1 ? 5 : 12; }
-
-namespace {
-float Unit(std::uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return static_cast<float>(h >> 8) / 16777216.0f;
-}
-}  // namespace
 
 void WaterSurface::Draw(engine::Renderer& renderer, const engine::CameraView& view) {
     int detail = engine::QualityLevels::CurrentLevel().waterDetail;
@@ -53,7 +43,7 @@ void WaterSurface::Draw(engine::Renderer& renderer, const engine::CameraView& vi
         auto cycle = static_cast<std::uint32_t>(std::floor(local));
         float phase = static_cast<float>(local - std::floor(local));
         std::uint32_t key = seed * 2654435761u + static_cast<std::uint32_t>(i) * 40503u + cycle * 97u;
-        Vec2 at{area.x + 0.5f + Unit(key) * (area.w - 1.0f), area.y + 0.5f + Unit(key + 1) * (area.h - 1.0f)};
+        Vec2 at{area.x + 0.5f + engine::Hash01(key) * (area.w - 1.0f), area.y + 0.5f + engine::Hash01(key + 1) * (area.h - 1.0f)};
         Vec2 c = view.WorldToScreen(at);
         float fade = 1.0f - phase;
         Color ring = ripple.WithAlpha(ripple.a * fade * std::min(1.0f, phase * 6.0f));

@@ -135,7 +135,10 @@ private:
         seed_ = seed_ * 1664525u + 1013904223u;
         return static_cast<float>(seed_ >> 8) / 16777216.0f;
     }
-    static Rect Foot(Rect f) {
+    // A dock is walked on along its whole length; other props stand on a strip at their base.
+    static Rect Foot(const PropPlacement& p) {
+        Rect f = SceneryArt::Footprint(p);
+        if (p.kind == K::Dock) return f;
         float h = std::min(f.h, 0.6f);
         return {f.x + f.w * 0.15f, f.y, f.w * 0.7f, h};
     }
@@ -146,7 +149,7 @@ private:
         if (Overlap(f, {pond.x - 0.1f, pond.y - 0.1f, pond.w + 0.2f, pond.h + 0.2f})) return false;
         // The feet of two props never share ground: they may crowd, never stack.
         for (const PropPlacement& o : props_)
-            if (Overlap(Foot(f), Foot(SceneryArt::Footprint(o)))) return false;
+            if (Overlap(Foot(p), Foot(o))) return false;
         return true;
     }
 

@@ -11,6 +11,15 @@ template <class List>
 auto Find(List& v, std::string_view name) {
     return std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == name; });
 }
+// Sets the named entry, adding it when the list has none.
+template <class List, class Value>
+void Put(List& v, std::string_view name, Value value) {
+    auto it = Find(v, name);
+    if (it == v.end())
+        v.push_back({std::string(name), value});
+    else
+        it->second = value;
+}
 }  // namespace
 
 Material::Material(MaterialShader shader, std::string name) : shader_(shader), name_(std::move(name)) {
@@ -54,11 +63,7 @@ TextureId Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, TextureId texture) {
-    auto it = Find(textures_, name);
-    if (it == textures_.end())
-        textures_.push_back({std::string(name), texture});
-    else
-        it->second = texture;
+    Put(textures_, name, texture);
     ++revision_;
 }
 
@@ -73,20 +78,12 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    auto it = Find(floats_, name);
-    if (it == floats_.end())
-        floats_.push_back({std::string(name), value});
-    else
-        it->second = value;
+    Put(floats_, name, value);
     ++revision_;
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    auto it = Find(colors_, name);
-    if (it == colors_.end())
-        colors_.push_back({std::string(name), value});
-    else
-        it->second = value;
+    Put(colors_, name, value);
     ++revision_;
 }
 
