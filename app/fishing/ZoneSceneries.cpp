@@ -146,7 +146,12 @@ private:
     bool Fits(const PropPlacement& p) const {
         Rect f = SceneryArt::Footprint(p);
         Rect pond = PondRect();
-        if (Overlap(f, {pond.x - 0.1f, pond.y - 0.1f, pond.w + 0.2f, pond.h + 0.2f})) return false;
+        Rect clear{pond.x - 0.1f, pond.y - 0.1f, pond.w + 0.2f, pond.h + 0.2f};
+        if (Overlap(f, clear)) return false;
+        // A light's glow stays on the land too.
+        if (auto glow = SceneryArt::GlowOf(p);
+            glow && Overlap({glow->at.x - glow->radius, glow->at.y - glow->radius, glow->radius * 2, glow->radius * 2}, clear))
+            return false;
         // The feet of two props never share ground: they may crowd, never stack.
         for (const PropPlacement& o : props_)
             if (Overlap(Foot(p), Foot(o))) return false;

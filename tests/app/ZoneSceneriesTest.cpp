@@ -105,14 +105,21 @@ TEST_P(ZoneSceneryScene, TheZoneStandsInItsOwnSurroundingsAroundAClearPond) {
         EXPECT_GT(land.w * land.h, 0.5f);
     }
 
-    // Lit props glow as sprites of their own, each off the water.
+    // Lit props glow as flickering sprites of their own, each off the water.
     std::vector<engine::SpriteRenderer*> sprites;
     engine::World::Instance().FindObjectsOfType(sprites);
+    int glows = 0, lit = 0;
+    for (const PropPlacement& prop : scenery.props) lit += SceneryArt::GlowOf(prop) ? 1 : 0;
     for (engine::SpriteRenderer* s : sprites)
         if (s->gameObject()->Name().ends_with("Glow")) {
+            ++glows;
             ASSERT_TRUE(s->SharedMaterial());
             EXPECT_EQ(s->SharedMaterial()->Shader(), engine::MaterialShader::Flicker);
+            engine::Vec2 at = s->gameObject()->Position(), half = s->LocalSize() * 0.5f;
+            EXPECT_FALSE(Overlap({at.x - half.x, at.y - half.y, half.x * 2, half.y * 2}, pond))
+                << s->gameObject()->Name() << " at " << at.x << "," << at.y << " lights up the water";
         }
+    EXPECT_EQ(glows, lit);
 }
 
 TEST_P(ZoneSceneryScene, TheWaterSamplesTheWaterCamerasImage) {
