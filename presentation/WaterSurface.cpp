@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/math/Hash.h"
-#include "engine/render/Camera.h"
 #include "engine/render/QualityLevels.h"
 #include "engine/time/Time.h"
 
@@ -51,13 +50,4 @@ void WaterSurface::Draw(engine::Renderer& renderer, const engine::CameraView& vi
         renderer.DrawCircle(c, r, ring, std::max(1.0f, 0.035f * ppu));
         if (detail >= 2) renderer.DrawCircle(c, r * 0.6f, ring.WithAlpha(ring.a * 0.6f), std::max(1.0f, 0.025f * ppu));
     }
-}
-
-void FollowMainCamera::LateUpdate() {
-    engine::Camera* self = gameObject()->GetComponent<engine::Camera>();
-    engine::Camera* main = engine::Camera::Main();
-    if (!self || !main || main == self) return;
-    gameObject()->SetPosition(main->gameObject()->Position());
-    self->orthographicSize = main->orthographicSize;
-    self->pixelSnapping = main->pixelSnapping;
 }

@@ -8,13 +8,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/object/Object.h"
-#include "engine/object/Ref.h"
 #include "engine/render/Drawable.h"
-
-namespace engine {
-class Camera;
-}
 
 class WaterSurface : public engine::Drawable {
 public:
@@ -36,11 +30,4 @@ public:
 
     void Draw(engine::Renderer& renderer, const engine::CameraView& view) override;
     std::optional<engine::Rect> WorldBounds() const override { return area; }
-};
-
-// Keeps a second camera on the main camera's view: same place and size, so
-// its image lines up with the screen pixel for pixel (at its own scale).
-class FollowMainCamera : public engine::Behaviour {
-public:
-    void LateUpdate() override;
 };

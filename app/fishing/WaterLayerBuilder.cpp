@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Tilemap.h"
+#include "presentation/FollowMainCamera.h"
 #include "presentation/WaterCameraTextureScaler.h"
 #include "presentation/WaterSurface.h"
 
