@@ -230,7 +230,7 @@ ZoneScenery MurkyWaters() {
 
 ZoneScenery RapidStreams() {
     GroundArt g{Hex(0x78a858), Hex(0x669848), 0.6f, Hex(0x8a9a7a), 0.45f, Hex(0xb8b4a4), Hex(0x8a8678), 0.45f, {}};
-    g.patches.push_back(Patch(PatchShape::Water, {-11.0f, 4.3f, 22.0f, 2.2f}, Hex(0x4fb1d4), Hex(0x3f96c0), 1.2f, Color(1, 1, 1, 0.9f)));
+    g.patches.push_back(Patch(PatchShape::Water, {-13.5f, 4.3f, 27.0f, 2.2f}, Hex(0x4fb1d4), Hex(0x3f96c0), 1.2f, Color(1, 1, 1, 0.9f)));
     Layout l("rapids");
     l.Put(K::Waterfall, {-3.0f, 3.9f}).Put(K::Waterfall, {4.2f, 3.95f}, 0.9f);
     l.Put(K::Boulder, {-6.6f, 4.6f}, 0.8f).Put(K::Boulder, {0.8f, 4.7f}, 0.6f).Put(K::Boulder, {8.2f, 4.6f}, 0.7f);
@@ -242,8 +242,8 @@ ZoneScenery RapidStreams() {
 
 ZoneScenery BeachLevel() {
     GroundArt g{Hex(0xf1dca0), Hex(0xe6cd8c), 0.5f, Hex(0xfff4d6), 0.4f, Hex(0xf8ecc4), Hex(0xd4be86), 0.4f, {}};
-    g.patches.push_back(Patch(PatchShape::Water, {-11.0f, 4.4f, 22.0f, 2.2f}, Hex(0x3fb8d0), Hex(0x2fa0c0), 1.0f, Color(1, 1, 1, 0.85f)));
-    g.patches.push_back(Patch(PatchShape::Box, {-11.0f, 4.1f, 22.0f, 0.45f}, Hex(0xd6bc80), Hex(0xcbb070), 2.0f));  // wet sand
+    g.patches.push_back(Patch(PatchShape::Water, {-13.5f, 4.4f, 27.0f, 2.2f}, Hex(0x3fb8d0), Hex(0x2fa0c0), 1.0f, Color(1, 1, 1, 0.85f)));
+    g.patches.push_back(Patch(PatchShape::Box, {-13.5f, 4.1f, 27.0f, 0.45f}, Hex(0xd6bc80), Hex(0xcbb070), 2.0f));  // wet sand
     Layout l("beach");
     l.Put(K::Umbrella, {-7.8f, -4.9f}).Put(K::Umbrella, {7.6f, 2.2f}, 0.9f, true).Put(K::Rowboat, {4.6f, -4.7f}, 0.9f);
     l.Scatter(K::Palm, 3, kLeftRow, 0.9f, 1.1f).Scatter(K::Palm, 2, kRightRow, 0.9f, 1.1f).Scatter(K::Palm, 3, kNearRow, 0.85f, 1.0f);
@@ -255,7 +255,7 @@ ZoneScenery BeachLevel() {
 
 ZoneScenery SaltwaterCreek() {
     GroundArt g{Hex(0x9aa870), Hex(0x87965e), 0.7f, Hex(0xc8c08a), 0.55f, Hex(0xb8a47a), Hex(0x8a7a58), 0.45f, {}};
-    g.patches.push_back(Patch(PatchShape::Water, {-11.2f, -6.5f, 2.8f, 13.0f}, Hex(0x5a9aa8), Hex(0x4a8898), 1.5f, Color(1, 1, 1, 0.5f)));
+    g.patches.push_back(Patch(PatchShape::Water, {-13.5f, -6.5f, 5.1f, 13.0f}, Hex(0x5a9aa8), Hex(0x4a8898), 1.5f, Color(1, 1, 1, 0.5f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.8f, -6.0f, 4.0f, 2.2f}, Hex(0x8a7a5a), Hex(0x7a6a4c), 2.0f));  // mudflat
     Layout l("saltwater");
     l.Put(K::Shack, {8.3f, 0.6f}, 0.95f).Put(K::Rowboat, {-9.6f, -1.0f}, 0.8f, true);
@@ -268,7 +268,7 @@ ZoneScenery SaltwaterCreek() {
 
 ZoneScenery CaveLevel() {
     GroundArt g{Hex(0x4a4256), Hex(0x3a3346), 0.8f, Hex(0x6a6078), 0.5f, Hex(0x6e6a74), Hex(0x4a4652), 0.45f, {}};
-    for (Rect r : {Rect{-11.0f, 4.2f, 22.0f, 2.5f}, Rect{-11.0f, -6.8f, 3.0f, 13.0f}, Rect{8.4f, -6.8f, 3.0f, 13.0f}})
+    for (Rect r : {Rect{-13.5f, 4.2f, 27.0f, 2.5f}, Rect{-13.5f, -6.8f, 5.5f, 13.0f}, Rect{8.4f, -6.8f, 5.5f, 13.0f}})
         g.patches.push_back(Patch(PatchShape::Ellipse, r, Hex(0x2a2434), Hex(0x221d2c), 1.2f));  // the cave walls' shadow
     Layout l("cave");
     l.Put(K::LavaCrack, {-4.5f, -4.5f}).Put(K::LavaCrack, {7.8f, -1.5f}, 0.8f).Put(K::LavaCrack, {3.5f, 4.4f}, 0.9f, true);
@@ -294,7 +294,7 @@ ZoneScenery IcePond() {
 
 ZoneScenery IceRiver() {
     GroundArt g{Hex(0xe4eef6), Hex(0xcfdeea), 0.7f, Hex(0xa8c0d4), 0.45f, Hex(0xd2e4f0), Hex(0xa4c4d8), 0.45f, {}};
-    g.patches.push_back(Patch(PatchShape::Water, {-11.0f, 4.2f, 22.0f, 2.4f}, Hex(0x4a88b0), Hex(0x3a78a0), 1.2f, Color(0.85f, 0.95f, 1, 0.6f)));
+    g.patches.push_back(Patch(PatchShape::Water, {-13.5f, 4.2f, 27.0f, 2.4f}, Hex(0x4a88b0), Hex(0x3a78a0), 1.2f, Color(0.85f, 0.95f, 1, 0.6f)));
     Layout l("iceriver");
     for (float x : {-8.0f, -4.6f, -0.8f, 2.8f, 6.6f}) l.Put(K::IceFloe, {x, 4.75f + 0.3f * std::sin(x)}, 0.8f + 0.1f * std::cos(x * 2));
     l.Scatter(K::SnowPine, 4, kLeftRow).Scatter(K::SnowPine, 4, kRightRow).Scatter(K::SnowPine, 4, kNearRow, 0.9f, 1.0f);
@@ -319,7 +319,7 @@ ZoneScenery SpookyLevel() {
 ZoneScenery LighthouseLevel() {
     constexpr Rect kCoastNear{-9.2f, -5.2f, 15.6f, 1.6f};  // the near bank, short of the cliff
     GroundArt g{Hex(0x7aa060), Hex(0x688c52), 0.7f, Hex(0x9aa890), 0.45f, Hex(0xbcb8aa), Hex(0x8a8678), 0.45f, {}};
-    g.patches.push_back(Patch(PatchShape::Water, {7.7f, -6.8f, 4.0f, 13.6f}, Hex(0x2f7fa8), Hex(0x26709a), 1.0f, Color(1, 1, 1, 0.8f)));
+    g.patches.push_back(Patch(PatchShape::Water, {7.7f, -6.8f, 6.5f, 13.6f}, Hex(0x2f7fa8), Hex(0x26709a), 1.0f, Color(1, 1, 1, 0.8f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.6f, -6.5f, 1.8f, 13.0f}, Hex(0x9a968a), Hex(0x86827a), 2.0f));  // the cliff's edge
     Layout l("lighthouse");
     l.Put(K::Lighthouse, {-8.3f, -1.6f}, 1.0f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
@@ -346,7 +346,7 @@ ZoneScenery IslandLevel() {
 
 ZoneScenery OpenOcean() {
     GroundArt g{Hex(0x1f6a98), Hex(0x185a88), 0.45f, Hex(0x9ad4ec), 0.35f, Hex(0xb68556), Hex(0x8a6240), 0.5f, {}};
-    for (Rect r : {Rect{-11.0f, -6.8f, 22.0f, 13.6f}})
+    for (Rect r : {Rect{-13.5f, -6.8f, 27.0f, 13.6f}})
         g.patches.push_back(Patch(PatchShape::Water, r, Hex(0x226e9c), Hex(0x1a5e8a), 0.7f, Color(1, 1, 1, 0.7f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {-10.6f, 3.4f, 3.4f, 2.6f}, Hex(0x9a968a), Hex(0x8a867a), 2.0f));  // rocky islets
     g.patches.push_back(Patch(PatchShape::Ellipse, {7.4f, -5.8f, 3.4f, 2.4f}, Hex(0xd8c690), Hex(0xcab880), 2.0f));
@@ -361,8 +361,8 @@ ZoneScenery OpenOcean() {
 
 ZoneScenery OceanTrench() {
     GroundArt g{Hex(0x142a48), Hex(0x0f2240), 0.6f, Hex(0x3a6a8a), 0.4f, Hex(0x3a4a5e), Hex(0x28364a), 0.45f, {}};
-    g.patches.push_back(Patch(PatchShape::Ellipse, {-11.5f, 3.2f, 23.0f, 4.5f}, Hex(0x08142a), Hex(0x060f22), 0.8f));  // the trench's drop
-    g.patches.push_back(Patch(PatchShape::Ellipse, {-11.0f, -6.6f, 22.0f, 2.8f}, Hex(0x2a3a50), Hex(0x223248), 1.5f));  // the seabed ledge
+    g.patches.push_back(Patch(PatchShape::Ellipse, {-14.0f, 3.2f, 28.0f, 4.5f}, Hex(0x08142a), Hex(0x060f22), 0.8f));  // the trench's drop
+    g.patches.push_back(Patch(PatchShape::Ellipse, {-13.5f, -6.6f, 27.0f, 2.8f}, Hex(0x2a3a50), Hex(0x223248), 1.5f));  // the seabed ledge
     Layout l("trench");
     l.Scatter(K::Kelp, 8, kNearBank, 0.8f, 1.2f).Scatter(K::Kelp, 3, kLeftRow).Scatter(K::Kelp, 3, kRightRow);
     l.Scatter(K::Coral, 5, kNearBank, 0.8f, 1.1f).Scatter(K::Crystal, 3, kLeftBank, 0.7f, 0.9f).Scatter(K::Crystal, 3, kRightBank, 0.7f, 0.9f);
@@ -410,7 +410,7 @@ const std::map<std::string, ZoneScenery, std::less<>>& Sceneries() {
 
 Rect PondRect() { return {-kPondWidth * 0.5f, -kPondHeight * 0.5f, float(kPondWidth), float(kPondHeight)}; }
 
-Rect SceneryWorld() { return {-10.6667f, -6.0f, 21.3333f, 12.0f}; }
+Rect SceneryWorld() { return {-12.8f, -6.0f, 25.6f, 12.0f}; }
 
 const ZoneScenery& SceneryFor(const ZoneData* zone) {
     if (!zone) return DefaultScenery();

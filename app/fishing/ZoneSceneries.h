@@ -20,7 +20,7 @@ inline constexpr int kPondWidth = 12;
 inline constexpr int kPondHeight = 6;
 
 // The pond's world rectangle, and the world the painted surroundings cover
-// (the resting view of any screen up to 16:9, with room for the camera's pan and shake).
+// (the resting view of any screen up to 21:9, with room for the camera's pan and shake).
 engine::Rect PondRect();
 engine::Rect SceneryWorld();
 
