@@ -10,6 +10,7 @@
 #include "engine/render/Tilemap.h"
 #include "presentation/FollowMainCamera.h"
 #include "presentation/WaterCameraTextureScaler.h"
+#include "presentation/WaterDetailSwitch.h"
 #include "presentation/WaterSurface.h"
 
 namespace brindlecove {
@@ -63,6 +64,10 @@ void BuildWaterLayer(engine::GameObject* root, engine::Camera& mainCamera, engin
     surface->ripple = scenery.water.ripple;
     surface->reflections = ReflectionsOf(scenery, engine::Darken(scenery.water.skyNear, 0.4f).WithAlpha(0.3f));
     surface->seed = static_cast<std::uint32_t>(scenery.key.size() * 2654435761u);
+    auto* detail = surfaceObject->AddComponent<WaterDetailSwitch>();
+    detail->waterCamera = engine::Ref<engine::Camera>(camera);
+    detail->waterMaterial = material;
+    detail->opacity = kImageOpacity;
 }
 
 }  // namespace brindlecove

@@ -13,6 +13,7 @@
 #include "core/ZoneData.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "presentation/WaterCameraTextureScaler.h"
@@ -148,6 +149,31 @@ TEST_P(ZoneSceneryScene, TheWaterSamplesTheWaterCamerasImage) {
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->renderLayer, brindlecove::kWaterLayer);
     EXPECT_TRUE(Inside(brindlecove::PondRect(), surface->area));
+}
+
+// The lowest quality level draws flat water: no camera pass, no image over the
+// tiles; a higher one brings both back.
+TEST_F(ZoneSceneriesTest, TheLowestWaterDetailSkipsTheWaterCamerasPasses) {
+    brindlecove::SetFishingStartZone("StarterPond");
+    LoadScene("FishingScene");
+    Step(1);
+    auto* scaler = engine::World::Instance().FindObjectOfType<WaterCameraTextureScaler>();
+    ASSERT_TRUE(scaler);
+    auto* camera = scaler->gameObject()->GetComponent<engine::Camera>();
+    auto material = engine::World::Instance().Find("Water")->GetComponent<engine::Tilemap>()->material;
+    ASSERT_TRUE(camera && material);
+    const float drawn = material->GetFloat(engine::Material::kOpacity);
+    EXPECT_GT(drawn, 0.0f);
+    engine::QualityLevels::SetCurrent(0);
+    Step(1);
+    EXPECT_FALSE(camera->Enabled());
+    EXPECT_EQ(material->GetFloat(engine::Material::kOpacity), 0.0f);
+    engine::QualityLevels::SetCurrent(1);
+    Step(1);
+    EXPECT_TRUE(camera->Enabled());
+    EXPECT_EQ(material->GetFloat(engine::Material::kOpacity), drawn);
+    engine::QualityLevels::SetCurrent(engine::QualityLevels::Count() - 1);
+    brindlecove::SetFishingStartZone("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ZoneSceneryScene,
