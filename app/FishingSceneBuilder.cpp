@@ -21,6 +21,7 @@
 #include "app/fishing/ReelPanelBuilder.h"
 #include "app/fishing/TileHoverBuilder.h"
 #include "app/fishing/TrackerBuilder.h"
+#include "app/fishing/WaterLayerBuilder.h"
 #include "app/fishing/ZoneSceneries.h"
 #include "core/Fish.h"
 #include "core/GameManager.h"
@@ -252,11 +253,12 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* day = player->AddComponent<PlayerManager>();
     auto* grid = AddNamed<GameGrid>("GameGrid", managers);
     auto* spawner = AddNamed<ZoneSpawner>("ZoneSpawner", managers);
-    if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, palette);
+    if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, scenery);
 
     GameObject* water = BuildWater(root, *grid, palette);
     BuildCritterCast(root, zone);
     BuildAmbientCast(root, zone);
+    BuildWaterLayer(root, *camera, *water->GetComponent<engine::Tilemap>(), scenery);
 
     // The HUD is built awake: a widget placed before its rectangle wakes would
     // be put back on its anchors when it does.

@@ -36,8 +36,8 @@ Camera* Camera::Main() {
 
 TextureSize Camera::ScreenSize() const {
     Renderer& r = Renderer::Instance();
-    if (targetTexture != kNoTexture) {
-        TextureSize s = r.GetTextureSize(targetTexture);
+    if (TextureId target = TargetId(); target != kNoTexture) {
+        TextureSize s = r.GetTextureSize(target);
         if (s.width > 0) return s;
     }
     return r.OutputSize();

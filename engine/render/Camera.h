@@ -4,11 +4,13 @@
 // world position is its object's position; `orthographicSize` is half the
 // visible height in world units, so the view widens with the aspect ratio.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Object.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -52,9 +54,11 @@ public:
     bool sortByDepth = false;
     // Bit n set: draws renderers whose renderLayer is n. All layers by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
-    // kNoTexture: the screen; otherwise a render target made with
-    // Renderer::CreateRenderTarget (the water is drawn into one).
-    TextureId targetTexture = kNoTexture;
+    // None: the screen; otherwise the camera draws into this render texture
+    // while it is created (the water is drawn into one).
+    std::shared_ptr<RenderTexture> targetTexture;
+    // The renderer's id of the target, kNoTexture for the screen.
+    TextureId TargetId() const { return targetTexture ? targetTexture->Id() : kNoTexture; }
 
     // The camera tagged "MainCamera", else the first active camera; nullptr when none.
     static Camera* Main();

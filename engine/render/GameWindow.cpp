@@ -263,6 +263,9 @@ void GameWindow::PumpEvents(InputState& input, Application& app) {
                 input.OnTouch(static_cast<int>(e.tfinger.fingerId), p, phase);
                 break;
             }
+            // Target contents (or, on a device reset, every texture) are gone.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: GetRenderer().NoteTargetsLost(); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     // SDL reports the size it asked for as readily as the one it got.

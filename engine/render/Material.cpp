@@ -11,6 +11,15 @@ template <class List>
 auto Find(List& v, std::string_view name) {
     return std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == name; });
 }
+// Sets the named entry, adding it when the list has none.
+template <class List, class Value>
+void Put(List& v, std::string_view name, Value value) {
+    auto it = Find(v, name);
+    if (it == v.end())
+        v.push_back({std::string(name), value});
+    else
+        it->second = value;
+}
 }  // namespace
 
 Material::Material(MaterialShader shader, std::string name) : shader_(shader), name_(std::move(name)) {
@@ -30,6 +39,11 @@ Material::Material(MaterialShader shader, std::string name) : shader_(shader), n
         case MaterialShader::Silhouette:
             colors_.push_back({kColor, Color::FromHex(0x1d2533)});
             break;
+        case MaterialShader::Water:
+            colors_.push_back({kColor, Color::White()});
+            floats_.push_back({kOpacity, 1.0f});
+            textures_.push_back({kCameraTex, kNoTexture});
+            break;
     }
 }
 
@@ -41,6 +55,17 @@ std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Mate
 
 bool Material::HasFloat(std::string_view name) const { return Find(floats_, name) != floats_.end(); }
 bool Material::HasColor(std::string_view name) const { return Find(colors_, name) != colors_.end(); }
+bool Material::HasTexture(std::string_view name) const { return Find(textures_, name) != textures_.end(); }
+
+TextureId Material::GetTexture(std::string_view name) const {
+    auto it = Find(textures_, name);
+    return it == textures_.end() ? kNoTexture : it->second;
+}
+
+void Material::SetTexture(std::string_view name, TextureId texture) {
+    Put(textures_, name, texture);
+    ++revision_;
+}
 
 float Material::GetFloat(std::string_view name, float fallback) const {
     auto it = Find(floats_, name);
@@ -53,20 +78,12 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    auto it = Find(floats_, name);
-    if (it == floats_.end())
-        floats_.push_back({std::string(name), value});
-    else
-        it->second = value;
+    Put(floats_, name, value);
     ++revision_;
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    auto it = Find(colors_, name);
-    if (it == colors_.end())
-        colors_.push_back({std::string(name), value});
-    else
-        it->second = value;
+    Put(colors_, name, value);
     ++revision_;
 }
 
@@ -139,6 +156,29 @@ void DrawWithMaterial(Renderer& renderer, const TextureDraw& draw, const Materia
             Color c = material->GetColor(Material::kColor);
             d.tint = c.WithAlpha(c.a * d.tint.a);
             renderer.DrawTexture(d);
+            return;
+        }
+        case MaterialShader::Water: {
+            d.tint = d.tint * material->GetColor(Material::kColor);
+            renderer.DrawTexture(d);
+            TextureId image = material->GetTexture(Material::kCameraTex);
+            float opacity = Clamp01(material->GetFloat(Material::kOpacity, 1.0f));
+            TextureSize imageSize = renderer.GetTextureSize(image);
+            TextureSize target = renderer.TargetSize();
+            if (image == kNoTexture || opacity <= 0.001f || imageSize.width <= 0 || target.width <= 0 ||
+                target.height <= 0)
+                return;
+            // The quad's screen rectangle, unrotated, mapped into the image.
+            Vec2 size{d.size.x * d.scale.x, d.size.y * d.scale.y};
+            Vec2 topLeft = d.position - Vec2{size.x * d.pivot.x, size.y * d.pivot.y};
+            float sx = imageSize.width / static_cast<float>(target.width);
+            float sy = imageSize.height / static_cast<float>(target.height);
+            TextureDraw over = d;
+            over.texture = image;
+            over.source = {topLeft.x * sx, topLeft.y * sy, size.x * sx, size.y * sy};
+            over.tint = Color(1, 1, 1, opacity * d.tint.a);
+            over.flipX = over.flipY = false;
+            renderer.DrawTexture(over);
             return;
         }
     }

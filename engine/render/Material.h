@@ -12,6 +12,10 @@
 //   Flicker     "_Color" multiplies the tint, "_Speed" how fast the flame-like
 //               sway and brightness flicker run (cycles per second).
 //   Silhouette  the sprite's shape filled with "_Color".
+//   Water       the sprite tinted by "_Color", then the texture "_CameraTex"
+//               laid over it in screen space (the quad samples the part of
+//               the image under it, as a second camera drew the same view)
+//               at "_Opacity".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +27,7 @@
 
 namespace engine {
 
-enum class MaterialShader : std::uint8_t { Sprite, Outline, Flicker, Silhouette };
+enum class MaterialShader : std::uint8_t { Sprite, Outline, Flicker, Silhouette, Water };
 
 class Material {
 public:
@@ -31,6 +35,8 @@ public:
     static constexpr const char* kThickness = "_Thickness";
     static constexpr const char* kSpeed = "_Speed";
     static constexpr const char* kSaturation = "_Saturation";
+    static constexpr const char* kCameraTex = "_CameraTex";
+    static constexpr const char* kOpacity = "_Opacity";
 
     // Declares the shader's properties with their defaults.
     explicit Material(MaterialShader shader = MaterialShader::Sprite, std::string name = {});
@@ -40,9 +46,13 @@ public:
     MaterialShader Shader() const { return shader_; }
     const std::string& Name() const { return name_; }
 
-    bool HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name); }
+    bool HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name) || HasTexture(name); }
     bool HasFloat(std::string_view name) const;
     bool HasColor(std::string_view name) const;
+    bool HasTexture(std::string_view name) const;
+    // kNoTexture when unset or undeclared.
+    TextureId GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, TextureId texture);
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     Color GetColor(std::string_view name, Color fallback = Color::White()) const;
     // Setting a property the shader does not declare adds it (and the shader ignores it).
@@ -58,6 +68,7 @@ private:
     std::string name_;
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, Color>> colors_;
+    std::vector<std::pair<std::string, TextureId>> textures_;
     std::uint32_t revision_ = 0;
 };
 

@@ -89,7 +89,7 @@ void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera, bool cle
 void RenderSystem::DrawScreenCameras(Renderer& renderer, const std::vector<Camera*>& cameras, bool cleared) {
     bool any = false;
     for (Camera* c : cameras)
-        if (c->targetTexture == kNoTexture) {
+        if (!c->targetTexture) {
             // The frame already starts in the first camera's background.
             bool clear = c->clearBackground && !(cleared && !any);
             if (!any && !c->clearBackground) renderer.Clear(clearColor);
@@ -117,14 +117,14 @@ void RenderSystem::RenderFrame(bool present) {
     }
     Color first = clearColor;
     for (Camera* c : cameras)
-        if (c->targetTexture == kNoTexture) {
+        if (!c->targetTexture) {
             if (c->clearBackground) first = c->backgroundColor;
             break;
         }
     renderer.BeginFrame(first);
     for (Camera* c : cameras)
-        if (c->targetTexture != kNoTexture && renderer.HasTexture(c->targetTexture)) {
-            renderer.PushRenderTarget(c->targetTexture);
+        if (TextureId target = c->TargetId(); target != kNoTexture) {
+            renderer.PushRenderTarget(target);
             DrawCamera(renderer, *c);
             renderer.PopRenderTarget();
         }

@@ -100,6 +100,10 @@ public:
     virtual TextureId CreateRenderTarget(int width, int height) = 0;
     virtual void PushRenderTarget(TextureId target) = 0;
     virtual void PopRenderTarget() = 0;
+    // Counts the times the device lost what its render targets held (a window
+    // driver resetting them): whoever keeps a target remakes it when this moves.
+    std::uint64_t TargetGeneration() const { return targetGeneration_; }
+    void NoteTargetsLost() { ++targetGeneration_; }
 
     // Clip rectangles nest: a pushed clip is intersected with the current one.
     virtual void PushClip(Rect rect) = 0;
@@ -162,6 +166,7 @@ protected:
 
 private:
     std::uint64_t serial_;
+    std::uint64_t targetGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -100,7 +100,10 @@ void Tilemap::Draw(Renderer& renderer, const CameraView& view) {
         d.size = px;
         d.rotation = go->Rotation();
         d.tint = tint;
-        renderer.DrawTexture(d);
+        if (material)
+            DrawWithMaterial(renderer, d, material.get(), t);
+        else
+            renderer.DrawTexture(d);
     }
 }
 

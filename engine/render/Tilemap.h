@@ -6,11 +6,13 @@
 // while a slow brightness wave across the grid gives the water its gentle
 // animated shading.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ public:
     // Water: the quality level's water detail decides how much of it moves
     // (0 one still frame, 1 the frames without the shimmer wave, 2 all).
     bool followsWaterDetail = false;
+    // None: the tiles drawn plainly; otherwise each tile through it.
+    std::shared_ptr<Material> material;
 
     // A tile from its animation frames (one frame: a still tile). Returns its index.
     int AddTile(std::vector<Sprite> frames);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Hash.h"
 #include "engine/text/Format.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/GlyphQuads.h"
@@ -17,15 +18,6 @@ namespace engine {
 namespace {
 
 constexpr float kTau = 6.28318530718f;
-
-float Hash01(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return (x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-}
 
 bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || cp == U'\r'; }
 

@@ -305,6 +305,50 @@ TEST_P(OffscreenTest, LevelsWithoutScreenEffectsLeaveOutGlowsAndTheVignette) {
     EXPECT_TRUE(Near(At(S::kBlueOverRed), S::kBlue));     // the rest stays
 }
 
+// A water tile shows the part of the water camera's image that lies under it
+// on screen, though the image is a quarter of the screen's size.
+TEST_P(OffscreenTest, TheWaterShaderShowsThePartOfTheCameraImageUnderEachQuad) {
+    TextureSize out = renderer->OutputSize();
+    TextureId image = renderer->CreateRenderTarget(out.width / 2, out.height / 2);
+    ASSERT_NE(image, kNoTexture);
+    renderer->BeginFrame(Color::Black());
+    renderer->PushRenderTarget(image);
+    renderer->Clear(Color(1, 0, 0));
+    renderer->FillRect({out.width / 4.0f, 0, out.width / 4.0f, out.height / 2.0f}, Color(0, 0, 1));  // right half blue
+    renderer->PopRenderTarget();
+    std::vector<std::uint8_t> green(16 * 16 * 4);
+    for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    TextureId tile = renderer->CreateTexture(16, 16, green.data());
+
+    Material water(MaterialShader::Water, "Water");
+    water.SetTexture(Material::kCameraTex, image);
+    auto quad = [&](Vec2 at, float opacity) {
+        water.SetFloat(Material::kOpacity, opacity);
+        TextureDraw d;
+        d.texture = tile;
+        d.position = at;
+        d.size = {40, 40};
+        DrawWithMaterial(*renderer, d, &water, 0.0);
+    };
+    Vec2 left{out.width * 0.25f, out.height * 0.5f}, right{out.width * 0.75f, out.height * 0.5f}, half{out.width * 0.25f, 20};
+    quad(left, 1.0f);
+    quad(right, 1.0f);
+    quad(half, 0.5f);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    size = renderer->OutputSize();
+    EXPECT_TRUE(Near(At(left), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(right), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(half), Color(0.5f, 0.5f, 0), 0.08f)) << "half the image over the tile's own art";
+    EXPECT_TRUE(Near(At({2, out.height - 2.0f}), Color::Black())) << "nothing drawn outside the quads";
+    // Without an image the tile is its own art alone.
+    water.SetTexture(Material::kCameraTex, kNoTexture);
+    quad({out.width * 0.75f, 20}, 1.0f);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+    EXPECT_TRUE(Near(At({out.width * 0.75f, 20}), Color(0, 1, 0)));
+    renderer->DestroyTexture(tile);
+    renderer->DestroyTexture(image);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, OffscreenTest, ::testing::Values(Backend::Software, Backend::Sdl),
                          [](const auto& info) { return info.param == Backend::Software ? "Software" : "Sdl"; });
 
