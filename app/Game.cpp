@@ -23,6 +23,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "services/AdsManager.h"
 
 namespace brindlecove {
 namespace {
@@ -73,6 +74,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     engine::Subscription pumpEvents;
     if (window) pumpEvents = engine.PointerPhase().Add([&] { window->PumpEvents(engine.Input(), engine.App()); });
 
+    AdsManager::turnedOffForThisRun = options.adsOff;
     RegisterScenes(engine.Scenes());
     if (!engine.Scenes().HasScene(options.scene)) {
         engine::Log::Error("unknown scene '" + options.scene + "'");

@@ -17,6 +17,7 @@ struct GameOptions {
     int width = 0;                 // offscreen image or window size; 0: 1920x1080 offscreen, 1600x900 window
     int height = 0;
     std::string windowMode = "windowed";  // windowed, fullscreen (a full-screen window), exclusive
+    bool adsOff = false;                   // `--ads off`: no ad is offered or shown this run
 };
 
 // Runs the game until it quits; returns the process exit status.

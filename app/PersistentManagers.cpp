@@ -11,6 +11,7 @@
 #include "presentation/SoundManager.h"
 #include "services/AdGateController.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdNetwork.h"
 #include "services/AnalyticsLogger.h"
 
 namespace brindlecove {
@@ -20,6 +21,16 @@ template <class T>
 void Ensure(const char* name) {
     if (T::Instance()) return;
     engine::World::Instance().CreateObject(name)->AddComponent<T>();
+}
+
+// The desktop game's ads come from the local network, under its own identifiers.
+void EnsureAdsManager() {
+    if (AdsManager::Instance()) return;
+    auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    ads->UseNetwork(std::make_unique<LocalAdNetwork>());
+    ads->desktopAppKey = LocalAdNetwork::AppKey;
+    ads->desktopRewardedAdUnitId = LocalAdNetwork::RewardedUnitId;
+    ads->desktopInterstitialAdUnitId = LocalAdNetwork::InterstitialUnitId;
 }
 
 }  // namespace
@@ -34,7 +45,7 @@ void EnsurePersistentManagers() {
     Ensure<FishLogManager>("FishLogManager");
     Ensure<DropChanceManager>("DropChanceManager");
     Ensure<GameManager>("GameManager");
-    Ensure<AdsManager>("AdsManager");
+    EnsureAdsManager();
     Ensure<AdGateController>("AdGateController");
     Ensure<AnalyticsLogger>("AnalyticsLogger");
     SoundManager::Instance();

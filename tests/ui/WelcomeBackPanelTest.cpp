@@ -16,6 +16,7 @@
 #include "services/AdsManager.h"
 #include "ui/MenuUIManager.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -37,11 +38,14 @@ protected:
         handle = engine::Ref<WelcomeBackPanel>(panel);
     }
 
-    AdsManager* Ads(bool ready, AdsManager::RewardedOutcome outcome) {
-        auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
-        ads->SetRewardedReady(ready);
-        ads->SetRewardedOutcome(outcome);
-        ads->simulatedAdSeconds = 1.0f;
+    // An ad network whose rewarded ad, when one is loaded, plays for 1 s and grants or withholds.
+    AdsManager* Ads(bool ready, bool grants) {
+        FakeAdNetwork* network = nullptr;
+        AdsManager* ads = MakeFakeAds(network, /*start=*/false);
+        network->holdLoads = !ready;
+        network->playSeconds = 1.0f;
+        network->grants = grants;
+        ads->Initialize();
         return ads;
     }
 
@@ -73,8 +77,7 @@ class WelcomeBackPayOnce : public WelcomeBackPanelTest, public ::testing::WithPa
 TEST_P(WelcomeBackPayOnce, EachPathPaysAtMostOnce) {
     const PayCase& c = GetParam();
     if (c.ads != AdSetup::None)
-        Ads(c.ads != AdSetup::NotReady,
-            c.ads == AdSetup::Withholds ? AdsManager::RewardedOutcome::Withhold : AdsManager::RewardedOutcome::Grant);
+        Ads(c.ads != AdSetup::NotReady, c.ads != AdSetup::Withholds);
     for (Click click : c.clicks) {
         // The buttons keep working on a panel that is going away; they must not pay again.
         switch (click) {
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     NameField{});
 
 TEST_F(WelcomeBackPanelTest, TheDoubleButtonWaitsDisabledWhileItsAdRuns) {
-    Ads(true, AdsManager::RewardedOutcome::Grant);
+    Ads(true, true);
     panel->OnDoubleCollectClicked();
     EXPECT_TRUE(panel->WaitingForAd());
     EXPECT_FALSE(panel->doubleCollectButton->Interactable());
@@ -199,9 +202,11 @@ TEST_F(WelcomeBackInTheHub, ShowsOverTheHubCollectsOnceAndSaves) {
     EXPECT_EQ(Panel(), nullptr);
 }
 
-// The ads stand-in never has an ad ready: the double button pays the single amount.
+// With ads turned off in the settings no ad is ever ready: the double button pays the single amount.
 TEST_F(WelcomeBackInTheHub, WithoutAReadyAdTheDoubleButtonPaysTheSingleAmount) {
     ASSERT_NE(Panel(), nullptr);
+    engine::Prefs::SetInt(AdsManager::PREF_ADS_ENABLED, 0);
+    StepSeconds(3.0);
     ASSERT_FALSE(AdsManager::Instance() && AdsManager::Instance()->IsRewardedReady());
     ClickOn(Panel()->doubleCollectButton.Get());
     EXPECT_EQ(Panel(), nullptr);
