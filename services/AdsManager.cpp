@@ -6,6 +6,8 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "services/FirebaseAnalyticsManager.h"
+#include "services/RemoteConfigManager.h"
 
 namespace {
 
@@ -33,8 +35,11 @@ const std::string& ForPlatform(const std::string& android, const std::string& io
     return desktop;
 }
 
-// A switch of the remote configuration; on while there is none.
-bool RemoteSwitch(const char* /*key*/) { return true; }
+// A switch of the remote configuration, read afresh; on while there is none.
+bool RemoteSwitch(const char* key) {
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    return !remote || remote->GetBool(key, true);
+}
 
 }  // namespace
 
@@ -60,12 +65,12 @@ bool AdsManager::UseMockAds() const { return runningInEditor && allowMockAdsInEd
 
 bool AdsManager::AreAdsEnabled() const {
     if (turnedOffForThisRun || engine::Prefs::GetInt(PREF_ADS_ENABLED, 1) == 0) return false;
-    return RemoteSwitch("ads_enabled");
+    return RemoteSwitch(RemoteConfigManager::AdsEnabledKey);
 }
 
-bool AdsManager::RewardedAdsEnabled() const { return RemoteSwitch("rewarded_ads_enabled"); }
+bool AdsManager::RewardedAdsEnabled() const { return RemoteSwitch(RemoteConfigManager::RewardedAdsEnabledKey); }
 
-bool AdsManager::InterstitialAdsEnabled() const { return RemoteSwitch("interstitial_ads_enabled"); }
+bool AdsManager::InterstitialAdsEnabled() const { return RemoteSwitch(RemoteConfigManager::InterstitialAdsEnabledKey); }
 
 bool AdsManager::IsRewardedReady() const {
     if (UseMockAds()) return true;
@@ -295,17 +300,23 @@ engine::Routine AdsManager::RetryLoadInterstitialAfterDelay() {
 
 // ---------------------------------------------------------------- reporting
 
-void AdsManager::LogAdShown(const std::string& /*adFormat*/, const std::string& /*placement*/,
-                            const std::string& /*adUnitId*/) {}
+void AdsManager::LogAdShown(const std::string& adFormat, const std::string& placement, const std::string& adUnitId) {
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+        analytics->LogAdShown(adFormat, placement, adUnitId);
+}
 
-void AdsManager::LogAdCompleted(const std::string& /*adFormat*/, const std::string& /*placement*/,
-                                const std::string& /*adUnitId*/) {}
+void AdsManager::LogAdCompleted(const std::string& adFormat, const std::string& placement,
+                                const std::string& adUnitId) {
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+        analytics->LogAdCompleted(adFormat, placement, adUnitId);
+}
 
-void AdsManager::LogAdFailed(const std::string& adFormat, const std::string& /*placement*/,
-                             const std::string& /*adUnitId*/, const std::optional<std::string>& reason) {
-    std::string text = reason.value_or("");
-    engine::Log::Warning("[AdsManager] " + adFormat + " failed: " + text);
-    AdFailed.Invoke(adFormat, text);
+void AdsManager::LogAdFailed(const std::string& adFormat, const std::string& placement, const std::string& adUnitId,
+                             const std::optional<std::string>& reason) {
+    engine::Log::Warning("[AdsManager] " + adFormat + " failed: " + reason.value_or(""));
+    AdFailed.Invoke(adFormat, reason.value_or(""));
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance())
+        analytics->LogAdFailed(adFormat, placement, adUnitId, reason);
 }
 
 void AdsManager::OnDestroy() {
