@@ -13,6 +13,9 @@
 #include "services/AdsManager.h"
 #include "services/LocalAdNetwork.h"
 #include "services/AnalyticsLogger.h"
+#include "services/FirebaseAnalyticsManager.h"
+#include "services/GooglePlayGamesIntegration.h"
+#include "services/RemoteConfigManager.h"
 
 namespace brindlecove {
 namespace {
@@ -45,6 +48,10 @@ void EnsurePersistentManagers() {
     Ensure<FishLogManager>("FishLogManager");
     Ensure<DropChanceManager>("DropChanceManager");
     Ensure<GameManager>("GameManager");
+    // The ad switches read the remote settings; both start the shared backend check.
+    Ensure<RemoteConfigManager>("RemoteConfigManager");
+    Ensure<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
+    Ensure<GooglePlayGamesIntegration>("GooglePlayGamesIntegration");
     EnsureAdsManager();
     Ensure<AdGateController>("AdGateController");
     Ensure<AnalyticsLogger>("AnalyticsLogger");

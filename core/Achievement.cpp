@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/locale/Locale.h"
 #include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
 
 namespace {
 
@@ -202,4 +203,9 @@ std::string AchievementLocalizationHelper::GetLocalizedRarity(const std::string&
     if (rarityName.empty()) return rarityName;
     std::string entry = Entry("#fish.rarity." + engine::ToLowerInvariant(rarityName));
     return Usable(entry, "#fish") ? entry : rarityName;
+}
+
+double Achievement::GoldReward() const {
+    if (rewardValue <= 0.0f || rewardBonusType != SkillBonusType::None) return 0.0;
+    return engine::RoundHalfToEven(static_cast<double>(rewardValue));
 }

@@ -24,6 +24,9 @@ public:
     // English labels of the requirement types.
     static const std::map<AchievementRequirementType, std::string>& RequirementTypeFallbacks();
 
+    // The gold a claim pays: the reward rounded, for an achievement without a bonus; else 0.
+    double GoldReward() const;
+
     std::string GetLocalizedName() const;
     std::string GetLocalizedDescription() const;
     std::string GetLocalizedRequirementType() const;

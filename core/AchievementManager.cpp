@@ -338,8 +338,7 @@ void AchievementManager::ClaimAchievement(std::string_view id) {
     engine::Prefs::SetInt(ClaimedKey(achievement.ID), 1);
 
     GameManager* game = GameManager::Instance();
-    if (game && achievement.rewardValue > 0.0f && achievement.rewardBonusType == SkillBonusType::None) {
-        double amount = engine::RoundHalfToEven(static_cast<double>(achievement.rewardValue));
+    if (double amount = achievement.GoldReward(); game && amount > 0.0) {
         game->AddEarnings(amount, "Achievement_" + achievement.ID);
         // The claim and the gold it paid reach the disk in one write, so a
         // crash cannot keep the one without the other.

@@ -398,6 +398,7 @@ void GameManager::PayOfflineReward(double amount) {
         pendingOfflineReward = 0.0;
         AddEarnings(amount, "OfflineEarnings");
         SaveGameData();
+        OnOfflineRewardPaid.Invoke(amount, totalMoney);
     }
     activeWelcomeBackPanel.Reset();
 }

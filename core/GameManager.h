@@ -59,6 +59,8 @@ public:
     static inline engine::Event<const ZoneData&, double> OnZoneEntered;
     // (zone, price paid, gold left), raised before the zone counts as unlocked.
     static inline engine::Event<const ZoneData&, double, double> OnZoneUnlocked;
+    // (gold paid, gold held after) when the welcome-back reward is collected.
+    static inline engine::Event<double, double> OnOfflineRewardPaid;
     // Once per run, when the play time passes ReviewPromptPlayTime.
     static inline engine::Event<> OnPlayTimeMilestone;
 

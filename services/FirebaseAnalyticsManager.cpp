@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "services/AnalyticsBackend.h"
 #include "services/FirebaseInitializer.h"
+#include "services/FpsAnalyticsReporter.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void FirebaseAnalyticsManager::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     backend_ = s_Backend;
     if (!backend_) backend_ = MakeLocalAnalyticsBackend(engine::Application::Instance().DataPath());
+    if (!gameObject()->GetComponent<FpsAnalyticsReporter>()) gameObject()->AddComponent<FpsAnalyticsReporter>();
     InitializeFirebase();
 }
 
@@ -233,6 +235,16 @@ void FirebaseAnalyticsManager::LogAdFailed(const Text& adFormat, const Text& pla
                                                     {"placement", TextOrEmpty(placement)},
                                                     {"ad_unit_id", TextOrEmpty(adUnitId)},
                                                     {"failure_reason", TextOrEmpty(reason)}});
+}
+
+void FirebaseAnalyticsManager::LogOfflineEarnings(double amount, double totalMoney) {
+    LogEvent(Events::OFFLINE_EARNINGS, AnalyticsParameters{{"amount", amount}, {"total_money", totalMoney}});
+}
+
+void FirebaseAnalyticsManager::LogAchievementClaimed(const Text& achievementId, double reward, double totalMoney) {
+    LogEvent(Events::ACHIEVEMENT_CLAIMED, AnalyticsParameters{{"achievement_id", TextOrNone(achievementId)},
+                                                              {"reward", reward},
+                                                              {"total_money", totalMoney}});
 }
 
 void FirebaseAnalyticsManager::OnApplicationPause(bool paused) {

@@ -52,6 +52,8 @@ public:
         static constexpr const char* AD_SHOWN = "ad_shown";
         static constexpr const char* AD_COMPLETED = "ad_completed";
         static constexpr const char* AD_FAILED = "ad_failed";
+        static constexpr const char* OFFLINE_EARNINGS = "offline_earnings";
+        static constexpr const char* ACHIEVEMENT_CLAIMED = "achievement_claimed";
     };
 
     struct PendingEvent {
@@ -85,6 +87,8 @@ public:
     void LogAdShown(const Text& adFormat, const Text& placement, const Text& adUnitId);
     void LogAdCompleted(const Text& adFormat, const Text& placement, const Text& adUnitId);
     void LogAdFailed(const Text& adFormat, const Text& placement, const Text& adUnitId, const Text& reason);
+    void LogOfflineEarnings(double amount, double totalMoney);
+    void LogAchievementClaimed(const Text& achievementId, double reward, double totalMoney);
 
     // Re-applies the opt-out to the backend.
     void OnAnalyticsPreferenceChanged();

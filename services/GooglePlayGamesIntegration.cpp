@@ -4,39 +4,128 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "services/MobileAchievementReporter.h"
+#include "services/MobileFishAchievementManager.h"
+#include "services/PhoneGamesBackend.h"
 
-const std::array<std::string_view, GooglePlayGamesIntegration::AchievementCount>
-    GooglePlayGamesIntegration::AchievementIds{
-        "ach_first_fish",   "ach_ten_fish",     "ach_did_you_see_that", "ach_you_just_blanked", "ach_catch_25",
-        "ach_catch_100",    "ach_catch_500",    "ach_catch_uncommon",   "ach_catch_rare",       "ach_catch_epic",
-        "ach_catch_legendary", "ach_catch_all", "ach_not_a_fish",       "ach_kraken_slayer",    "ach_double_catch",
-        "ach_triple_catch", "ach_close_call"};
+std::string_view SignInStatusName(SignInStatus status) {
+    switch (status) {
+        case SignInStatus::Success: return "Success";
+        case SignInStatus::InternalError: return "InternalError";
+        case SignInStatus::Canceled: return "Canceled";
+    }
+    return "InternalError";
+}
+
+namespace {
+
+class DesktopPhoneGamesBackend final : public PhoneGamesBackend {
+public:
+    bool IsPhone() const override { return false; }
+    std::string PlatformName() const override { return engine::Application::Instance().Platform(); }
+    void SetDebugLogEnabled(bool) override {}
+    void Activate() override {}
+    void Authenticate(std::function<void(SignInStatus)> callback) override { callback(SignInStatus::Canceled); }
+    void UnlockAchievement(const std::string&, std::function<void(bool)> callback) override { callback(false); }
+    void ShowAchievementsUI() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<PhoneGamesBackend> MakeDesktopPhoneGamesBackend() { return std::make_unique<DesktopPhoneGamesBackend>(); }
+
+PhoneGamesBackend& GooglePlayGamesIntegration::Backend() {
+    if (!backend_) backend_ = MakeDesktopPhoneGamesBackend();
+    return *backend_;
+}
+
+void GooglePlayGamesIntegration::SetBackend(std::shared_ptr<PhoneGamesBackend> backend) { backend_ = std::move(backend); }
+
+void GooglePlayGamesIntegration::ResetForTesting() {
+    isInitialized_ = false;
+    isInitializing_ = false;
+    lastUnlockSignInTime_ = -1.0;
+    backend_.reset();
+}
 
 void GooglePlayGamesIntegration::Initialize() {
     engine::Log::Info("[GPG] Starting Google Play Games initialization...");
-    if (signedIn_) {
+    if (isInitialized_ || isInitializing_) {
         engine::Log::Info("[GPG] Already initialized or initializing, skipping");
         return;
     }
-    engine::Log::Info(fmt::format("[GPG] Platform is {}, not Android. Skipping initialization",
-                                  engine::Application::Instance().Platform()));
+    PhoneGamesBackend& service = Backend();
+    if (!service.IsPhone()) {
+        engine::Log::Info(
+            fmt::format("[GPG] Platform is {}, not Android. Skipping initialization", service.PlatformName()));
+        return;
+    }
+    engine::Log::Info("[GPG] Platform check passed, activating Play Games Platform");
+    isInitializing_ = true;
+    service.SetDebugLogEnabled(engine::Application::Instance().IsDevelopmentBuild());
+    service.Activate();
+    engine::Log::Info("[GPG] Play Games Platform activated, initiating sign-in");
+    SignIn();
 }
 
-bool GooglePlayGamesIntegration::UnlockAchievement(int achievementIndex) {
+void GooglePlayGamesIntegration::SignIn() {
+    engine::Log::Info("[GPG] Attempting to authenticate with Google Play Games");
+    Backend().Authenticate(OnSignInResult);
+}
+
+void GooglePlayGamesIntegration::OnSignInResult(SignInStatus status) {
+    isInitializing_ = false;
+    if (status != SignInStatus::Success) {
+        isInitialized_ = false;
+        engine::Log::Warning(fmt::format("[GPG] Sign-in failed with status: {}", SignInStatusName(status)));
+        return;
+    }
+    isInitialized_ = true;
+    engine::Log::Info("[GPG] Successfully signed in to Google Play Games");
+    MobileAchievementReporter::ReportCompletedAchievements();
+    MobileFishAchievementManager::ReconcilePendingUnlocks();
+}
+
+bool GooglePlayGamesIntegration::UnlockAchievement(int achievementIndex, std::function<void(bool)> onResult) {
     if (achievementIndex < 0 || achievementIndex >= AchievementCount) {
         engine::Log::Error(fmt::format("[GPG] Invalid achievement index: {}", achievementIndex));
         return false;
     }
-    return UnlockAchievementById(std::string(AchievementIds[static_cast<std::size_t>(achievementIndex)]));
+    return UnlockAchievementById(AchievementIds[static_cast<std::size_t>(achievementIndex)], std::move(onResult));
 }
 
-bool GooglePlayGamesIntegration::UnlockAchievementById(const std::string& achievementId) {
+bool GooglePlayGamesIntegration::UnlockAchievementById(const std::string& achievementId,
+                                                       std::function<void(bool)> onResult) {
     engine::Log::Info("[GPG] Attempting to unlock achievement: " + achievementId);
-    if (!signedIn_) {
+    if (!isInitialized_) {
         engine::Log::Warning("[GPG] Google Play Games not initialized, cannot unlock achievement");
-        Initialize();
+        double now = engine::Time::RealtimeSinceStartup();
+        if (lastUnlockSignInTime_ < 0.0 || now - lastUnlockSignInTime_ >= UnlockSignInRetrySeconds) {
+            lastUnlockSignInTime_ = now;
+            Initialize();
+        }
         return false;
     }
-    engine::Log::Info("[GPG] Achievement unlocked successfully: " + achievementId);
+    // A build without the service's identifiers has nothing to send.
+    if (achievementId.empty()) {
+        engine::Log::Warning("[GPG] No achievement identifier configured, cannot unlock achievement");
+        return false;
+    }
+    Backend().UnlockAchievement(achievementId, [achievementId, onResult = std::move(onResult)](bool success) {
+        if (success)
+            engine::Log::Info("[GPG] Achievement unlocked successfully: " + achievementId);
+        else
+            engine::Log::Warning("[GPG] Failed to unlock achievement: " + achievementId);
+        if (onResult) onResult(success);
+    });
     return true;
+}
+
+void GooglePlayGamesIntegration::ShowAchievementsUI() {
+    if (!isInitialized_) {
+        engine::Log::Warning("[GPG] Google Play Games not initialized, cannot show achievements UI");
+        return;
+    }
+    Backend().ShowAchievementsUI();
 }

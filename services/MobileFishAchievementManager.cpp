@@ -4,6 +4,7 @@
 
 #include "core/CaughtFish.h"
 #include "core/FishLogManager.h"
+#include "engine/app/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "services/GooglePlayGamesIntegration.h"
 #include "services/PlatformService.h"
@@ -19,6 +20,7 @@ public:
         else if (report.catchAmount == 2) mobile->NotifyDoubleCatch();
     }
     void CloseCall() override { MobileFishAchievementManager::Instance()->NotifyCloseCall(); }
+    void KrakenDefeated() override { MobileFishAchievementManager::Instance()->NotifyKrakenDefeated(); }
     void TripEnded(int catchCount) override { MobileFishAchievementManager::Instance()->NotifyTripEnded(catchCount); }
     void ProgressReset(bool /*storeSideToo*/) override { MobileFishAchievementManager::Instance()->ResetProgress(); }
 };
@@ -81,6 +83,15 @@ void MobileFishAchievementManager::NotifyDoubleCatch() { TryUnlockIndex(14, true
 void MobileFishAchievementManager::NotifyTripleCatch() { TryUnlockIndex(15, true); }
 void MobileFishAchievementManager::NotifyCloseCall() { TryUnlockIndex(16, true); }
 void MobileFishAchievementManager::NotifyTripEnded(int catchCount) { TryUnlockIndex(3, catchCount == 0); }
+void MobileFishAchievementManager::NotifyBirdSpotted() { TryUnlockIndex(2, true); }
+void MobileFishAchievementManager::NotifyCritterPoked() { TryUnlockIndex(12, true); }
+void MobileFishAchievementManager::NotifyKrakenDefeated() { TryUnlockIndex(13, true); }
+
+void MobileFishAchievementManager::ReconcilePendingUnlocks() {
+    MobileFishAchievementManager* self = Instance();
+    for (const auto& [index, ppKey] : AllAchievements)
+        if (engine::Prefs::GetInt(ppKey, 0) != 0) self->ReportUnlock(index, ppKey);
+}
 
 void MobileFishAchievementManager::TryUnlockIndex(int achievementIndex, bool conditionMet) {
     TryUnlock(achievementIndex, AllAchievements[static_cast<std::size_t>(achievementIndex)].second, conditionMet);
@@ -96,9 +107,12 @@ void MobileFishAchievementManager::TryUnlock(int achievementIndex, std::string_v
 void MobileFishAchievementManager::ReportUnlock(int achievementIndex, std::string_view ppKey) {
     std::string reportedKey = std::string(ppKey) + ReportedKeySuffix;
     if (engine::Prefs::GetInt(reportedKey, 0) != 0) return;
-    if (!GooglePlayGamesIntegration::UnlockAchievement(achievementIndex)) return;
-    engine::Prefs::SetInt(reportedKey, 1);
-    engine::Prefs::Save();
+    // A request the service turns down stays unreported and goes out again after the next sign-in.
+    GooglePlayGamesIntegration::UnlockAchievement(achievementIndex, [reportedKey](bool accepted) {
+        if (!accepted || !engine::Engine::HasCurrent()) return;
+        engine::Prefs::SetInt(reportedKey, 1);
+        engine::Prefs::Save();
+    });
 }
 
 void MobileFishAchievementManager::CheckCollectionAchievements() {

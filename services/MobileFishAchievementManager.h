@@ -2,7 +2,8 @@
 // The 17 fixed phone achievements, unlocked by game events. Each is unlocked
 // once per install (an int preference set to 1) and reported once while
 // signed in (the same key + "_Reported"), so unlocks earned while signed out
-// go out after a later sign-in. Created on first use.
+// go out after a later sign-in. The "_Reported" flag is set only when the
+// service has accepted the unlock. Created on first use.
 #include <array>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,11 @@ public:
     void NotifyTripleCatch();
     void NotifyCloseCall();
     void NotifyTripEnded(int catchCount);
+    void NotifyBirdSpotted();
+    void NotifyCritterPoked();
+    void NotifyKrakenDefeated();
+    // After a sign-in: sends every unlocked achievement not yet reported.
+    static void ReconcilePendingUnlocks();
     // The new-game wipe deletes the preferences itself; this forgets the count.
     void ResetProgress() { totalFishCaught = 0; }
 

@@ -36,6 +36,8 @@ public:
     // A fish landed in the reel-in's last moments.
     virtual void CloseCall() {}
     virtual void TripEnded(int /*catchCount*/) {}
+    // The Kraken boss fight won, after the Kraken is marked caught.
+    virtual void KrakenDefeated() {}
     virtual void DayReported(const DayReport& /*report*/) {}
     virtual void AchievementCompleted(const Achievement& /*achievement*/) {}
     virtual void ZoneEntered(const ZoneData& /*zone*/, double /*totalMoney*/) {}
@@ -43,6 +45,10 @@ public:
     virtual void UpgradeBought(const std::string& /*skillId*/, double /*cost*/, double /*moneyAfter*/,
                                int /*skillLevel*/) {}
     virtual void PlayTimeMilestone() {}
+    // Gold paid for time away, and gold held after.
+    virtual void OfflineRewardPaid(double /*amount*/, double /*totalMoney*/) {}
+    // An achievement's reward collected.
+    virtual void AchievementClaimed(const Achievement& /*achievement*/) {}
     // A new game or a wiped save; `storeSideToo` also clears what the store keeps.
     virtual void ProgressReset(bool /*storeSideToo*/) {}
 };

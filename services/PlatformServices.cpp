@@ -32,6 +32,8 @@ void PlatformServices::Subscribe(engine::SubscriptionBag& bag) {
     bag += GameManager::OnZoneEntered.Add(ZoneEntered);
     bag += GameManager::OnZoneUnlocked.Add(ZoneUnlocked);
     bag += GameManager::OnPlayTimeMilestone.Add(PlayTimeMilestone);
+    bag += GameManager::OnOfflineRewardPaid.Add(OfflineRewardPaid);
+    bag += AchievementManager::OnAchievementClaimed.Add(AchievementClaimed);
 }
 
 void PlatformServices::FishCaught(const CatchReport& report) {
@@ -48,6 +50,10 @@ void PlatformServices::CloseCall() {
 
 void PlatformServices::TripEnded(int catchCount) {
     ForEachService([&](PlatformService& s) { s.TripEnded(catchCount); });
+}
+
+void PlatformServices::KrakenDefeated() {
+    ForEachService([](PlatformService& s) { s.KrakenDefeated(); });
 }
 
 void PlatformServices::DayReported(const DayReport& report) {
@@ -68,6 +74,14 @@ void PlatformServices::ZoneUnlocked(const ZoneData& zone, double cost, double mo
 
 void PlatformServices::UpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel) {
     ForEachService([&](PlatformService& s) { s.UpgradeBought(skillId, cost, moneyAfter, skillLevel); });
+}
+
+void PlatformServices::OfflineRewardPaid(double amount, double totalMoney) {
+    ForEachService([&](PlatformService& s) { s.OfflineRewardPaid(amount, totalMoney); });
+}
+
+void PlatformServices::AchievementClaimed(const Achievement& achievement) {
+    ForEachService([&](PlatformService& s) { s.AchievementClaimed(achievement); });
 }
 
 void PlatformServices::PlayTimeMilestone() {

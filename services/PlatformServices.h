@@ -17,11 +17,14 @@ public:
     static void FishMissed(const CatchReport& report);
     static void CloseCall();
     static void TripEnded(int catchCount);
+    static void KrakenDefeated();
     static void DayReported(const DayReport& report);
     static void AchievementCompleted(const Achievement& achievement);
     static void ZoneEntered(const ZoneData& zone, double totalMoney);
     static void ZoneUnlocked(const ZoneData& zone, double cost, double moneyAfter);
     static void UpgradeBought(const std::string& skillId, double cost, double moneyAfter, int skillLevel);
     static void PlayTimeMilestone();
+    static void OfflineRewardPaid(double amount, double totalMoney);
+    static void AchievementClaimed(const Achievement& achievement);
     static void ProgressReset(bool storeSideToo);
 };

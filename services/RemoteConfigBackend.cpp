@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +9,7 @@
 
 #include "engine/json/JsonParse.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/time/DateTime.h"
 
 namespace {
@@ -153,23 +151,15 @@ bool RemoteConfigValue::BooleanValue() const {
 }
 
 double RemoteConfigValue::DoubleValue() const {
-    std::string t = Trimmed(Text);
-    if (t.empty()) return 0.0;
-    errno = 0;
-    char* end = nullptr;
-    double d = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) throw ReadingError(Text, "number");
-    return d;
+    if (Trimmed(Text).empty()) return 0.0;
+    if (std::optional<double> d = engine::ParseDoubleInvariant(Text)) return *d;
+    throw ReadingError(Text, "number");
 }
 
 std::int64_t RemoteConfigValue::LongValue() const {
-    std::string t = Trimmed(Text);
-    if (t.empty()) return 0;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(t.c_str(), &end, 10);
-    if (end != t.c_str() + t.size() || errno == ERANGE) throw ReadingError(Text, "64-bit integer");
-    return v;
+    if (Trimmed(Text).empty()) return 0;
+    if (std::optional<std::int64_t> v = engine::ParseInt64Invariant(Text)) return *v;
+    throw ReadingError(Text, "64-bit integer");
 }
 
 std::unique_ptr<RemoteConfigBackend> MakeLocalRemoteConfigBackend(const std::string& dataFolder) {

@@ -1,8 +1,6 @@
 #include "services/RemoteConfigManager.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <map>
@@ -13,49 +11,13 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/object/Object.h"
+#include "engine/text/NumberFormat.h"
 #include "services/FirebaseInitializer.h"
 #include "services/RemoteConfigBackend.h"
 
 namespace {
 
 using Boxed = RemoteConfigManager::Boxed;
-
-// Leading and trailing white space and one leading sign; nothing else.
-std::optional<int> ParseInt32(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t\r\n\v\f");
-    if (begin == std::string::npos) return std::nullopt;
-    std::size_t end = text.find_last_not_of(" \t\r\n\v\f") + 1;
-    std::string t = text.substr(begin, end - begin);
-    std::size_t digits = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    if (digits == t.size()) return std::nullopt;
-    for (std::size_t i = digits; i < t.size(); ++i)
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
-    errno = 0;
-    long long v = std::strtoll(t.c_str(), nullptr, 10);
-    if (errno == ERANGE || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(v);
-}
-
-std::optional<double> ParseDouble(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t\r\n\v\f");
-    if (begin == std::string::npos) return std::nullopt;
-    std::size_t end = text.find_last_not_of(" \t\r\n\v\f") + 1;
-    std::string t = text.substr(begin, end - begin);
-    char* stop = nullptr;
-    double d = std::strtod(t.c_str(), &stop);
-    if (stop != t.c_str() + t.size()) return std::nullopt;
-    return d;
-}
-
-// Half to even, as the host's rounding does; beyond the 32-bit range the
-// answer is the nearest end of it.
-int RoundToInt(double value) {
-    double r = std::nearbyint(value);
-    if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(r);
-}
 
 std::string TrimmedLower(const std::string& text) {
     std::size_t begin = text.find_first_not_of(" \t\r\n\v\f");
@@ -212,7 +174,7 @@ Boxed RemoteConfigManager::ConvertRemoteValue(const RemoteConfigValue& remoteVal
 }
 
 int RemoteConfigManager::ResolveRemoteInt(const RemoteConfigValue& remoteValue, int fallback) {
-    if (std::optional<int> parsed = ParseInt32(remoteValue.StringValue())) return *parsed;
+    if (std::optional<int> parsed = engine::ParseInt32Invariant(remoteValue.StringValue())) return *parsed;
     try {
         std::int64_t l = remoteValue.LongValue();
         if (l >= std::numeric_limits<int>::min() && l <= std::numeric_limits<int>::max()) return static_cast<int>(l);
@@ -221,7 +183,7 @@ int RemoteConfigManager::ResolveRemoteInt(const RemoteConfigValue& remoteValue, 
     }
     double d = remoteValue.DoubleValue();
     if (!std::isfinite(d)) return fallback;
-    return RoundToInt(static_cast<float>(d));
+    return engine::RoundHalfToEvenToInt32(static_cast<float>(d));
 }
 
 bool RemoteConfigManager::GetBool(const std::string& key, bool fallback) const {
@@ -242,9 +204,9 @@ int RemoteConfigManager::GetInt(const std::string& key, int fallback) const {
     Boxed v = GetValue(key, fallback);
     if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
     if (const auto* l = std::get_if<std::int64_t>(&v)) return static_cast<std::int32_t>(static_cast<std::uint32_t>(*l));
-    if (const auto* d = std::get_if<double>(&v)) return std::isfinite(*d) ? RoundToInt(static_cast<float>(*d)) : fallback;
-    if (const auto* f = std::get_if<float>(&v)) return std::isfinite(*f) ? RoundToInt(*f) : fallback;
-    if (const auto* s = std::get_if<std::string>(&v)) return ParseInt32(*s).value_or(fallback);
+    if (const auto* d = std::get_if<double>(&v)) return std::isfinite(*d) ? engine::RoundHalfToEvenToInt32(static_cast<float>(*d)) : fallback;
+    if (const auto* f = std::get_if<float>(&v)) return std::isfinite(*f) ? engine::RoundHalfToEvenToInt32(*f) : fallback;
+    if (const auto* s = std::get_if<std::string>(&v)) return engine::ParseInt32Invariant(*s).value_or(fallback);
     return fallback;
 }
 
@@ -254,7 +216,7 @@ double RemoteConfigManager::GetDouble(const std::string& key, double fallback) c
     if (const auto* l = std::get_if<std::int64_t>(&v)) return static_cast<double>(*l);
     if (const auto* d = std::get_if<double>(&v)) return *d;
     if (const auto* f = std::get_if<float>(&v)) return *f;
-    if (const auto* s = std::get_if<std::string>(&v)) return ParseDouble(*s).value_or(fallback);
+    if (const auto* s = std::get_if<std::string>(&v)) return engine::ParseDoubleInvariant(*s).value_or(fallback);
     return fallback;
 }
 

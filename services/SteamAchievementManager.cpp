@@ -16,6 +16,9 @@ public:
     void CloseCall() override {
         if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->NotifyCloseCall();
     }
+    void KrakenDefeated() override {
+        if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->NotifyKrakenDefeated();
+    }
     void TripEnded(int catchCount) override {
         if (SteamAchievementManager* steam = SteamAchievementManager::Instance()) steam->NotifyTripEnded(catchCount);
     }

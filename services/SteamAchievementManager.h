@@ -14,6 +14,9 @@ public:
     void NotifyTripleCatch() {}
     void NotifyCloseCall() {}
     void NotifyTripEnded(int /*catchCount*/) {}
+    void NotifyBirdSpotted() {}
+    void NotifyCritterPoked() {}
+    void NotifyKrakenDefeated() {}
     void ResetProgress() {}
     void ResetSteamSideProgress() {}
 

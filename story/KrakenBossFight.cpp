@@ -160,6 +160,7 @@ engine::Routine KrakenBossFight::Win(CaughtFish kraken) {
     co_await ShowDialogueAndWait(*this, postDefeatDialogue);
 
     if (KrakenEventManager* event = KrakenEventManager::Instance()) event->MarkKrakenCaught();
+    PlatformServices::KrakenDefeated();
     fishing = FishingManager::Instance();
     if (fishing) fishing->ClearCastQuietly();
     if (PlayerManager* day = PlayerManager::Instance()) day->dayEnded = true;

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
 #include "save/SteamCloudSaveService.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "services/PlatformServices.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
@@ -183,6 +184,8 @@ MainMenuManager::DeviceSettings MainMenuManager::ReadDeviceSettings() {
     keep.ambience = engine::Prefs::GetFloat(SoundManager::AmbienceVolumeKey, 1.0f);
     keep.sfx = engine::Prefs::GetFloat(SoundManager::SfxVolumeKey, 1.0f);
     keep.locale = engine::Locale::SelectedLocale();
+    if (engine::Prefs::HasKey(FirebaseAnalyticsManager::ANALYTICS_ENABLED_KEY))
+        keep.useAnalytics = engine::Prefs::GetInt(FirebaseAnalyticsManager::ANALYTICS_ENABLED_KEY, 1);
     return keep;
 }
 
@@ -198,6 +201,7 @@ void MainMenuManager::WipeKeepingDeviceSettings(const DeviceSettings& keep) {
     if (keep.resIndex >= 0) engine::Prefs::SetInt(SettingsMenu::PREF_RES_INDEX, keep.resIndex);
     engine::Prefs::SetInt(SettingsMenu::PREF_DISPLAY, keep.display);
     if (!keep.locale.empty()) engine::Locale::SetSelectedLocale(keep.locale);
+    if (keep.useAnalytics) engine::Prefs::SetInt(FirebaseAnalyticsManager::ANALYTICS_ENABLED_KEY, *keep.useAnalytics);
 }
 
 void MainMenuManager::StartNewGameConfirmed() {

@@ -6,6 +6,7 @@
 // saves the fresh state and moves on through the scene curtain. Opening the
 // title wipes a save of an older save version, and watches for a cloud-save
 // conflict for 17 s to open the conflict prompt.
+#include <optional>
 #include <string>
 
 #include "engine/event/Event.h"
@@ -79,6 +80,8 @@ private:
         int fpsIndex = 2, shake = 1, vfx = 1, zoom = 1, autoReel = 0, resIndex = -1, display = 0;
         float music = 1.0f, ambience = 1.0f, sfx = 1.0f;
         std::string locale;
+        // The analytics opt-out, when the player set one: a new game must not opt them back in.
+        std::optional<int> useAnalytics;
     };
     static DeviceSettings ReadDeviceSettings();
     static void WipeKeepingDeviceSettings(const DeviceSettings& keep);

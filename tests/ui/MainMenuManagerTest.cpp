@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "presentation/SoundManager.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "tests/support/SceneFixture.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SceneTransitionManager.h"
@@ -230,6 +232,28 @@ TEST_F(MainMenuManagerTest, EscapeClosesTheCreditsBeforeTheSettings) {
     escape();
     EXPECT_FALSE(menu->settingsPanel->IsVisible());
     EXPECT_EQ(E().Scenes().ActiveSceneName(), "MainMenu");
+}
+
+// The analytics opt-out is the player's choice about the device, not progress:
+// a new game keeps it, while the once-per-install reports start over.
+TEST_F(MainMenuManagerTest, ANewGameKeepsTheAnalyticsChoice) {
+    for (std::optional<int> choice : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}}) {
+        SCOPED_TRACE(choice ? std::to_string(*choice) : "never chosen");
+        StoreAnOldSave();
+        if (choice) Prefs::SetInt("Setting_UseAnalytics", *choice);
+        else Prefs::DeleteKey("Setting_UseAnalytics");
+        Prefs::SetInt("FirebaseNewPlayerTracked", 1);
+        Prefs::SetInt("FirebaseLevelReached_1", 1);
+        Prefs::Save();
+        Restart();
+        OpenTitle();
+        menu->StartNewGameConfirmed();
+        EXPECT_EQ(Prefs::HasKey("Setting_UseAnalytics"), choice.has_value());
+        EXPECT_EQ(FirebaseAnalyticsManager::UseAnalytics(), choice.value_or(1) == 1);
+        EXPECT_FALSE(Prefs::HasKey("FirebaseNewPlayerTracked"));
+        EXPECT_FALSE(Prefs::HasKey("FirebaseLevelReached_1"));
+        ASSERT_TRUE(SettleOn("MenuScene"));
+    }
 }
 
 }  // namespace
