@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdCard.h"
 #include "ui/MenuUIManager.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/FakeAdNetwork.h"
@@ -212,6 +213,26 @@ TEST_F(WelcomeBackInTheHub, WithoutAReadyAdTheDoubleButtonPaysTheSingleAmount) {
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "288");
+}
+
+// The double played through the local ad network: the ad's card over the
+// panel, watched to the end, then twice the reward, paid once.
+TEST_F(WelcomeBackInTheHub, TheDoubleButtonPlaysTheAdAndPaysTwiceOnce) {
+    engine::Ref<WelcomeBackPanel> handle(Panel());
+    ASSERT_TRUE(handle);
+    StepSeconds(3.0);  // the local network starts and loads its first ad
+    ASSERT_TRUE(AdsManager::Instance()->IsRewardedReady());
+    ClickOn(handle->doubleCollectButton.Get());
+    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(handle) << "the panel waits for the ad";
+    StepSeconds(5.5);
+    ClickOn(card->closeButton.Get());
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 576.0);
+    StepSeconds(10.0);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 576.0);
+    EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "576");
 }
 
 // The panel is kept across scene loads: a reward shown over one screen is not lost on the way to another.
