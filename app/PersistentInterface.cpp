@@ -196,7 +196,7 @@ engine::Label* RowCaption(GameObject* panel, float y, const std::string& text, c
 
 SettingsMenu* BuildSettings() {
     GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
-    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 960}, kTeal.WithAlpha(0.5f));
+    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 1010}, kTeal.WithAlpha(0.5f));
     GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
     GameObject* p = modal.card->gameObject();
@@ -237,7 +237,9 @@ SettingsMenu* BuildSettings() {
     y -= 64;
     engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
     engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
-    engine::Button* close = Button("Close", p, {0, -420}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
+    y -= 64;
+    engine::Toggle* ads = Toggle("AdsToggle", p, {-230, y}, Text("#ui.settings.ads", "Show ads"));
+    engine::Button* close = Button("Close", p, {0, -448}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
     menu->musicSlider = engine::Ref<engine::Slider>(music);
@@ -253,6 +255,7 @@ SettingsMenu* BuildSettings() {
     menu->vfxToggle = engine::Ref<engine::Toggle>(vfx);
     menu->zoomToggle = engine::Ref<engine::Toggle>(zoom);
     menu->autoReelToggle = engine::Ref<engine::Toggle>(autoReel);
+    menu->adsToggle = engine::Ref<engine::Toggle>(ads);
     menu->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
     // "Done" is the same as Escape: through the pause menu when one is open, so its buttons come back.
     engine::Ref<SettingsMenu> ref(menu);
