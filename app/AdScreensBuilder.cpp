@@ -192,13 +192,13 @@ LocalAdCard* BuildLocalAdCard(AdFormat format) {
     countdown->bold = true;
     Outline(countdown, 2.5f);
 
-    engine::Button* close = Button("Close", screen, {-200, -62}, {340, 84}, "", kRust, 30);
+    engine::Button* close = Button("Close", screen, {-226, -62}, {400, 84}, "", kRust, 30);
     Anchor(engine::RectTransform::Of(close->gameObject()), {1.0f, 1.0f});
-    Picture("X", close->gameObject(), {-130, 0}, {40, 40}, "icon/close", kCream);
+    Picture("X", close->gameObject(), {-160, 0}, {40, 40}, "icon/close", kCream);
     engine::Label* closeLabel = ButtonLabel(close);
     if (closeLabel) {
-        closeLabel->rectTransform()->SetAnchoredPosition({22, 0});
-        closeLabel->rectTransform()->sizeDelta = {260, 70};
+        closeLabel->rectTransform()->SetAnchoredPosition({24, 0});
+        closeLabel->rectTransform()->sizeDelta = {300, 70};
         closeLabel->wordWrap = false;
         closeLabel->autoSize = true;
         closeLabel->fontSizeMin = 16;

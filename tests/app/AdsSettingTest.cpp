@@ -1,9 +1,14 @@
 // The player's ads switch in the assembled settings panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/PersistentInterface.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Toggle.h"
 #include "services/AdsManager.h"
 #include "tests/support/SceneFixture.h"
@@ -50,6 +55,25 @@ TEST_F(AdsSettingTest, AdsSwitchedOnAfterAStartWithoutThemStartTheNetwork) {
     StepSeconds(3.0);
     EXPECT_TRUE(AdsManager::Instance()->IsInitialized());
     EXPECT_TRUE(Ready());
+}
+
+TEST_F(AdsSettingTest, Screenshots) {
+    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        Shutdown();
+        engine::SoftwareRenderer renderer({w, h});
+        engine::Renderer::Install(&renderer);
+        Boot();
+        Open();
+        StepSeconds(2.5);  // the curtain lifts
+        engine::RenderSystem::Instance().RenderFrame(false);
+        EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/settings_ads_" + std::to_string(w) + "x" +
+                                            std::to_string(h) + ".png"));
+        Shutdown();
+        engine::Renderer::Install(nullptr);
+        Boot();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its close button, and the gold paid once more, exactly once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "core/PlayerStats.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -144,6 +147,37 @@ TEST_F(EndOfDayDoubleTest, AnAdClosedEarlyPaysNothingAndTheOfferCanBeDeclined) {
     StepSeconds(5.0);
     EXPECT_DOUBLE_EQ(game->totalMoney, before + total);
     EXPECT_FALSE(panel->_earningsDoubled);
+}
+
+TEST_F(EndOfDayDoubleTest, Screenshots) {
+    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        engine::SoftwareRenderer renderer({w, h});
+        engine::Renderer::Install(&renderer);
+        auto shoot = [&](const std::string& name) {
+            Step();
+            engine::RenderSystem::Instance().RenderFrame(false);
+            EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(w) + "x" +
+                                                std::to_string(h) + ".png"));
+        };
+        EndADayWithTheOffer();
+        StepSeconds(0.5);
+        shoot("eod_double_offer");
+        ClickOn(popup->watchAdButton.Get());
+        StepSeconds(1.2);
+        shoot("ad_card_counting");
+        StepSeconds(4.5);
+        shoot("ad_card_earned");
+        ClickOn(Card()->closeButton.Get());
+        StepSeconds(0.5);
+        shoot("popup_reward_counting");
+        StepSeconds(2.0);
+        shoot("popup_reward_view");
+        Shutdown();
+        engine::Renderer::Install(nullptr);
+        Boot();
+    }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -233,6 +236,34 @@ TEST_F(WelcomeBackInTheHub, TheDoubleButtonPlaysTheAdAndPaysTwiceOnce) {
     StepSeconds(10.0);
     EXPECT_EQ(GameManager::Instance()->totalMoney, 576.0);
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "576");
+}
+
+TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
+    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        Shutdown();
+        engine::SoftwareRenderer renderer({w, h});
+        engine::Renderer::Install(&renderer);
+        Boot();
+        engine::Prefs::SetString("LastActiveUtcTicks", std::to_string(now - 7201 * engine::TicksPerSecond));
+        LoadScene("MenuScene");
+        auto shoot = [&](const std::string& name) {
+            Step();
+            engine::RenderSystem::Instance().RenderFrame(false);
+            EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(w) + "x" +
+                                                std::to_string(h) + ".png"));
+        };
+        StepSeconds(3.0);
+        ASSERT_NE(Panel(), nullptr);
+        shoot("welcome_back_double");
+        ClickOn(Panel()->doubleCollectButton.Get());
+        StepSeconds(2.0);
+        shoot("welcome_back_ad_card");
+        Shutdown();
+        engine::Renderer::Install(nullptr);
+        Boot();
+    }
 }
 
 // The panel is kept across scene loads: a reward shown over one screen is not lost on the way to another.
