@@ -46,6 +46,20 @@ constexpr std::array<Sponsor, 3> kSponsors{{
      Color::FromHex(0x2a2f5c), Color::FromHex(0x9ad8ff)},
 }};
 
+// The small pill that says what kind of screen this is.
+engine::Image* Tag(GameObject* parent, engine::Vec2 at, const std::string& text, Color color, float textX,
+                   float textWidth) {
+    engine::Image* tag = Panel("AdTag", parent, at, {180, 44}, color, 22);
+    tag->raycastTarget = false;
+    engine::Label* label = Label("Text", tag->gameObject(), {textX, 0}, {textWidth, 40}, text, 20, kCream);
+    label->bold = true;
+    label->wordWrap = false;
+    label->autoSize = true;
+    label->fontSizeMin = 12;
+    label->fontSizeMax = 20;
+    return tag;
+}
+
 }  // namespace
 
 AdRewardPopup* BuildAdRewardPopup(const std::string& objectName) {
@@ -70,16 +84,8 @@ AdRewardPopup* BuildAdRewardPopup(const std::string& objectName) {
 
     engine::RectTransform* offerRect = Fill("Offer", card);
     GameObject* offer = offerRect->gameObject();
-    engine::Image* tag = Panel("AdTag", offer, {0, 268}, {180, 44}, kBlue, 22);
-    tag->raycastTarget = false;
+    engine::Image* tag = Tag(offer, {0, 268}, Text("#ui.ad.tag", "Rewarded ad"), kBlue, 20, 116);
     Picture("Play", tag->gameObject(), {-56, 0}, {30, 30}, "icon/play", kCream);
-    engine::Label* tagText = Label("Text", tag->gameObject(), {16, 0}, {120, 40}, Text("#ui.ad.tag", "Rewarded ad"),
-                                   20, kCream);
-    tagText->bold = true;
-    tagText->wordWrap = false;
-    tagText->autoSize = true;
-    tagText->fontSizeMin = 12;
-    tagText->fontSizeMax = 20;
     engine::Label* title = Heading("Title", offer, {0, 200}, {820, 80}, "", 58, 3.0f);
     title->wordWrap = false;
     title->autoSize = true;
@@ -142,18 +148,11 @@ LocalAdCard* BuildLocalAdCard(AdFormat format) {
     backdrop->raycastTarget = true;  // nothing behind the ad takes a click
     GameObject* screen = backdrop->gameObject();
 
-    engine::Image* tag = Panel("AdTag", screen, {110, -50}, {180, 44}, kInk.WithAlpha(0.8f), 22);
+    engine::Image* tag = Tag(screen, {110, -50},
+                             format == AdFormat::Rewarded ? Text("#ui.ad.tag", "Rewarded ad")
+                                                          : Text("#ui.ad.tag.plain", "Advertisement"),
+                             kInk.WithAlpha(0.8f), 0, 170);
     Anchor(tag->rectTransform(), {0.0f, 1.0f});
-    tag->raycastTarget = false;
-    engine::Label* tagText = Label("Text", tag->gameObject(), {0, 0}, {170, 40},
-                                   format == AdFormat::Rewarded ? Text("#ui.ad.tag", "Rewarded ad")
-                                                                : Text("#ui.ad.tag.plain", "Advertisement"),
-                                   20, kCream);
-    tagText->bold = true;
-    tagText->wordWrap = false;
-    tagText->autoSize = true;
-    tagText->fontSizeMin = 12;
-    tagText->fontSizeMax = 20;
 
     engine::Image* billboard = Panel("Billboard", screen, {0, 60}, {1160, 560}, kPaper, 36);
     billboard->panel.borderColor = sponsor.accent;

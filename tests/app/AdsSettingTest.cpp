@@ -7,11 +7,11 @@
 #include "app/PersistentInterface.h"
 #include "engine/object/World.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Toggle.h"
 #include "services/AdsManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/Screenshots.h"
 #include "ui/SettingsMenu.h"
 
 namespace {
@@ -58,8 +58,7 @@ TEST_F(AdsSettingTest, AdsSwitchedOnAfterAStartWithoutThemStartTheNetwork) {
 }
 
 TEST_F(AdsSettingTest, Screenshots) {
-    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         Shutdown();
         engine::SoftwareRenderer renderer({w, h});
@@ -67,9 +66,7 @@ TEST_F(AdsSettingTest, Screenshots) {
         Boot();
         Open();
         StepSeconds(2.5);  // the curtain lifts
-        engine::RenderSystem::Instance().RenderFrame(false);
-        EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/settings_ads_" + std::to_string(w) + "x" +
-                                            std::to_string(h) + ".png"));
+        EXPECT_TRUE(SaveScreenshot(renderer, "settings_ads"));
         Shutdown();
         engine::Renderer::Install(nullptr);
         Boot();

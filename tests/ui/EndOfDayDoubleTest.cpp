@@ -16,7 +16,6 @@
 #include "core/PlayerStats.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/time/Time.h"
@@ -29,6 +28,7 @@
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/LocalAdCard.h"
 #include "tests/fishing/FishingSceneTest.h"
+#include "tests/support/Screenshots.h"
 #include "ui/EndOfDayPanel.h"
 
 namespace {
@@ -150,17 +150,11 @@ TEST_F(EndOfDayDoubleTest, AnAdClosedEarlyPaysNothingAndTheOfferCanBeDeclined) {
 }
 
 TEST_F(EndOfDayDoubleTest, Screenshots) {
-    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         engine::SoftwareRenderer renderer({w, h});
         engine::Renderer::Install(&renderer);
-        auto shoot = [&](const std::string& name) {
-            Step();
-            engine::RenderSystem::Instance().RenderFrame(false);
-            EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(w) + "x" +
-                                                std::to_string(h) + ".png"));
-        };
+        auto shoot = [&](const std::string& name) { EXPECT_TRUE(SaveScreenshot(renderer, name)); };
         EndADayWithTheOffer();
         StepSeconds(0.5);
         shoot("eod_double_offer");

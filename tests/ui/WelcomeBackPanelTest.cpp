@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -22,6 +21,7 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/FakeAdNetwork.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/Screenshots.h"
 
 namespace {
 
@@ -239,8 +239,7 @@ TEST_F(WelcomeBackInTheHub, TheDoubleButtonPlaysTheAdAndPaysTwiceOnce) {
 }
 
 TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
-    const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         Shutdown();
         engine::SoftwareRenderer renderer({w, h});
@@ -248,12 +247,7 @@ TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
         Boot();
         engine::Prefs::SetString("LastActiveUtcTicks", std::to_string(now - 7201 * engine::TicksPerSecond));
         LoadScene("MenuScene");
-        auto shoot = [&](const std::string& name) {
-            Step();
-            engine::RenderSystem::Instance().RenderFrame(false);
-            EXPECT_TRUE(renderer.SaveScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(w) + "x" +
-                                                std::to_string(h) + ".png"));
-        };
+        auto shoot = [&](const std::string& name) { EXPECT_TRUE(SaveScreenshot(renderer, name)); };
         StepSeconds(3.0);
         ASSERT_NE(Panel(), nullptr);
         shoot("welcome_back_double");
