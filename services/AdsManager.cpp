@@ -155,7 +155,10 @@ void AdsManager::CreateAdUnits() {
             m.LogAdCompleted("rewarded", placement, m.GetRewardedAdUnitId());
             m.RewardedAdCompleted.Invoke(placement);
         });
-        n.closed = guard([](AdsManager& m) { m.LoadRewarded(); });
+        n.closed = guard([](AdsManager& m) {
+            m.adShowing_ = false;
+            m.LoadRewarded();
+        });
         n.loadFailed = guardError([](AdsManager& m, const std::optional<std::string>& error) {
             m.LogAdFailed("rewarded", m.pendingRewardedPlacement, m.GetRewardedAdUnitId(), error);
             m.RetryLoadRewarded();
@@ -163,6 +166,7 @@ void AdsManager::CreateAdUnits() {
         // A unit whose ad could not be displayed holds no ad any more: it loads
         // the next one, or every later offer would wait for a close that never comes.
         n.displayFailed = guardError([](AdsManager& m, const std::optional<std::string>& error) {
+            m.adShowing_ = false;
             m.LogAdFailed("rewarded", m.pendingRewardedPlacement, m.GetRewardedAdUnitId(), error);
             m.LoadRewarded();
         });
@@ -175,6 +179,7 @@ void AdsManager::CreateAdUnits() {
             m.LogAdShown("interstitial", m.pendingInterstitialPlacement, m.GetInterstitialAdUnitId());
         });
         n.closed = guard([](AdsManager& m) {
+            m.adShowing_ = false;
             m.InterstitialAdClosed.Invoke(m.pendingInterstitialPlacement);
             m.LoadInterstitial();
         });
@@ -183,6 +188,7 @@ void AdsManager::CreateAdUnits() {
             m.RetryLoadInterstitial();
         });
         n.displayFailed = guardError([](AdsManager& m, const std::optional<std::string>& error) {
+            m.adShowing_ = false;
             m.LogAdFailed("interstitial", m.pendingInterstitialPlacement, m.GetInterstitialAdUnitId(), error);
             m.LoadInterstitial();
         });
@@ -210,6 +216,7 @@ bool AdsManager::PrepareToShow(const std::string& adFormat, const std::string& p
 
 bool AdsManager::ShowRewarded(const std::string& placement) {
     if (UseMockAds()) {
+        adShowing_ = true;
         StartRoutine(MockShowAd("rewarded", placement, true));
         return true;
     }
@@ -217,6 +224,7 @@ bool AdsManager::ShowRewarded(const std::string& placement) {
     if (!PrepareToShow("rewarded", placement, unitId, RewardedAdsEnabled())) return false;
     if (rewardedAd && rewardedAd->IsAdReady()) {
         pendingRewardedPlacement = placement;
+        adShowing_ = true;
         rewardedAd->Show(placement);
         return true;
     }
@@ -227,6 +235,7 @@ bool AdsManager::ShowRewarded(const std::string& placement) {
 
 bool AdsManager::ShowInterstitial(const std::string& placement) {
     if (UseMockAds()) {
+        adShowing_ = true;
         StartRoutine(MockShowAd("interstitial", placement, false));
         return true;
     }
@@ -234,6 +243,7 @@ bool AdsManager::ShowInterstitial(const std::string& placement) {
     if (!PrepareToShow("interstitial", placement, unitId, InterstitialAdsEnabled())) return false;
     if (interstitialAd && interstitialAd->IsAdReady()) {
         pendingInterstitialPlacement = placement;
+        adShowing_ = true;
         interstitialAd->Show(placement);
         return true;
     }
@@ -245,6 +255,7 @@ bool AdsManager::ShowInterstitial(const std::string& placement) {
 engine::Routine AdsManager::MockShowAd(std::string adFormat, std::string placement, bool isRewarded) {
     engine::Log::Info("[AdsManager] MOCK " + adFormat + " ad showing (placement: " + placement + ")...");
     co_await engine::WaitRealtime(mockAdShowDelaySeconds);
+    adShowing_ = false;
     if (isRewarded) {
         engine::Log::Info("[AdsManager] MOCK rewarded ad completed (placement: " + placement + ").");
         RewardedAdCompleted.Invoke(placement);

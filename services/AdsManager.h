@@ -69,6 +69,8 @@ public:
     bool ShowInterstitial(const std::string& placement);
     void LoadRewarded();
     void LoadInterstitial();
+    // A full-screen ad (or a simulated one) is up: it has the player's eyes and keys.
+    bool IsShowingAd() const { return adShowing_; }
 
     int RewardedRetryAttempt() const { return rewardedRetryAttempt; }
     int InterstitialRetryAttempt() const { return interstitialRetryAttempt; }
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<AdNetwork> network_;
     std::unique_ptr<AdUnit> rewardedAd;
     std::unique_ptr<AdUnit> interstitialAd;
+    bool adShowing_ = false;
     bool isInitialized = false;
     bool isInitializing = false;
     std::string pendingRewardedPlacement;

@@ -28,6 +28,8 @@
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/LocalAdCard.h"
 #include "tests/fishing/FishingSceneTest.h"
+#include "app/PersistentInterface.h"
+#include "ui/PauseMenuManager.h"
 #include "tests/support/Screenshots.h"
 #include "ui/EndOfDayPanel.h"
 
@@ -39,6 +41,7 @@ class EndOfDayDoubleTest : public FishingSceneTest {
 protected:
     // A day past the ads' grace period, two fish sold, the offer rolled.
     void EndADayWithTheOffer() {
+        brindlecove::EnsurePersistentInterface();
         OpenFishing();
         game = GameManager::Instance();
         panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
@@ -91,6 +94,12 @@ TEST_F(EndOfDayDoubleTest, WatchingTheAdThroughPaysTheDayOnceMore) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the game holds while the ad is up";
     EXPECT_EQ(card->countdownText->Text(), "Reward in 5 s");
+    // The ad keeps the keys: Escape opens no pause menu under it, which the
+    // ad's close would otherwise unpause.
+    E().Input().Injector().PressKey(engine::Key::Escape);
+    Step(3);
+    ASSERT_NE(PauseMenuManager::Instance(), nullptr);
+    EXPECT_FALSE(PauseMenuManager::Instance()->isPaused);
     StepSeconds(5.5);
     EXPECT_EQ(card->countdownText->Text(), "Reward earned!");
     ClickOn(card->closeButton.Get());
