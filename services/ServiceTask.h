@@ -49,8 +49,7 @@ public:
     std::string FailureMessage() const { return state_ ? state_->Failure() : std::string{}; }
     // Runs `then` with this task once it has ended (at once when it has).
     void ContinueWith(std::function<void(const ServiceTask&)> then) const {
-        if (!state_) return;
-        state_->AddContinuation([self = *this, then = std::move(then)] { then(self); });
+        if (state_) state_->AddContinuation(std::move(then));
     }
     // The same shared result: copies of a task compare equal.
     bool SameAs(const ServiceTask& other) const { return state_ == other.state_; }
@@ -64,7 +63,9 @@ public:
     }
 
 private:
-    class State {
+    // A waiting continuation does not hold its own task: a task that never
+    // ends is freed with its last holder.
+    class State : public std::enable_shared_from_this<State> {
     public:
         bool Completed() const {
             std::lock_guard lock(mutex_);
@@ -82,7 +83,7 @@ private:
             std::lock_guard lock(mutex_);
             return failure_;
         }
-        void AddContinuation(std::function<void()> c) {
+        void AddContinuation(std::function<void(const ServiceTask&)> c) {
             {
                 std::lock_guard lock(mutex_);
                 if (!completed_) {
@@ -90,10 +91,10 @@ private:
                     return;
                 }
             }
-            c();
+            c(Self());
         }
         void Finish(std::optional<T> value, std::string failure) {
-            std::vector<std::function<void()>> run;
+            std::vector<std::function<void(const ServiceTask&)>> run;
             {
                 std::lock_guard lock(mutex_);
                 if (completed_) return;
@@ -102,15 +103,22 @@ private:
                 failure_ = std::move(failure);
                 run.swap(continuations_);
             }
-            for (auto& c : run) c();
+            ServiceTask self = Self();
+            for (auto& c : run) c(self);
         }
 
     private:
+        ServiceTask Self() {
+            ServiceTask t;
+            t.state_ = this->shared_from_this();
+            return t;
+        }
+
         mutable std::mutex mutex_;
         bool completed_ = false;
         std::optional<T> value_;
         std::string failure_;
-        std::vector<std::function<void()>> continuations_;
+        std::vector<std::function<void(const ServiceTask&)>> continuations_;
     };
 
     std::shared_ptr<State> state_;
