@@ -129,7 +129,11 @@ engine::Routine InAppReviewManager::RequestReviewAndroid() {
         co_return;
     }
     ServiceTask<ReviewInfo> requestTask = *request;
-    co_await engine::WaitUntil([requestTask] { return !requestTask.IsValid() || requestTask.IsCompleted(); });
+    // Named waits with plain captures: a temporary holding the task inside the
+    // co_await expression is one the compiler may destroy twice.
+    const ServiceTask<ReviewInfo>* pendingRequest = &requestTask;
+    engine::WaitUntil requestDone([pendingRequest] { return !pendingRequest->IsValid() || pendingRequest->IsCompleted(); });
+    co_await requestDone;
     if (!requestTask.IsValid() || requestTask.IsFaulted()) {
         engine::Log::Warning("[InAppReviewManager] Review flow request failed: " + requestTask.FailureMessage());
         EndFlow();
@@ -142,7 +146,9 @@ engine::Routine InAppReviewManager::RequestReviewAndroid() {
         co_return;
     }
     ServiceTask<TaskDone> launchTask = *launch;
-    co_await engine::WaitUntil([launchTask] { return !launchTask.IsValid() || launchTask.IsCompleted(); });
+    const ServiceTask<TaskDone>* pendingLaunch = &launchTask;
+    engine::WaitUntil launchDone([pendingLaunch] { return !pendingLaunch->IsValid() || pendingLaunch->IsCompleted(); });
+    co_await launchDone;
     EndFlow();
     if (!launchTask.IsValid() || launchTask.IsFaulted()) {
         engine::Log::Warning("[InAppReviewManager] Review flow launch failed: " + launchTask.FailureMessage());
@@ -186,7 +192,9 @@ void InAppReviewManager::NotifyBigCatch(const std::string& zoneName, FishRarity 
 
 engine::Routine InAppReviewManager::NotifyBigCatchAfterRemoteConfig(std::string zoneName, FishRarity rarity) {
     ServiceTask<bool> ready = RemoteConfigManager::Instance()->WaitUntilReady();
-    co_await engine::WaitUntil([ready] { return ready.IsCompleted(); });
+    const ServiceTask<bool>* pending = &ready;
+    engine::WaitUntil readyNow([pending] { return pending->IsCompleted(); });
+    co_await readyNow;
     CheckBigCatch(zoneName, rarity);
 }
 
