@@ -59,18 +59,11 @@ TEST_F(AdsSettingTest, AdsSwitchedOnAfterAStartWithoutThemStartTheNetwork) {
 
 TEST_F(AdsSettingTest, Screenshots) {
     if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-        Shutdown();
-        engine::SoftwareRenderer renderer({w, h});
-        engine::Renderer::Install(&renderer);
-        Boot();
+    AtEachScreenshotSize([&](engine::SoftwareRenderer& renderer) {
         Open();
         StepSeconds(2.5);  // the curtain lifts
         EXPECT_TRUE(SaveScreenshot(renderer, "settings_ads"));
-        Shutdown();
-        engine::Renderer::Install(nullptr);
-        Boot();
-    }
+    });
 }
 
 }  // namespace

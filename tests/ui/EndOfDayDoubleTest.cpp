@@ -160,9 +160,7 @@ TEST_F(EndOfDayDoubleTest, AnAdClosedEarlyPaysNothingAndTheOfferCanBeDeclined) {
 
 TEST_F(EndOfDayDoubleTest, Screenshots) {
     if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-        engine::SoftwareRenderer renderer({w, h});
-        engine::Renderer::Install(&renderer);
+    AtEachScreenshotSize([&](engine::SoftwareRenderer& renderer) {
         auto shoot = [&](const std::string& name) { EXPECT_TRUE(SaveScreenshot(renderer, name)); };
         EndADayWithTheOffer();
         StepSeconds(0.5);
@@ -177,10 +175,7 @@ TEST_F(EndOfDayDoubleTest, Screenshots) {
         shoot("popup_reward_counting");
         StepSeconds(2.0);
         shoot("popup_reward_view");
-        Shutdown();
-        engine::Renderer::Install(nullptr);
-        Boot();
-    }
+    });
 }
 
 }  // namespace

@@ -240,11 +240,7 @@ TEST_F(WelcomeBackInTheHub, TheDoubleButtonPlaysTheAdAndPaysTwiceOnce) {
 
 TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
     if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-        Shutdown();
-        engine::SoftwareRenderer renderer({w, h});
-        engine::Renderer::Install(&renderer);
-        Boot();
+    AtEachScreenshotSize([&](engine::SoftwareRenderer& renderer) {
         engine::Prefs::SetString("LastActiveUtcTicks", std::to_string(now - 7201 * engine::TicksPerSecond));
         LoadScene("MenuScene");
         auto shoot = [&](const std::string& name) { EXPECT_TRUE(SaveScreenshot(renderer, name)); };
@@ -254,10 +250,7 @@ TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
         ClickOn(Panel()->doubleCollectButton.Get());
         StepSeconds(2.0);
         shoot("welcome_back_ad_card");
-        Shutdown();
-        engine::Renderer::Install(nullptr);
-        Boot();
-    }
+    });
 }
 
 // The panel is kept across scene loads: a reward shown over one screen is not lost on the way to another.
