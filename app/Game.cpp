@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "presentation/QuavRuntimeQualityManager.h"
+#include "services/AdsManager.h"
 
 namespace brindlecove {
 namespace {
@@ -78,6 +79,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     engine::Subscription pumpEvents;
     if (window) pumpEvents = engine.PointerPhase().Add([&] { window->PumpEvents(engine.Input(), engine.App()); });
 
+    AdsManager::turnedOffForThisRun = options.adsOff;
     RegisterScenes(engine.Scenes());
     if (!engine.Scenes().HasScene(options.scene)) {
         engine::Log::Error("unknown scene '" + options.scene + "'");

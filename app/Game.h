@@ -18,6 +18,7 @@ struct GameOptions {
     int height = 0;
     std::string windowMode = "windowed";  // windowed, fullscreen (a full-screen window), exclusive
     int quality = -1;              // graphics quality preset 0..5 picked as in the settings; -1: the stored one
+    bool adsOff = false;                   // `--ads off`: no ad is offered or shown this run
 };
 
 // Runs the game until it quits; returns the process exit status.

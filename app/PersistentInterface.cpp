@@ -199,8 +199,9 @@ engine::Label* RowCaption(GameObject* panel, float y, const std::string& text, c
 
 SettingsMenu* BuildSettings() {
     GameObject* root = CanvasRoot("SettingsMenu", kSettingsCanvasOrder);
-    // A little above the middle, so its foot stays clear of the version line along the bottom edge.
-    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1040, 940}, kTeal.WithAlpha(0.5f));
+    // A little above the middle, so its foot stays clear of the version line along the bottom edge;
+    // wide enough for three switches side by side.
+    Modal modal = ModalScreen("SettingsScreen", root, Color(0.02f, 0.04f, 0.08f, 0.55f), {1180, 940}, kTeal.WithAlpha(0.5f));
     modal.card->rectTransform()->SetAnchoredPosition({0, 10});
     GameObject* s = modal.screen;
     auto* group = s->AddComponent<engine::CanvasGroup>();
@@ -239,12 +240,13 @@ SettingsMenu* BuildSettings() {
     locked->italic = true;
     locked->wordWrap = false;
     y -= 104;
-    engine::Toggle* shake = Toggle("ShakeToggle", p, {-230, y}, Text("#ui.settings.shake", "Screen shake"));
-    engine::Toggle* vfx = Toggle("VfxToggle", p, {230, y}, Text("#ui.settings.vfx", "Visual effects"));
+    engine::Toggle* shake = Toggle("ShakeToggle", p, {-380, y}, Text("#ui.settings.shake", "Screen shake"));
+    engine::Toggle* vfx = Toggle("VfxToggle", p, {0, y}, Text("#ui.settings.vfx", "Visual effects"));
+    engine::Toggle* zoom = Toggle("ZoomToggle", p, {380, y}, Text("#ui.settings.zoom", "Camera zoom"));
     y -= 64;
-    engine::Toggle* zoom = Toggle("ZoomToggle", p, {-230, y}, Text("#ui.settings.zoom", "Camera zoom"));
-    engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {230, y}, Text("#ui.settings.autoreel", "Auto reel"));
-    for (engine::Toggle* t : {shake, vfx, zoom, autoReel}) ToggleIcons(t);
+    engine::Toggle* autoReel = Toggle("AutoReelToggle", p, {-190, y}, Text("#ui.settings.autoreel", "Auto reel"));
+    engine::Toggle* ads = Toggle("AdsToggle", p, {190, y}, Text("#ui.settings.ads", "Show ads"));
+    for (engine::Toggle* t : {shake, vfx, zoom, autoReel, ads}) ToggleIcons(t);
     engine::Button* close = Button("Close", p, {0, -410}, {320, 80}, Text("#ui.settings.close", "Done"), kGreen);
 
     auto* menu = AddAsleep<SettingsMenu>(root);
@@ -261,6 +263,7 @@ SettingsMenu* BuildSettings() {
     menu->vfxToggle = engine::Ref<engine::Toggle>(vfx);
     menu->zoomToggle = engine::Ref<engine::Toggle>(zoom);
     menu->autoReelToggle = engine::Ref<engine::Toggle>(autoReel);
+    menu->adsToggle = engine::Ref<engine::Toggle>(ads);
     menu->canvasGroup = engine::Ref<engine::CanvasGroup>(group);
     // "Done" is the same as Escape: through the pause menu when one is open, so its buttons come back.
     engine::Ref<SettingsMenu> ref(menu);

@@ -12,6 +12,7 @@
 #include "presentation/SoundManager.h"
 #include "services/AdGateController.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdNetwork.h"
 #include "services/AnalyticsLogger.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/GooglePlayGamesIntegration.h"
@@ -24,6 +25,16 @@ template <class T>
 void Ensure(const char* name) {
     if (T::Instance()) return;
     engine::World::Instance().CreateObject(name)->AddComponent<T>();
+}
+
+// The desktop game's ads come from the local network, under its own identifiers.
+void EnsureAdsManager() {
+    if (AdsManager::Instance()) return;
+    auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    ads->UseNetwork(std::make_unique<LocalAdNetwork>());
+    ads->desktopAppKey = LocalAdNetwork::AppKey;
+    ads->desktopRewardedAdUnitId = LocalAdNetwork::RewardedUnitId;
+    ads->desktopInterstitialAdUnitId = LocalAdNetwork::InterstitialUnitId;
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ void EnsurePersistentManagers() {
     Ensure<RemoteConfigManager>("RemoteConfigManager");
     Ensure<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
     Ensure<GooglePlayGamesIntegration>("GooglePlayGamesIntegration");
-    Ensure<AdsManager>("AdsManager");
+    EnsureAdsManager();
     Ensure<AdGateController>("AdGateController");
     Ensure<AnalyticsLogger>("AnalyticsLogger");
     SoundManager::Instance();

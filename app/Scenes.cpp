@@ -2,6 +2,8 @@
 
 #include "app/PersistentManagers.h"
 
+#include "app/AdScreensBuilder.h"
+
 #include "app/FishingSceneBuilder.h"
 #include "app/GameWiring.h"
 #include "app/MainMenuBuilder.h"
@@ -28,6 +30,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     GoldenCritterCoordinator::Init();
     // The content templates that scene objects instantiate at run time.
     WelcomeBackPanel::templateLook = BuildWelcomeBackPanel;
+    RegisterAdScreens();
     // Sprites find their art by id (SetArt) and texts name rarity colours as
     // scenes are built; the art cache and text palette are this engine's.
     GameArt::Install(engine::Engine::Instance().Art());

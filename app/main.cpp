@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 5));
     cli.add_option("--window-mode", options.windowMode, "Window mode: windowed, fullscreen or exclusive")
         ->check(CLI::IsMember({"windowed", "fullscreen", "exclusive"}));
+    std::string ads = "on";
+    cli.add_option("--ads", ads, "Ads: on (the local ad network) or off (no ad is offered or shown)")
+        ->check(CLI::IsMember({"on", "off"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
         std::cerr << "--screenshot needs --backend offscreen or window: the null backend draws nothing.\n";
         return 2;
     }
+    options.adsOff = ads == "off";
     brindlecove::SetFishingStartZone(zone);
     return brindlecove::RunGame(options);
 }

@@ -1,29 +1,37 @@
 #include "services/AdRewardPopup.h"
 
-#include <algorithm>
-
 #include "core/CurrencyFormatter.h"
 #include "engine/app/Engine.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/RecordReader.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
-#include "engine/time/Time.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "services/AdGateController.h"
 #include "services/AdsManager.h"
 
 namespace {
 std::string MoneyText(double amount) { return CurrencyFormatter::FormatMoneyPrecise(amount) + " G"; }
 
-// The template is a content record naming the popup object and its two views.
+// The template record names the popup object; its widgets come from the look
+// the application registers (templateLook), else the two views are bare objects.
 AdRewardPopup* Instantiate() {
     auto& content = engine::Engine::Instance().Content();
     if (!content.Exists(AdRewardPopup::TemplatePath)) return nullptr;
     auto record = content.Load(AdRewardPopup::TemplatePath);
     if (!record || !record->is_object()) return nullptr;
     engine::RecordReader r(*record, "UI/AdRewardPopup.json", "popup template");
+    std::string name = r.String("objectName", "AdRewardPopup");
+    if (AdRewardPopup::templateLook) {
+        AdRewardPopup* popup = AdRewardPopup::templateLook(name);
+        if (popup && popup->bodyParent && popup->onRewardParent) return popup;
+        if (popup) engine::Object::Destroy(popup->gameObject());
+        return nullptr;
+    }
     auto& world = engine::World::Instance();
-    engine::GameObject* root = world.CreateObject(r.String("objectName", "AdRewardPopup"));
+    engine::GameObject* root = world.CreateObject(name);
     root->SetActive(false);
     auto* popup = root->AddComponent<AdRewardPopup>();
     popup->bodyParent = world.CreateObject(r.String("bodyName", "Body"), root);
@@ -72,33 +80,54 @@ void AdRewardPopup::Show(const std::string& title, const std::string& body, cons
     m_placement = placement;
     m_onRewardGranted = std::move(onRewardGranted);
     m_onDismissed = std::move(onDismissed);
-    titleText = title;
-    bodyText = body;
-    rewardValueText = MoneyText(rewardAmount);
-    reward = rewardAmount;
-    if (bodyParent) bodyParent->SetActive(true);
-    if (onRewardParent) onRewardParent->SetActive(false);
+    if (engine::Label* text = titleText.Get()) text->SetText(title);
+    if (engine::Label* text = bodyText.Get()) text->SetText(body);
+    // Bound afresh, so a second Show never leaves a button with two handlers.
+    watchClick_.Reset();
+    dismissClick_.Reset();
+    collectClick_.Reset();
+    if (engine::Button* b = watchAdButton.Get()) watchClick_ = b->onClick.Add(Handle(), [this] { OnWatchAdClicked(); });
+    if (engine::Button* b = dismissButton.Get())
+        dismissClick_ = b->onClick.Add(Handle(), [this] { OnDismissClicked(); });
+    if (engine::Button* b = collectButton.Get())
+        collectClick_ = b->onClick.Add(Handle(), [this] { OnRewardCollect(); });
+    if (engine::Label* value = rewardValueText.Get()) {
+        value->SetText(MoneyText(rewardAmount));
+        reward = rewardAmount;
+    }
+    if (engine::GameObject* view = bodyParent.Get()) view->SetActive(true);
+    if (engine::GameObject* view = onRewardParent.Get()) view->SetActive(false);
     gameObject()->SetActive(true);
-    engine::Log::Info("[AdRewardPopup] Offer '" + title + "' for " + rewardValueText + " (placement: " + placement +
-                      ")");
+}
+
+void AdRewardPopup::SetWatchInteractable(bool interactable) {
+    watchInteractable_ = interactable;
+    if (engine::Button* b = watchAdButton.Get()) b->SetInteractable(interactable);
 }
 
 void AdRewardPopup::OnWatchAdClicked() {
     AdsManager* ads = AdsManager::Instance();
-    if (!ads || !watchAdInteractable) return;
-    watchAdInteractable = false;
+    // A disabled watch button takes no clicks: this popup's ad has been started.
+    if (!ads || !watchInteractable_) return;
+    SetWatchInteractable(false);
     adCompleted_ = ads->RewardedAdCompleted.Add(Handle(), [this](const std::string& p) { OnAdCompleted(p); });
     if (!ads->ShowRewarded(m_placement)) {
         adCompleted_.Reset();
-        watchAdInteractable = true;
+        SetWatchInteractable(true);
+        return;
     }
+    s_adOwner = engine::Ref<AdRewardPopup>(this);
 }
 
-void AdRewardPopup::OnAdCompleted(const std::string& /*placement*/) {
+void AdRewardPopup::OnAdCompleted(const std::string& placement) {
+    // Another offer's ad (another placement, or a later popup's ad after this
+    // one's closed unrewarded) pays that offer, never this one.
+    if (placement != m_placement || s_adOwner.Get() != this) return;
     adCompleted_.Reset();
+    s_adOwner.Reset();
     if (m_onRewardGranted) m_onRewardGranted();
-    if (bodyParent) bodyParent->SetActive(false);
-    if (onRewardParent) onRewardParent->SetActive(true);
+    if (engine::GameObject* view = bodyParent.Get()) view->SetActive(false);
+    if (engine::GameObject* view = onRewardParent.Get()) view->SetActive(true);
     if (doubleRewardEffect) AnimateGold(reward, reward + reward, 1.5f);
 }
 
@@ -114,20 +143,22 @@ void AdRewardPopup::OnRewardCollect() {
 }
 
 void AdRewardPopup::AnimateGold(float from, float to, float duration) {
-    StopRoutine(m_counterTween);
-    m_counterTween = StartRoutine(CountUp(from, to, duration));
+    m_counterTween.Kill();
+    engine::Ref<engine::Label> value = rewardValueText;
+    m_counterTween = engine::Tweens::Float(from, to, duration,
+                                           [value](float amount) {
+                                               if (engine::Label* text = value.Get()) text->SetText(MoneyText(amount));
+                                           })
+                         .SetEase(engine::Ease::OutCubic)
+                         .SetLink(gameObject()->Handle())
+                         .OnComplete([value, to] {
+                             if (engine::Label* text = value.Get()) text->SetText(MoneyText(to));
+                         });
 }
 
-// The count-up is owned by the popup, so it can never write after the popup is gone.
-engine::Routine AdRewardPopup::CountUp(float from, float to, float duration) {
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        float inv = 1.0f - t;
-        float eased = 1.0f - inv * inv * inv;  // OutCubic
-        rewardValueText = MoneyText(from + (to - from) * eased);
-        co_await engine::NextFrame();
-        elapsed += engine::Time::DeltaTime();
-    }
-    rewardValueText = MoneyText(to);
+// The count-up dies with the popup, so nothing writes to its views once it is gone.
+void AdRewardPopup::OnDestroy() {
+    m_counterTween.Kill();
+    adCompleted_.Reset();
+    if (s_adOwner.Get() == this) s_adOwner.Reset();
 }

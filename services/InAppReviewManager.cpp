@@ -1,6 +1,8 @@
 #include "services/InAppReviewManager.h"
 
 #include <cctype>
+#include <exception>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -12,7 +14,10 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "services/FirebaseAnalyticsManager.h"
 #include "services/PlatformService.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ReviewPlatform.h"
 
 void InAppReviewManager::RequestReview() {
     InAppReviewManager* self = GetOrCreate("InAppReviewManager");
@@ -34,15 +39,21 @@ void InAppReviewManager::RequestReviewInternal() {
         engine::Log::Info("[InAppReviewManager] Review request skipped (cooldown or max requests reached)");
         return;
     }
-    // A second request while the store's flow is up would remember time scale 0
-    // as the one to restore; one flow at a time answers both.
-    if (flowRunning_) return;
+    if (flowRunning_) {
+        engine::Log::Info("[InAppReviewManager] A review flow is already running; this request joins it");
+        return;
+    }
     engine::Log::Info("[InAppReviewManager] Requesting in-app review");
     LogReviewAnalytics("review_requested");
-    StartRoutine(RunStoreFlow());
+    StartRoutine(RequestReviewAndroid());
 }
 
 bool InAppReviewManager::ShouldRequestReview() {
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance();
+        remote && !remote->GetBool(RemoteConfigManager::ReviewPromptsEnabledKey, true)) {
+        engine::Log::Info("[InAppReviewManager] Review prompts disabled by RemoteConfig");
+        return false;
+    }
     if (!IsInstalledFromPlayStore()) {
         engine::Log::Info("[InAppReviewManager] Not installed from Play Store, skipping review request");
         return false;
@@ -70,23 +81,87 @@ bool InAppReviewManager::ShouldRequestReview() {
     return true;
 }
 
-bool InAppReviewManager::IsInstalledFromPlayStore() {
-    if (storeInstallSimulated_) return true;
-    engine::Log::Warning("[InAppReviewManager] Could not determine installer source: no phone store on this platform");
-    return false;
+ReviewPlatform& InAppReviewManager::Platform() {
+    if (!s_platform) s_platform = MakeDesktopReviewPlatform();
+    return *s_platform;
 }
 
-// Stands in for the store's rating dialog: the game holds still while it is
-// up, and a flow that completes counts as a request.
-engine::Routine InAppReviewManager::RunStoreFlow() {
+bool InAppReviewManager::IsInstalledFromPlayStore() {
+    try {
+        return Platform().InstallerPackageName() == "com.android.vending";
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[InAppReviewManager] Could not determine installer source: ") + e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// The platform's steps, each caught where it is asked: a step that throws logs
+// `failure` followed by its message and gives nothing.
+template <class Step>
+auto Attempt(const char* failure, Step step) -> std::optional<decltype(step())> {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[InAppReviewManager] ") + failure + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+engine::Routine InAppReviewManager::RequestReviewAndroid() {
     flowRunning_ = true;
-    float previousScale = engine::Time::TimeScale();
+    flowPreviousScale_ = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
-    co_await engine::WaitRealtime(0.5);
-    engine::Time::SetTimeScale(previousScale);
-    flowRunning_ = false;
+    // Every way out gives the time scale back (EndFlow); only a completed flow is recorded.
+    std::shared_ptr<ReviewClient> client;
+    if (auto made = Attempt("Failed to create ReviewManager: ", [] { return Platform().CreateReviewClient(); }))
+        client = std::move(*made);
+    if (!client) {
+        EndFlow();
+        co_return;
+    }
+    auto request = Attempt("Failed to start review flow request: ", [&] { return client->RequestReviewFlowAsync(); });
+    if (!request) {
+        EndFlow();
+        co_return;
+    }
+    ServiceTask<ReviewInfo> requestTask = *request;
+    // Named waits with plain captures: a temporary holding the task inside the
+    // co_await expression is one the compiler may destroy twice.
+    const ServiceTask<ReviewInfo>* pendingRequest = &requestTask;
+    engine::WaitUntil requestDone([pendingRequest] { return !pendingRequest->IsValid() || pendingRequest->IsCompleted(); });
+    co_await requestDone;
+    if (!requestTask.IsValid() || requestTask.IsFaulted()) {
+        engine::Log::Warning("[InAppReviewManager] Review flow request failed: " + requestTask.FailureMessage());
+        EndFlow();
+        co_return;
+    }
+    ReviewInfo info = requestTask.Result();
+    auto launch = Attempt("Failed to launch review flow: ", [&] { return client->LaunchReviewFlowAsync(info); });
+    if (!launch) {
+        EndFlow();
+        co_return;
+    }
+    ServiceTask<TaskDone> launchTask = *launch;
+    const ServiceTask<TaskDone>* pendingLaunch = &launchTask;
+    engine::WaitUntil launchDone([pendingLaunch] { return !pendingLaunch->IsValid() || pendingLaunch->IsCompleted(); });
+    co_await launchDone;
+    EndFlow();
+    if (!launchTask.IsValid() || launchTask.IsFaulted()) {
+        engine::Log::Warning("[InAppReviewManager] Review flow launch failed: " + launchTask.FailureMessage());
+        co_return;
+    }
     engine::Log::Info("[InAppReviewManager] Android review flow completed");
     RecordReviewRequest();
+}
+
+void InAppReviewManager::EndFlow() {
+    if (!flowRunning_) return;
+    flowRunning_ = false;
+    engine::Time::SetTimeScale(flowPreviousScale_);
 }
 
 void InAppReviewManager::RecordReviewRequest() {
@@ -99,11 +174,31 @@ void InAppReviewManager::RecordReviewRequest() {
     engine::Log::Info(fmt::format("[InAppReviewManager] Review request recorded (count: {})", count));
 }
 
-void InAppReviewManager::LogReviewAnalytics(const std::string& /*eventName*/) {
-    // The game has no analytics service, so these events go nowhere.
+void InAppReviewManager::LogReviewAnalytics(const std::string& eventName) {
+    if (FirebaseAnalyticsManager* analytics = FirebaseAnalyticsManager::Instance()) analytics->LogEvent(eventName);
 }
 
 void InAppReviewManager::NotifyBigCatch(const std::string& zoneName, FishRarity rarity) {
+    // The remote switch may still change: a catch before the configuration is
+    // ready is looked at once it is.
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    if (!remote || remote->IsReady()) {
+        CheckBigCatch(zoneName, rarity);
+        return;
+    }
+    InAppReviewManager* self = GetOrCreate("InAppReviewManager");
+    self->StartRoutine(self->NotifyBigCatchAfterRemoteConfig(zoneName, rarity));
+}
+
+engine::Routine InAppReviewManager::NotifyBigCatchAfterRemoteConfig(std::string zoneName, FishRarity rarity) {
+    ServiceTask<bool> ready = RemoteConfigManager::Instance()->WaitUntilReady();
+    const ServiceTask<bool>* pending = &ready;
+    engine::WaitUntil readyNow([pending] { return pending->IsCompleted(); });
+    co_await readyNow;
+    CheckBigCatch(zoneName, rarity);
+}
+
+void InAppReviewManager::CheckBigCatch(const std::string& zoneName, FishRarity rarity) {
     bool alreadyFired = engine::Prefs::GetInt(BIG_CATCH_PROMPT_FIRED_KEY, 0) == 1;
     if (!ShouldFireBigCatchPrompt(zoneName, rarity, alreadyFired)) return;
     engine::Prefs::SetInt(BIG_CATCH_PROMPT_FIRED_KEY, 1);

@@ -5,9 +5,14 @@
 // game time and then passes the remote switch, the store-install check, a
 // limit of 2 recorded requests and 7 days between them.
 //
-// Our builds are not installed from a phone store, so the install check fails
-// and no flow opens; SetStoreInstallSimulated(true) runs a local stand-in of
-// the store's flow (time scale 0 while it runs, then the request is recorded).
+// The store's flow runs with the game at time scale 0; the time scale from
+// before it comes back however it ends. One flow runs at a time: a request
+// that passes its limits while one is up joins it, so a second flow can never
+// take 0 for the time scale to restore.
+//
+// The platform answers come from a ReviewPlatform: on the desktop the
+// installer check fails, so no flow opens.
+#include <memory>
 #include <string>
 
 #include "core/FishRarity.h"
@@ -15,6 +20,7 @@
 #include "engine/object/SingleInstance.h"
 
 class PlatformService;
+class ReviewPlatform;
 
 class InAppReviewManager : public engine::SingleInstance<InAppReviewManager> {
 public:
@@ -32,19 +38,25 @@ public:
     static void NotifyBigCatch(const std::string& zoneName, FishRarity rarity);
     static bool ShouldFireBigCatchPrompt(const std::string& zoneName, FishRarity rarity, bool alreadyFired);
 
-    static void SetStoreInstallSimulated(bool simulated) { storeInstallSimulated_ = simulated; }
+    // The platform asked from now on; none gives the desktop's answers.
+    static void SetPlatform(std::shared_ptr<ReviewPlatform> platform) { s_platform = std::move(platform); }
+    bool FlowRunning() const { return flowRunning_; }
 
     float m_reviewDelaySeconds = 3.0f;
     static inline GameLevel bigCatchReviewZone = GameLevel::ForestLake;
 
     void Awake() override { ClaimInstance(/*persistent=*/true); }
+    // A manager taken down mid-flow still gives the time scale back.
+    void OnDestroy() override { EndFlow(); }
 
     // Asks at the play-time milestone and checks every landed fish for the big catch.
     static PlatformService& PlatformListener();
 
 private:
     engine::Routine RequestReviewDelayed();
-    engine::Routine RunStoreFlow();
+    engine::Routine RequestReviewAndroid();
+    engine::Routine NotifyBigCatchAfterRemoteConfig(std::string zoneName, FishRarity rarity);
+    static void CheckBigCatch(const std::string& zoneName, FishRarity rarity);
     void RequestReviewInternal();
     bool ShouldRequestReview();
     void RecordReviewRequest();
@@ -53,6 +65,11 @@ private:
     static std::string NormalizeZoneName(const std::string& zoneName);
     static std::string ToDisplayName(const std::string& enumName);
 
+    static ReviewPlatform& Platform();
+
+    void EndFlow();
+
     bool flowRunning_ = false;
-    inline static bool storeInstallSimulated_ = false;
+    float flowPreviousScale_ = 1.0f;
+    inline static std::shared_ptr<ReviewPlatform> s_platform;
 };

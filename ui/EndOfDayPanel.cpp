@@ -74,10 +74,7 @@ void EndOfDayPanel::Awake() {
             if (self)
                 if (PlayerManager* pm = self->playerManager.Get()) pm->ReplayDay();
         }).Release();
-    if (engine::Button* twice = doubleEarningsButton.Get()) {
-        twice->onClick.Add(Handle(), [self] { if (self) self->OnDoubleEarningsClicked(); }).Release();
-        twice->gameObject()->SetActive(false);
-    }
+    if (engine::Button* twice = doubleEarningsButton.Get()) twice->gameObject()->SetActive(false);
     Root()->SetActive(false);
     IsVisible = false;
     if (engine::TypewriterText* badge = zoneLevelUpBadge.Get()) badge->gameObject()->SetActive(false);
@@ -411,17 +408,13 @@ void EndOfDayPanel::MaybeOfferDoubleEarnings() {
         });
     offer_ = engine::Ref<AdRewardPopup>(popup);
     if (popup) popup->SetDoubleReward();
+    // The popup is the offer; the panel's own button speaks only when there is none.
     engine::Button* twice = doubleEarningsButton.Get();
     if (!twice) return;
-    twice->gameObject()->SetActive(true);
-    twice->SetInteractable(popup != nullptr);
+    twice->gameObject()->SetActive(popup == nullptr);
+    twice->SetInteractable(false);
     if (engine::Label* caption = doubleEarningsLabel.Get())
-        caption->SetText(popup ? TextOr("#ui.eod.double.watch", "Watch an ad: 2x gold")
-                               : TextOr("#ui.eod.double.unavailable", "No ad ready right now"));
-}
-
-void EndOfDayPanel::OnDoubleEarningsClicked() {
-    if (AdRewardPopup* popup = offer_.Get()) popup->OnWatchAdClicked();
+        caption->SetText(TextOr("#ui.eod.double.unavailable", "No ad ready right now"));
 }
 
 void EndOfDayPanel::OnDoubleRewardGranted() {
@@ -436,6 +429,7 @@ void EndOfDayPanel::OnDoubleRewardGranted() {
     if (engine::Label* total = totalGoldText.Get()) total->SetText(Gold(_finalTotalEarnings));
     if (AdGateController* gate = AdGateController::Instance()) gate->ResetInterstitialCooldown();
     if (engine::Button* twice = doubleEarningsButton.Get()) {
+        twice->gameObject()->SetActive(true);
         twice->SetInteractable(false);
         if (engine::Label* caption = doubleEarningsLabel.Get())
             caption->SetText(TextOr("#ui.eod.double.done", "Gold doubled!"));

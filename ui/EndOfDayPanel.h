@@ -62,8 +62,9 @@ public:
     engine::Ref<engine::Button> startNewDayButton;
     engine::Ref<engine::Button> returnToMenuButton;
     engine::Ref<engine::Button> replayDayButton;
-    // The visible side of the double-earnings offer: watches the ad when one is
-    // ready, says that none is otherwise. Optional; hidden until an offer is rolled.
+    // The panel's word on the double-earnings offer, beside the reward popup
+    // that makes it: "no ad ready" when the roll offered but no popup came,
+    // "doubled" once it paid. Optional; hidden until an offer is rolled.
     engine::Ref<engine::Button> doubleEarningsButton;
     engine::Ref<engine::Label> doubleEarningsLabel;
 
@@ -83,7 +84,6 @@ public:
     void Hide();
     // The next-day button: the interstitial gate, then a fresh day in this scene.
     void OnStartNewDay();
-    void OnDoubleEarningsClicked();
 
     // 0..1 by casts used (four or more: 1), the scale of the pond-XP bonus.
     static float CastUsageFraction(const PlayerManager* pm);

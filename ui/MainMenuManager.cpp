@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "presentation/SoundManager.h"
+#include "services/AdsManager.h"
 #include "save/SteamCloudSaveService.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/PlatformServices.h"
@@ -178,6 +179,7 @@ MainMenuManager::DeviceSettings MainMenuManager::ReadDeviceSettings() {
     keep.vfx = engine::Prefs::GetInt(SettingsMenu::PREF_VFX, 1);
     keep.zoom = engine::Prefs::GetInt(SettingsMenu::PREF_ZOOM, 1);
     keep.autoReel = engine::Prefs::GetInt(SettingsMenu::PREF_AUTO_REEL, 0);
+    keep.ads = engine::Prefs::GetInt(AdsManager::PREF_ADS_ENABLED, 1);
     keep.resIndex = engine::Prefs::GetInt(SettingsMenu::PREF_RES_INDEX, -1);
     keep.display = engine::Prefs::GetInt(SettingsMenu::PREF_DISPLAY, 0);
     keep.music = engine::Prefs::GetFloat(SoundManager::MusicVolumeKey, 1.0f);
@@ -198,6 +200,7 @@ void MainMenuManager::WipeKeepingDeviceSettings(const DeviceSettings& keep) {
     engine::Prefs::SetInt(SettingsMenu::PREF_VFX, keep.vfx);
     engine::Prefs::SetInt(SettingsMenu::PREF_ZOOM, keep.zoom);
     engine::Prefs::SetInt(SettingsMenu::PREF_AUTO_REEL, keep.autoReel);
+    engine::Prefs::SetInt(AdsManager::PREF_ADS_ENABLED, keep.ads);
     if (keep.resIndex >= 0) engine::Prefs::SetInt(SettingsMenu::PREF_RES_INDEX, keep.resIndex);
     engine::Prefs::SetInt(SettingsMenu::PREF_DISPLAY, keep.display);
     if (!keep.locale.empty()) engine::Locale::SetSelectedLocale(keep.locale);

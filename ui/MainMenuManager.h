@@ -77,7 +77,7 @@ public:
 private:
     // The keep-list of a new game and of the outdated-save wipe.
     struct DeviceSettings {
-        int fpsIndex = 2, shake = 1, vfx = 1, zoom = 1, autoReel = 0, resIndex = -1, display = 0;
+        int fpsIndex = 2, shake = 1, vfx = 1, zoom = 1, autoReel = 0, ads = 1, resIndex = -1, display = 0;
         float music = 1.0f, ambience = 1.0f, sfx = 1.0f;
         std::string locale;
         // The analytics opt-out, when the player set one: a new game must not opt them back in.

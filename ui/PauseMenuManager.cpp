@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/QuavUtil.h"
+#include "services/AdsManager.h"
 #include "story/DialogueManager.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/SettingsMenu.h"
@@ -86,6 +87,8 @@ void PauseMenuManager::Update() {
     if (ActiveScene() == mainMenuSceneName) return;
     if (SceneTransitionManager* curtain = SceneTransitionManager::Instance(); curtain && curtain->IsTransitioning) return;
     if (!engine::Engine::Instance().Input().WasPressedThisFrame(engine::Key::Escape)) return;
+    // A full-screen ad holds the game itself and gives the time back when it closes.
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->IsShowingAd()) return;
     SettingsMenu* settings = settingsMenu.Get();
     if (settings && settings->IsVisible())
         CloseSettings();

@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "fishing/CameraController.h"
 #include "presentation/SoundManager.h"
+#include "services/AdsManager.h"
 #include "save/LanguageSync.h"
 #include "ui/PauseMenuManager.h"
 
@@ -204,6 +205,7 @@ void SettingsMenu::BuildRemainingControls() {
     setToggle(vfxToggle, ToggleSetting(PREF_VFX, 1));
     setToggle(zoomToggle, ToggleSetting(PREF_ZOOM, 1));
     setToggle(autoReelToggle, ToggleSetting(PREF_AUTO_REEL, 0));
+    setToggle(adsToggle, ToggleSetting(AdsManager::PREF_ADS_ENABLED, 1));
 
     if (engine::Dropdown* fps = fpsDropdown.Get()) {
         fps->ClearOptions();
@@ -245,6 +247,7 @@ void SettingsMenu::BindControls() {
     toggle(vfxToggle, &SettingsMenu::OnVFXToggled);
     toggle(zoomToggle, &SettingsMenu::OnZoomToggled);
     toggle(autoReelToggle, &SettingsMenu::OnAutoReelToggled);
+    toggle(adsToggle, &SettingsMenu::OnAdsToggled);
     dropdown(fpsDropdown, &SettingsMenu::OnFPSChanged);
     dropdown(resolutionDropdown, &SettingsMenu::OnResolutionChanged);
     dropdown(displayDropdown, &SettingsMenu::OnDisplayChanged);
@@ -261,6 +264,7 @@ void SettingsMenu::RefreshUIValues() {
     if (engine::Toggle* t = vfxToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_VFX, 1));
     if (engine::Toggle* t = zoomToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_ZOOM, 1));
     if (engine::Toggle* t = autoReelToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(PREF_AUTO_REEL, 0));
+    if (engine::Toggle* t = adsToggle.Get()) t->SetIsOnWithoutNotify(ToggleSetting(AdsManager::PREF_ADS_ENABLED, 1));
     if (engine::Dropdown* d = fpsDropdown.Get()) d->SetValueWithoutNotify(ReadSetting(PREF_FPS_INDEX, 0, 0, 6));
     if (engine::Dropdown* d = resolutionDropdown.Get())
         d->SetValueWithoutNotify(ReadSetting(PREF_RES_INDEX, kRefreshResolutionIndex, 0, static_cast<int>(allResolutions.size()) - 1));
@@ -322,6 +326,7 @@ void SettingsMenu::CloseSettings() {
     store(vfxToggle, PREF_VFX);
     store(zoomToggle, PREF_ZOOM);
     store(autoReelToggle, PREF_AUTO_REEL);
+    store(adsToggle, AdsManager::PREF_ADS_ENABLED);
     // The volumes' save flushes the whole store, toggles included: one write to disk.
     SoundManager::Instance()->SaveSettings();
     volumesDirty_ = false;
@@ -385,6 +390,12 @@ void SettingsMenu::OnZoomToggled(bool on) {
 }
 
 void SettingsMenu::OnAutoReelToggled(bool on) { StoreToggle(PREF_AUTO_REEL, on); }
+
+// Ads switched back on start the ad network, which a run with them off never did.
+void SettingsMenu::OnAdsToggled(bool on) {
+    StoreToggle(AdsManager::PREF_ADS_ENABLED, on);
+    if (AdsManager* ads = AdsManager::Instance(); ads && on) ads->Initialize();
+}
 
 void SettingsMenu::OnFPSChanged(int index) {
     engine::Prefs::SetInt(PREF_FPS_INDEX, index);

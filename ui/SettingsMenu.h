@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::Toggle> vfxToggle;
     engine::Ref<engine::Toggle> zoomToggle;
     engine::Ref<engine::Toggle> autoReelToggle;  // optional
+    engine::Ref<engine::Toggle> adsToggle;       // optional: "Setting_AdsEnabled", default 1
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float fadeDuration = 0.25f;
 
@@ -97,6 +98,7 @@ public:
     void OnVFXToggled(bool on);
     void OnZoomToggled(bool on);
     void OnAutoReelToggled(bool on);
+    void OnAdsToggled(bool on);
     void OnFPSChanged(int index);
     void OnResolutionChanged(int index);
     void OnDisplayChanged(int index);

@@ -108,7 +108,10 @@ void WelcomeBackPanel::SetDoubleInteractable(bool interactable) {
     if (engine::Button* button = doubleCollectButton.Get()) button->SetInteractable(interactable);
 }
 
-void WelcomeBackPanel::OnRewardedAdCompleted(const std::string& /*placement*/) {
+void WelcomeBackPanel::OnRewardedAdCompleted(const std::string& placement) {
+    // The panel stays subscribed after an ad that closed unrewarded; another
+    // offer's ad played meanwhile pays that offer, not this one.
+    if (placement != DoubleOfflineEarningsPlacement) return;
     adCompleted_.Reset();
     if (m_collected) return;
     m_collected = true;

@@ -92,6 +92,7 @@ TEST_F(CommandLineTest, OptionsThatCannotWorkAreRefusedWithStatusTwoAndAReadable
          "does not exist or is not a folder"},
         {"a content folder without a pack", {"--content-dir", emptyFolder}, "holds no content pack"},
         {"an empty content folder name", {"--content-dir", ""}, "--content-dir: the folder name is empty"},
+        {"ads neither on nor off", {"--ads", "maybe"}, "--ads"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +120,20 @@ TEST_F(CommandLineTest, AHeadlessRunKeepsEveryFileInItsDataFolder) {
     int economyLogs = 0;
     for (const std::string& n : names) economyLogs += n.rfind("money_log_", 0) == 0;
     EXPECT_EQ(economyLogs, 1) << "one economy log per launch";
+}
+
+// The local ad network starts a moment into the run, unless ads are off for it.
+TEST_F(CommandLineTest, AdsOffKeepsTheAdNetworkFromStarting) {
+    Outcome on = Game({"--backend", "null", "--frames", "120", "--data-dir", data.Path()});
+    EXPECT_EQ(on.status, 0) << on.output;
+    const std::string started = "[AdsManager] Ad network initialised.";
+    EXPECT_NE(ReadWholeFile(data.Path() + "/brindlecove.log").find(started), std::string::npos);
+    TempDir other;
+    Outcome off = Game({"--backend", "null", "--frames", "120", "--data-dir", other.Path(), "--ads", "off"});
+    EXPECT_EQ(off.status, 0) << off.output;
+    std::string offLog = ReadWholeFile(other.Path() + "/brindlecove.log");
+    EXPECT_FALSE(offLog.empty());
+    EXPECT_EQ(offLog.find(started), std::string::npos);
 }
 
 TEST_F(CommandLineTest, ACloudFolderCarriesTheSaveToASecondDataFolder) {

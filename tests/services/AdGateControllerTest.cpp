@@ -9,6 +9,7 @@
 #include "engine/object/World.h"
 #include "engine/time/Time.h"
 #include "services/AdsManager.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -24,10 +25,14 @@ protected:
         return gm;
     }
     AdsManager* Ads(bool interstitialReady) {
-        auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
-        ads->SetInterstitialReady(interstitialReady);
+        AdsManager* ads = MakeFakeAds(network, /*start=*/false);
+        network->holdLoads = true;
+        ads->Initialize();
+        if (interstitialReady) network->Interstitial()->FinishLoad();
         return ads;
     }
+    bool InterstitialShowing() const { return network && network->Interstitial()->showing; }
+    FakeAdNetwork* network = nullptr;
 };
 
 struct GateCase {
@@ -52,6 +57,7 @@ TEST_F(AdGateControllerTest, InterstitialThresholds) {
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
+        network = nullptr;
         GameManager* gm = Game(0.0);
         AdGateController* gate = Gate();
         if (c.adsManager) Ads(c.interstitialReady);
@@ -65,7 +71,7 @@ TEST_F(AdGateControllerTest, InterstitialThresholds) {
         // Only a shown interstitial restarts the cooldown; a refusal leaves it as it was.
         EXPECT_DOUBLE_EQ(gate->lastInterstitialShownAt, c.shown ? now : before);
         if (c.adsManager) {
-            EXPECT_EQ(AdsManager::Instance()->IsShowingAd(), c.shown);
+            EXPECT_EQ(InterstitialShowing(), c.shown);
         }
     }
 }
@@ -87,7 +93,8 @@ TEST_F(AdGateControllerTest, RewardOutcomesMoveTheCooldown) {
 
 TEST_F(AdGateControllerTest, NothingPassesWithoutAGameManager) {
     AdGateController* gate = Gate();
-    Ads(true)->SetRewardedReady(true);
+    Ads(true);
+    network->Rewarded()->FinishLoad();
     EXPECT_FALSE(gate->CanOfferRewarded());
     EXPECT_FALSE(gate->TryShowInterstitial("end_of_day"));
 }

@@ -4,11 +4,16 @@
 // same data folder, as a player closing and reopening the game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+
+namespace engine {
+class SoftwareRenderer;
+}
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -25,6 +30,9 @@ protected:
     // Shuts the engine down without saving anything beyond what behaviours do.
     void Shutdown();
     void Boot();
+    // Runs `shots` once at 1920x1080 and once at 1280x720, each on a fresh
+    // engine on the same data folder drawing into an offscreen image.
+    void AtEachScreenshotSize(const std::function<void(engine::SoftwareRenderer&)>& shots);
 
     std::string dataDir;
     std::string contentDir;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +16,12 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdCard.h"
 #include "ui/MenuUIManager.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/Screenshots.h"
 
 namespace {
 
@@ -37,11 +42,14 @@ protected:
         handle = engine::Ref<WelcomeBackPanel>(panel);
     }
 
-    AdsManager* Ads(bool ready, AdsManager::RewardedOutcome outcome) {
-        auto* ads = engine::World::Instance().CreateObject("AdsManager")->AddComponent<AdsManager>();
-        ads->SetRewardedReady(ready);
-        ads->SetRewardedOutcome(outcome);
-        ads->simulatedAdSeconds = 1.0f;
+    // An ad network whose rewarded ad, when one is loaded, plays for 1 s and grants or withholds.
+    AdsManager* Ads(bool ready, bool grants) {
+        FakeAdNetwork* network = nullptr;
+        AdsManager* ads = MakeFakeAds(network, /*start=*/false);
+        network->holdLoads = !ready;
+        network->playSeconds = 1.0f;
+        network->grants = grants;
+        ads->Initialize();
         return ads;
     }
 
@@ -73,8 +81,7 @@ class WelcomeBackPayOnce : public WelcomeBackPanelTest, public ::testing::WithPa
 TEST_P(WelcomeBackPayOnce, EachPathPaysAtMostOnce) {
     const PayCase& c = GetParam();
     if (c.ads != AdSetup::None)
-        Ads(c.ads != AdSetup::NotReady,
-            c.ads == AdSetup::Withholds ? AdsManager::RewardedOutcome::Withhold : AdsManager::RewardedOutcome::Grant);
+        Ads(c.ads != AdSetup::NotReady, c.ads != AdSetup::Withholds);
     for (Click click : c.clicks) {
         // The buttons keep working on a panel that is going away; they must not pay again.
         switch (click) {
@@ -111,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     NameField{});
 
 TEST_F(WelcomeBackPanelTest, TheDoubleButtonWaitsDisabledWhileItsAdRuns) {
-    Ads(true, AdsManager::RewardedOutcome::Grant);
+    Ads(true, true);
     panel->OnDoubleCollectClicked();
     EXPECT_TRUE(panel->WaitingForAd());
     EXPECT_FALSE(panel->doubleCollectButton->Interactable());
@@ -199,14 +206,51 @@ TEST_F(WelcomeBackInTheHub, ShowsOverTheHubCollectsOnceAndSaves) {
     EXPECT_EQ(Panel(), nullptr);
 }
 
-// The ads stand-in never has an ad ready: the double button pays the single amount.
+// With ads turned off in the settings no ad is ever ready: the double button pays the single amount.
 TEST_F(WelcomeBackInTheHub, WithoutAReadyAdTheDoubleButtonPaysTheSingleAmount) {
     ASSERT_NE(Panel(), nullptr);
+    engine::Prefs::SetInt(AdsManager::PREF_ADS_ENABLED, 0);
+    StepSeconds(3.0);
     ASSERT_FALSE(AdsManager::Instance() && AdsManager::Instance()->IsRewardedReady());
     ClickOn(Panel()->doubleCollectButton.Get());
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(GameManager::Instance()->totalMoney, 288.0);
     EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "288");
+}
+
+// The double played through the local ad network: the ad's card over the
+// panel, watched to the end, then twice the reward, paid once.
+TEST_F(WelcomeBackInTheHub, TheDoubleButtonPlaysTheAdAndPaysTwiceOnce) {
+    engine::Ref<WelcomeBackPanel> handle(Panel());
+    ASSERT_TRUE(handle);
+    StepSeconds(3.0);  // the local network starts and loads its first ad
+    ASSERT_TRUE(AdsManager::Instance()->IsRewardedReady());
+    ClickOn(handle->doubleCollectButton.Get());
+    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(handle) << "the panel waits for the ad";
+    StepSeconds(5.5);
+    ClickOn(card->closeButton.Get());
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 576.0);
+    StepSeconds(10.0);
+    EXPECT_EQ(GameManager::Instance()->totalMoney, 576.0);
+    EXPECT_EQ(engine::Prefs::GetString("TotalMoneyDouble"), "576");
+}
+
+TEST_F(WelcomeBackInTheHub, DoubleScreenshots) {
+    if (!ScreenshotDir()) GTEST_SKIP() << "set BRINDLECOVE_SHOT_DIR to keep screenshots";
+    AtEachScreenshotSize([&](engine::SoftwareRenderer& renderer) {
+        engine::Prefs::SetString("LastActiveUtcTicks", std::to_string(now - 7201 * engine::TicksPerSecond));
+        LoadScene("MenuScene");
+        auto shoot = [&](const std::string& name) { EXPECT_TRUE(SaveScreenshot(renderer, name)); };
+        StepSeconds(3.0);
+        ASSERT_NE(Panel(), nullptr);
+        shoot("welcome_back_double");
+        ClickOn(Panel()->doubleCollectButton.Get());
+        StepSeconds(2.0);
+        shoot("welcome_back_ad_card");
+    });
 }
 
 // The panel is kept across scene loads: a reward shown over one screen is not lost on the way to another.
