@@ -18,7 +18,9 @@
 #include "presentation/RoamingCritter.h"
 #include "services/AdGateController.h"
 #include "services/AdRewardPopup.h"
+#include "engine/text/Label.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdCard.h"
 #include "tests/fishing/FishingSceneTest.h"
 
 namespace {
@@ -80,8 +82,7 @@ TEST_F(CritterCastTest, EveryZonePlacesPaintedCrittersOnLandInViewAndOffThePond)
 TEST_F(CritterCastTest, ClickingTheGoldenCritterOpensTheRewardAndWatchingPaysOnce) {
     brindlecove::EnsurePersistentManagers();
     GameManager::Instance()->totalPlayTime = AdGateController::GracePeriodSeconds + 60.0;
-    AdsManager::Instance()->SetRewardedReady(true);
-    AdsManager::Instance()->simulatedAdSeconds = 0.5f;
+    ASSERT_TRUE(StepUntil([] { return AdsManager::Instance()->IsRewardedReady(); }, 5.0));
     RoamingCritter* golden = nullptr;
     for (int load = 0; load < 30 && !golden; ++load) {
         OpenFishing("Starter Pond");
@@ -97,12 +98,17 @@ TEST_F(CritterCastTest, ClickingTheGoldenCritterOpensTheRewardAndWatchingPaysOnc
     Step();
     auto* popup = engine::World::Instance().FindObjectOfType<AdRewardPopup>();
     ASSERT_TRUE(popup) << "the click did not open the bonus offer";
-    EXPECT_EQ(popup->titleText, "A golden critter!");
+    EXPECT_EQ(popup->titleText->Text(), "A golden critter!");
     EXPECT_FLOAT_EQ(popup->reward, static_cast<float>(golden->BonusCashAmount()));
 
     double before = GameManager::Instance()->totalMoney;
     popup->OnWatchAdClicked();
-    StepSeconds(2.0);
+    // The local ad plays its five seconds through; closing it then pays.
+    StepSeconds(5.5);
+    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
+    ASSERT_TRUE(card);
+    card->Close();
+    Step(2);
     EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, before + golden->BonusCashAmount());
     EXPECT_FALSE(golden->gameObject()->ActiveSelf());
     StepSeconds(2.0);

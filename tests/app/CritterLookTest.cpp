@@ -62,7 +62,7 @@ protected:
 TEST_P(CritterLookTest, CrittersAndTheGoldenPromptShowOnScreenClearOfTheHud) {
     brindlecove::EnsurePersistentManagers();
     GameManager::Instance()->totalPlayTime = AdGateController::GracePeriodSeconds + 60.0;
-    AdsManager::Instance()->SetRewardedReady(true);
+    ASSERT_TRUE(StepUntil([] { return AdsManager::Instance()->IsRewardedReady(); }, 5.0));
     const char* zones[] = {"Starter Pond", "Beach Level", "Ice Pond", "Spooky Level"};
     for (const char* zone : zones) {
         SCOPED_TRACE(zone);

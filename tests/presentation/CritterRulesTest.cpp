@@ -20,6 +20,7 @@
 #include "services/AdGateController.h"
 #include "services/AdRewardPopup.h"
 #include "services/AdsManager.h"
+#include "services/LocalAdCard.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -49,7 +50,9 @@ protected:
     // Past the ads' grace period with a rewarded ad ready: a golden critter may be offered.
     void MakeAdsOfferable() {
         GameManager::Instance()->totalPlayTime = AdGateController::GracePeriodSeconds + 1.0;
-        AdsManager::Instance()->SetRewardedReady(true);
+        // The game's local ad network loads its first ad after a moment.
+        for (int i = 0; i < 600 && !AdsManager::Instance()->IsRewardedReady(); ++i) Step();
+        EXPECT_TRUE(AdsManager::Instance()->IsRewardedReady());
     }
     StillCritter* Make(Vec2 at = {0, 0}, Vec2 size = {4, 2},
                        const std::function<void(StillCritter&)>& setup = {}) {
@@ -206,7 +209,6 @@ TEST_F(CritterRulesTest, APokeSquashesAndSqueaksOnceUntilItsSquashEnds) {
 
 TEST_F(CritterRulesTest, AGoldenCritterOffersOnePopupAtATimeAndPaysOnceWhenWatched) {
     MakeAdsOfferable();
-    AdsManager::Instance()->simulatedAdSeconds = 0.5f;
     AdGateController::Instance()->ResetInterstitialCooldown();
     StillCritter* golden = MakeGolden();
     ASSERT_TRUE(golden);
@@ -236,7 +238,12 @@ TEST_F(CritterRulesTest, AGoldenCritterOffersOnePopupAtATimeAndPaysOnceWhenWatch
     double money = GameManager::Instance()->totalMoney;
     double bonus = golden->BonusCashAmount();
     popup->OnWatchAdClicked();
-    StepSeconds(1.0);
+    // The local ad plays its five seconds through; closing it then pays.
+    StepSeconds(5.5);
+    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
+    ASSERT_TRUE(card);
+    card->Close();
+    Step(2);
     EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, money + bonus);
     EXPECT_FALSE(golden->gameObject()->ActiveSelf());
     EXPECT_FALSE(golden->adPromptObject->ActiveSelf());
@@ -251,7 +258,7 @@ TEST_F(CritterRulesTest, AGoldenCritterWhoseOfferCannotOpenDropsItsGlowAndPrompt
     MakeAdsOfferable();
     StillCritter* golden = MakeGolden();
     ASSERT_TRUE(golden);
-    AdsManager::Instance()->SetRewardedReady(false);
+    engine::Prefs::SetInt(AdsManager::PREF_ADS_ENABLED, 0);  // the player turns ads off: none is ready
     golden->Poke();
     EXPECT_FALSE(OpenPopup());
     EXPECT_FALSE(golden->IsAdBonusCritter());
