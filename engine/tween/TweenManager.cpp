@@ -51,7 +51,13 @@ float PunchCurve(float e, float vibrato, float elasticity) {
 float ShakeKeypoint(const TweenSlot& s, int k, int channel) {
     const int n = s.count;
     if (k <= 0 || k >= n) return 0.0f;
-    float base = s.channels > 1 ? Hash01(s.seed, 0) * 360.0f : 0.0f;
+    // A shake along one axis only bounces along that axis; a free one starts in any direction.
+    float base = 0.0f;
+    if (s.channels > 1) {
+        if (s.amount[1] == 0.0f) base = 0.0f;
+        else if (s.amount[0] == 0.0f) base = 90.0f;
+        else base = Hash01(s.seed, 0) * 360.0f;
+    }
     float turn = (Hash01(s.seed, static_cast<std::uint32_t>(k)) - 0.5f) * s.paramA;
     float angle = (base + 180.0f * static_cast<float>(k) + turn) * kPi / 180.0f;
     float decay = s.paramB > 0.5f ? static_cast<float>(n - k) / static_cast<float>(n) : 1.0f;

@@ -583,6 +583,28 @@ TEST_F(TweenCore, ShakeWithoutFadeOutKeepsItsStrengthToTheLastBounce) {
     }
 }
 
+// A shake given along one axis bounces along it whatever its random start:
+// a sideways shake of 10 never shrinks to a twitch because its first bounce
+// happened to point up.
+TEST_F(TweenCore, AShakeAlongOneAxisAlwaysMovesAlongIt) {
+    struct Case {
+        Vec2 strength;
+        int axis;
+    };
+    for (const Case c : {Case{{10.0f, 0.0f}, 0}, Case{{0.0f, 10.0f}, 1}}) {
+        for (int shake = 0; shake < 40; ++shake) {
+            SCOPED_TRACE(shake);
+            Vec2 p{0.0f, 0.0f};
+            float farthest = 0.0f;
+            Tweens::Shake([&] { return p; }, [&](Vec2 v) { p = v; }, 0.5f, c.strength, 10, 90.0f)
+                .OnUpdate([&] { farthest = std::max(farthest, std::abs(c.axis == 0 ? p.x : p.y)); });
+            Run(0.6f, 1.0f / 60.0f);
+            EXPECT_GT(farthest, 3.0f);
+            EXPECT_EQ(p, (Vec2{0.0f, 0.0f}));
+        }
+    }
+}
+
 TEST_F(TweenCore, JumpHopsOverTheStraightLineAndLands) {
     Vec2 p{0.0f, 0.0f};
     Tweens::Jump([&] { return p; }, [&](Vec2 v) { p = v; }, Vec2{4.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
