@@ -322,7 +322,8 @@ ZoneScenery LighthouseLevel() {
     g.patches.push_back(Patch(PatchShape::Water, {7.7f, -6.8f, 6.5f, 13.6f}, Hex(0x2f7fa8), Hex(0x26709a), 1.0f, Color(1, 1, 1, 0.8f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.6f, -6.5f, 1.8f, 13.0f}, Hex(0x9a968a), Hex(0x86827a), 2.0f));  // the cliff's edge
     Layout l("lighthouse");
-    l.Put(K::Lighthouse, {-8.3f, -1.6f}, 1.0f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
+    // The lighthouse itself is the animated one on the cliff, with its turning beam.
+    l.Put(K::Boulder, {-8.4f, -0.8f}, 0.8f).Put(K::Pine, {-8.6f, 1.2f}, 0.9f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
     l.Put(K::Boulder, {7.2f, 3.5f}, 0.7f).Put(K::Boulder, {7.1f, -4.6f}, 0.8f).Put(K::Boulder, {7.0f, -0.4f}, 0.5f);
     l.Scatter(K::Pine, 4, {-6.5f, 3.55f, 13.0f, 1.1f}).Scatter(K::Rock, 5, kCoastNear).Scatter(K::Bush, 3, {-6.5f, 3.7f, 12.5f, 1.4f});
     l.Scatter(K::Lantern, 1, {-5.0f, -5.0f, 9.0f, 1.0f}).Scatter(K::Flowers, 3, kCoastNear);
