@@ -448,8 +448,8 @@ std::optional<Picture> Find(std::string_view name) {
     if (auto tint = after("butterfly/")) {
         auto it = ButterflyTints().find(*tint);
         if (it == ButterflyTints().end()) return std::nullopt;
-        auto [edge, centre] = it->second;
-        return Picture{{128, 128}, [edge, centre] { return PaintButterfly(edge, centre); }};
+        auto tints = it->second;
+        return Picture{{128, 128}, [tints] { return PaintButterfly(tints.first, tints.second); }};
     }
     if (auto view = after("cart/")) {
         static const std::map<std::string, std::pair<float, bool>, std::less<>> views{
@@ -457,8 +457,8 @@ std::optional<Picture> Find(std::string_view name) {
             {"up_left", {-30.0f, false}},  {"down_right", {-30.0f, false}}, {"down_left", {30.0f, false}}};
         auto it = views.find(*view);
         if (it == views.end()) return std::nullopt;
-        auto [tilt, front] = it->second;
-        return Picture{{128, 128}, [tilt, front] { return PaintCart(tilt, front); }};
+        std::pair<float, bool> pose = it->second;
+        return Picture{{128, 128}, [pose] { return PaintCart(pose.first, pose.second); }};
     }
     static const std::map<std::string, Picture, std::less<>> props{
         {"lighthouse", {{128, 256}, PaintLighthouse, {0.5f, 0.05f}}},
