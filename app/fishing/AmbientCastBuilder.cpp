@@ -1,7 +1,6 @@
 #include "app/fishing/AmbientCastBuilder.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -48,15 +47,6 @@ constexpr const char* kTitleKey = "title";
 constexpr int kBirdOrder = 40;  // over everything in the world; their shadows one below
 constexpr int kLifeOrder = -6;  // over the shore's props, under the floats and lily pads
 constexpr int kFishOrder = -9;  // just over the water tiles
-
-// Left and right of the pond, and the strips above and below its shore,
-// kept clear of the view's edges where the interface sits.
-constexpr std::array<Rect, 4> kLand{{
-    {-9.5f, -3.9f, 2.6f, 7.4f},    // left, between the catch strip and the pause button
-    {6.9f, -4.6f, 2.6f, 8.9f},     // right, under the purse
-    {-1.2f, 3.75f, 7.0f, 0.75f},   // above the pond, right of the catch strip
-    {-5.2f, -4.4f, 11.8f, 0.6f},   // below the pond, over the hint line
-}};
 
 // Reads the zone's record field by field; a bad field is reported with the
 // zone and the field's name and its default is kept.
@@ -428,12 +418,6 @@ void PlaceCart(GameObject* cast, const Reader& zone) {
     mover->turnDownRight = "ambient/cart/down_right";
     mover->turnDownLeft = "ambient/cart/down_left";
 }
-
-}  // namespace
-
-std::span<const Rect> AmbientLandAreas() { return kLand; }
-
-namespace {
 
 // The cast listed under `key`.
 GameObject* BuildCast(GameObject* root, const std::string& key) {

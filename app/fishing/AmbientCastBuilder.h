@@ -2,10 +2,7 @@
 // The ambient life and animated scenery of a fishing zone: birds that cross
 // now and then, butterflies, pacing critters, ghosts, faint fish under the
 // surface, animated props and a rail cart, as content/Scenery/AmbientLife.json
-// lists them under the zone's zonePrefab.
-#include <span>
-
-#include "engine/math/Vec2.h"
+// lists them under the zone's zonePrefab, on the land its scenery publishes.
 
 class ZoneData;
 namespace engine {
@@ -13,10 +10,6 @@ class GameObject;
 }
 
 namespace brindlecove {
-
-// The land around the pond where ambient life may roam and props may stand
-// (world rectangles, clear of the pond, its shore and the interface's edges).
-std::span<const engine::Rect> AmbientLandAreas();
 
 // Places the zone's cast under `root` (built inactive, like the scene).
 // Returns the cast's own root, named "AmbientCast".

@@ -173,6 +173,15 @@ constexpr Rect kNearRow{-10.2f, -6.0f, 20.4f, 0.5f};
 constexpr Rect kLeftRow{-10.4f, -4.0f, 3.3f, 7.4f};
 constexpr Rect kRightRow{7.1f, -4.0f, 3.3f, 7.4f};
 
+// Open land where life roams and small props stand: in the resting 16:9 view
+// with a margin, off the pond's shore, and clear of the interface's cards
+// (casts card and catch strip top left, purse top right, anomaly meter and
+// pause button bottom left, the day at the top).
+constexpr Rect kLeftLand{-9.4f, -3.9f, 2.6f, 7.3f};    // between the catch strip and the pause button
+constexpr Rect kRightLand{6.8f, -5.2f, 2.6f, 9.4f};    // under the purse
+constexpr Rect kNearLand{-5.3f, -5.2f, 12.1f, 1.6f};   // right of the anomaly meter
+constexpr Rect kFarLand{-1.2f, 3.6f, 7.2f, 1.0f};      // right of the catch strip, under the day
+
 GroundPatch Patch(PatchShape shape, Rect rect, Color a, Color b, float noise = 1.5f, Color crest = Color(1, 1, 1, 0)) {
     return {shape, rect, a, b, crest, noise};
 }
@@ -183,7 +192,7 @@ ZoneScenery Make(std::string key, ZonePalette palette, GroundArt ground, std::ve
     return {palette, ShoreScenery, std::move(key), std::move(ground), std::move(props), std::move(land), water};
 }
 
-const std::vector<Rect> kAllBanks{kNearBank, kFarBank, kLeftBank, kRightBank};
+const std::vector<Rect> kAllLand{kNearLand, kFarLand, kLeftLand, kRightLand};
 
 Color Hex(std::uint32_t rgb) { return Color::FromHex(rgb); }
 
@@ -196,7 +205,7 @@ ZoneScenery StarterPond() {
     l.Scatter(K::Tree, 7, kFarRow, 0.9f, 1.15f).Scatter(K::Tree, 2, kLeftRow, 0.9f, 1.1f).Scatter(K::Tree, 2, kRightRow, 0.9f, 1.1f);
     l.Scatter(K::Bush, 5, kFarBank).Scatter(K::Flowers, 8, kNearBank).Scatter(K::Flowers, 4, kRightBank).Scatter(K::Reeds, 4, kNearBank, 0.7f, 0.9f);
     l.Scatter(K::Rock, 3, kLeftBank, 0.8f, 1.0f);
-    return Make("starter_pond", {Hex(0x7fb75a), Hex(0xe9d6a0), Hex(0xffffff), Hex(0x5fa347)}, g, l.Take(), kAllBanks,
+    return Make("starter_pond", {Hex(0x7fb75a), Hex(0xe9d6a0), Hex(0xffffff), Hex(0x5fa347)}, g, l.Take(), kAllLand,
                 {Hex(0xbfe6f7), Hex(0x3f8fb8), Color(1, 1, 1, 0.55f)});
 }
 
@@ -209,7 +218,7 @@ ZoneScenery ForestLake() {
     l.Scatter(K::Pine, 5, kNearRow, 0.9f, 1.1f).Scatter(K::Tree, 2, kFarRow, 0.9f, 1.0f);
     l.Scatter(K::Mushroom, 5, kNearBank, 0.8f, 1.1f).Scatter(K::Bush, 3, kLeftBank).Scatter(K::Rock, 4, kNearBank, 0.8f, 1.0f);
     l.Scatter(K::Stump, 2, kRightBank);
-    return Make("forest_lake", {Hex(0x4f8a4c), Hex(0xcdb98a), Hex(0xd8f0e0), Hex(0x2f6a36)}, g, l.Take(), kAllBanks,
+    return Make("forest_lake", {Hex(0x4f8a4c), Hex(0xcdb98a), Hex(0xd8f0e0), Hex(0x2f6a36)}, g, l.Take(), kAllLand,
                 {Hex(0x9fd0c0), Hex(0x2a6a5a), Color(1, 1, 1, 0.45f)});
 }
 
@@ -224,7 +233,7 @@ ZoneScenery MurkyWaters() {
     l.Scatter(K::Roots, 4, kFarBank, 0.8f, 1.0f).Scatter(K::Roots, 3, kNearBank, 0.8f, 1.0f).Scatter(K::Reeds, 8, kNearBank);
     l.Scatter(K::Reeds, 4, kLeftBank).Scatter(K::GlowMushroom, 5, kRightBank, 0.8f, 1.1f).Scatter(K::GlowMushroom, 3, kNearBank);
     l.Scatter(K::Stump, 2, kLeftBank);
-    return Make("murky_waters", {Hex(0x6b7b4a), Hex(0xa89a72), Hex(0xb8c8a8), Hex(0x4a5a30)}, g, l.Take(), kAllBanks,
+    return Make("murky_waters", {Hex(0x6b7b4a), Hex(0xa89a72), Hex(0xb8c8a8), Hex(0x4a5a30)}, g, l.Take(), kAllLand,
                 {Hex(0x9aa68a), Hex(0x3a4a32), Color(0.85f, 0.95f, 0.8f, 0.35f)});
 }
 
@@ -237,7 +246,7 @@ ZoneScenery RapidStreams() {
     l.Scatter(K::Pine, 3, kLeftRow, 0.9f, 1.1f).Scatter(K::Pine, 3, kRightRow, 0.9f, 1.1f).Scatter(K::Boulder, 3, kNearBank, 0.45f, 0.6f);
     l.Scatter(K::Rock, 6, kNearBank).Scatter(K::Rock, 3, kLeftBank).Scatter(K::Bush, 3, kRightBank).Scatter(K::Reeds, 3, kNearBank);
     return Make("rapid_streams", {Hex(0xd9c48a), Hex(0xf3e3b5), Hex(0xe8fbff), Hex(0x5a9a3a)}, g, l.Take(),
-                {kNearBank, kLeftBank, kRightBank}, {Hex(0xc8f0ff), Hex(0x3aa0d0), Color(1, 1, 1, 0.7f)});
+                {kNearLand, kLeftLand, kRightLand}, {Hex(0xc8f0ff), Hex(0x3aa0d0), Color(1, 1, 1, 0.7f)});
 }
 
 ZoneScenery BeachLevel() {
@@ -250,7 +259,7 @@ ZoneScenery BeachLevel() {
     l.Scatter(K::Starfish, 6, kNearBank, 0.8f, 1.1f).Scatter(K::Shell, 7, kNearBank).Scatter(K::Shell, 4, kFarBank);
     l.Scatter(K::Rock, 3, {-9.5f, 4.2f, 19.0f, 0.6f}, 0.8f, 1.1f).Scatter(K::Starfish, 2, kRightBank);
     return Make("beach_level", {Hex(0xe9d6a0), Hex(0xf3e3b5), Hex(0xe8fbff), Hex(0x5fa347)}, g, l.Take(),
-                {kNearBank, kLeftBank, kRightBank, {-9.2f, 3.7f, 18.4f, 0.5f}}, {Hex(0xb8f0f8), Hex(0x2ab0c8), Color(1, 1, 1, 0.6f)});
+                {kNearLand, kLeftLand, kRightLand, {-1.2f, 3.65f, 7.2f, 0.75f}}, {Hex(0xb8f0f8), Hex(0x2ab0c8), Color(1, 1, 1, 0.6f)});
 }
 
 ZoneScenery SaltwaterCreek() {
@@ -263,7 +272,7 @@ ZoneScenery SaltwaterCreek() {
     l.Scatter(K::Roots, 2, {7.0f, -3.2f, 2.6f, 2.4f}, 0.8f, 1.0f);
     l.Scatter(K::Shell, 5, kNearBank).Scatter(K::Bush, 3, kRightRow).Scatter(K::Rock, 3, kNearBank);
     return Make("saltwater_creek", {Hex(0x5a4a6b), Hex(0x8a7a9a), Hex(0xc8e8e0), Hex(0x4a7a3a)}, g, l.Take(),
-                {kNearBank, kFarBank, {-8.2f, -3.0f, 1.4f, 6.0f}, kRightBank}, {Hex(0xb0d8d8), Hex(0x2f7a88), Color(1, 1, 1, 0.5f)});
+                {kNearLand, kFarLand, {-8.2f, -3.0f, 1.4f, 6.0f}, kRightLand}, {Hex(0xb0d8d8), Hex(0x2f7a88), Color(1, 1, 1, 0.5f)});
 }
 
 ZoneScenery CaveLevel() {
@@ -275,7 +284,7 @@ ZoneScenery CaveLevel() {
     l.Scatter(K::Stalagmite, 8, kFarRow, 0.8f, 1.3f).Scatter(K::Stalagmite, 3, kLeftRow).Scatter(K::Stalagmite, 3, kRightRow);
     l.Scatter(K::Crystal, 4, kNearBank, 0.8f, 1.1f).Scatter(K::Crystal, 2, kLeftBank).Scatter(K::Crystal, 2, kFarBank);
     l.Scatter(K::GlowMushroom, 5, kNearBank).Scatter(K::Boulder, 2, kRightBank, 0.5f, 0.6f).Scatter(K::Rock, 4, kLeftBank);
-    return Make("cave_level", {Hex(0x3e3848), Hex(0x6e6a74), Hex(0xb8c8e8), Hex(0x3a6a5a)}, g, l.Take(), kAllBanks,
+    return Make("cave_level", {Hex(0x3e3848), Hex(0x6e6a74), Hex(0xb8c8e8), Hex(0x3a6a5a)}, g, l.Take(), kAllLand,
                 {Hex(0x4a5a7a), Hex(0x1a2a44), Color(0.7f, 0.85f, 1.0f, 0.45f)});
 }
 
@@ -288,7 +297,7 @@ ZoneScenery IcePond() {
     l.Scatter(K::SnowPine, 9, kFarRow, 0.9f, 1.2f).Scatter(K::SnowPine, 3, kLeftRow).Scatter(K::SnowPine, 3, kRightRow);
     l.Scatter(K::SnowDrift, 4, kNearBank).Scatter(K::IceSpike, 4, kRightBank, 0.8f, 1.1f).Scatter(K::IceSpike, 3, kNearBank);
     l.Scatter(K::SnowDrift, 2, kLeftBank);
-    return Make("ice_pond", {Hex(0xdbe9f4), Hex(0xd6e2ea), Hex(0xd4e6ff), Hex(0x5d7a90)}, g, l.Take(), kAllBanks,
+    return Make("ice_pond", {Hex(0xdbe9f4), Hex(0xd6e2ea), Hex(0xd4e6ff), Hex(0x5d7a90)}, g, l.Take(), kAllLand,
                 {Hex(0xe8f6ff), Hex(0x5aa0c8), Color(1, 1, 1, 0.6f)});
 }
 
@@ -299,7 +308,7 @@ ZoneScenery IceRiver() {
     for (float x : {-8.0f, -4.6f, -0.8f, 2.8f, 6.6f}) l.Put(K::IceFloe, {x, 4.75f + 0.3f * std::sin(x)}, 0.8f + 0.1f * std::cos(x * 2));
     l.Scatter(K::SnowPine, 4, kLeftRow).Scatter(K::SnowPine, 4, kRightRow).Scatter(K::SnowPine, 4, kNearRow, 0.9f, 1.0f);
     l.Scatter(K::IceSpike, 5, kNearBank).Scatter(K::SnowDrift, 4, kNearBank).Scatter(K::Rock, 3, kLeftBank);
-    return Make("ice_river", {Hex(0xd2e0ea), Hex(0xe8f0f6), Hex(0xc8e0ff), Hex(0x6a8aa0)}, g, l.Take(), {kNearBank, kLeftBank, kRightBank},
+    return Make("ice_river", {Hex(0xd2e0ea), Hex(0xe8f0f6), Hex(0xc8e0ff), Hex(0x6a8aa0)}, g, l.Take(), {kNearLand, kLeftLand, kRightLand},
                 {Hex(0xd8eefc), Hex(0x3a7aa8), Color(1, 1, 1, 0.55f)});
 }
 
@@ -312,7 +321,7 @@ ZoneScenery SpookyLevel() {
     l.Scatter(K::DeadTree, 5, kFarRow, 0.9f, 1.2f).Scatter(K::DeadTree, 2, kLeftRow).Scatter(K::DeadTree, 2, kRightRow);
     l.Scatter(K::Gravestone, 7, kFarBank, 0.8f, 1.1f).Scatter(K::Gravestone, 4, kLeftBank).Scatter(K::Pumpkin, 5, kNearBank);
     l.Scatter(K::Lantern, 2, kRightBank).Scatter(K::Pillar, 2, kRightRow, 0.8f, 1.0f).Scatter(K::Pumpkin, 2, kRightBank);
-    return Make("spooky_level", {Hex(0x3a3250), Hex(0x6a6070), Hex(0xc8b8f0), Hex(0x3a2a4a)}, g, l.Take(), kAllBanks,
+    return Make("spooky_level", {Hex(0x3a3250), Hex(0x6a6070), Hex(0xc8b8f0), Hex(0x3a2a4a)}, g, l.Take(), kAllLand,
                 {Hex(0x8a7aa8), Hex(0x2a2040), Color(0.85f, 0.8f, 1.0f, 0.45f)});
 }
 
@@ -322,13 +331,12 @@ ZoneScenery LighthouseLevel() {
     g.patches.push_back(Patch(PatchShape::Water, {7.7f, -6.8f, 6.5f, 13.6f}, Hex(0x2f7fa8), Hex(0x26709a), 1.0f, Color(1, 1, 1, 0.8f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {6.6f, -6.5f, 1.8f, 13.0f}, Hex(0x9a968a), Hex(0x86827a), 2.0f));  // the cliff's edge
     Layout l("lighthouse");
-    // The lighthouse itself is the animated one on the cliff, with its turning beam.
-    l.Put(K::Boulder, {-8.4f, -0.8f}, 0.8f).Put(K::Pine, {-8.6f, 1.2f}, 0.9f).Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
+    l.Put(K::Buoy, {9.2f, -2.0f}).Put(K::Buoy, {8.9f, 3.0f}, 0.9f).Put(K::Hut, {-8.1f, 3.7f}, 0.85f);
     l.Put(K::Boulder, {7.2f, 3.5f}, 0.7f).Put(K::Boulder, {7.1f, -4.6f}, 0.8f).Put(K::Boulder, {7.0f, -0.4f}, 0.5f);
     l.Scatter(K::Pine, 4, {-6.5f, 3.55f, 13.0f, 1.1f}).Scatter(K::Rock, 5, kCoastNear).Scatter(K::Bush, 3, {-6.5f, 3.7f, 12.5f, 1.4f});
     l.Scatter(K::Lantern, 1, {-5.0f, -5.0f, 9.0f, 1.0f}).Scatter(K::Flowers, 3, kCoastNear);
     return Make("lighthouse_level", {Hex(0x8fa7b8), Hex(0xd6e2ea), Hex(0xd4e6ff), Hex(0x5d7a90)}, g, l.Take(),
-                {kCoastNear, {-9.2f, 3.7f, 15.6f, 1.4f}, {-9.4f, -3.0f, 2.6f, 1.2f}}, {Hex(0xc8dcec), Hex(0x2f6a98), Color(1, 1, 1, 0.6f)});
+                {{-5.3f, -5.2f, 11.7f, 1.6f}, {-1.2f, 3.6f, 7.6f, 1.0f}, kLeftLand}, {Hex(0xc8dcec), Hex(0x2f6a98), Color(1, 1, 1, 0.6f)});
 }
 
 ZoneScenery IslandLevel() {
@@ -341,7 +349,7 @@ ZoneScenery IslandLevel() {
     l.Scatter(K::Bush, 3, {-6.0f, -4.4f, 12.0f, 0.6f}).Scatter(K::Starfish, 4, {-6.0f, -5.0f, 12.0f, 0.5f}).Scatter(K::Shell, 3, {-6.0f, -5.0f, 12.0f, 0.5f});
     l.Put(K::Rock, {-9.6f, 4.6f}, 1.1f).Put(K::Rock, {9.6f, -4.4f}, 1.0f);
     return Make("island_level", {Hex(0x5a4a6b), Hex(0xf3e3b5), Hex(0xe0fbff), Hex(0x4f9a3e)}, g, l.Take(),
-                {{-6.0f, -4.5f, 12.0f, 0.8f}, {-6.0f, 3.6f, 12.0f, 0.6f}, {-8.3f, -2.0f, 1.4f, 4.0f}, {6.9f, -2.0f, 1.4f, 4.0f}},
+                {{-5.3f, -4.5f, 11.3f, 0.8f}, {-1.2f, 3.6f, 7.2f, 0.8f}, {-8.3f, -2.0f, 1.4f, 4.0f}, {6.9f, -2.0f, 1.4f, 4.0f}},
                 {Hex(0xc8f4f8), Hex(0x2ab8c8), Color(1, 1, 1, 0.6f)});
 }
 
@@ -351,12 +359,13 @@ ZoneScenery OpenOcean() {
         g.patches.push_back(Patch(PatchShape::Water, r, Hex(0x226e9c), Hex(0x1a5e8a), 0.7f, Color(1, 1, 1, 0.7f)));
     g.patches.push_back(Patch(PatchShape::Ellipse, {-10.6f, 3.4f, 3.4f, 2.6f}, Hex(0x9a968a), Hex(0x8a867a), 2.0f));  // rocky islets
     g.patches.push_back(Patch(PatchShape::Ellipse, {7.4f, -5.8f, 3.4f, 2.4f}, Hex(0xd8c690), Hex(0xcab880), 2.0f));
+    g.patches.push_back(Patch(PatchShape::Ellipse, {-10.2f, -1.4f, 3.6f, 3.8f}, Hex(0xd8c690), Hex(0xcab880), 2.0f));  // a sandbar
     Layout l("ocean");
     l.Put(K::Boulder, {-9.2f, 4.1f}, 0.55f).Put(K::Rock, {-8.5f, 3.9f}).Put(K::Palm, {9.0f, -5.2f}, 0.8f);
     l.Put(K::Buoy, {-8.2f, -4.2f}).Put(K::Buoy, {8.3f, 1.6f}).Put(K::Buoy, {-2.5f, 4.6f}, 0.9f).Put(K::Rowboat, {4.5f, 4.6f}, 0.9f);
-    l.Put(K::Dock, {-3.0f, -5.45f}, 0.95f).Put(K::Dock, {3.0f, -5.45f}, 0.95f).Put(K::Lantern, {-8.0f, 4.4f}, 0.8f).Put(K::Lantern, {8.4f, -5.0f}, 0.8f);
+    l.Put(K::Dock, {-3.0f, -5.45f}, 0.95f).Put(K::Dock, {3.0f, -5.45f}, 0.95f).Put(K::Lantern, {-8.0f, 4.4f}, 0.8f).Put(K::Lantern, {9.3f, -4.3f}, 0.8f);
     return Make("open_ocean", {Hex(0x1f6a98), Hex(0xb68556), Hex(0xd8f4ff), Hex(0x4f8a6a)}, g, l.Take(),
-                {{-6.4f, -3.45f, 12.8f, 0.35f}, {-6.4f, 3.1f, 12.8f, 0.35f}, {-9.6f, 3.6f, 2.0f, 1.2f}, {7.8f, -5.2f, 1.8f, 1.0f}},
+                {{-9.3f, -0.8f, 2.4f, 2.6f}, {7.8f, -5.2f, 1.6f, 1.0f}},
                 {Hex(0x8ad0ec), Hex(0x1a5a8a), Color(1, 1, 1, 0.65f)});
 }
 
@@ -368,7 +377,7 @@ ZoneScenery OceanTrench() {
     l.Scatter(K::Kelp, 8, kNearBank, 0.8f, 1.2f).Scatter(K::Kelp, 3, kLeftRow).Scatter(K::Kelp, 3, kRightRow);
     l.Scatter(K::Coral, 5, kNearBank, 0.8f, 1.1f).Scatter(K::Crystal, 3, kLeftBank, 0.7f, 0.9f).Scatter(K::Crystal, 3, kRightBank, 0.7f, 0.9f);
     l.Scatter(K::GlowMushroom, 4, kFarBank).Scatter(K::Rock, 4, kFarBank).Scatter(K::Stalagmite, 3, kFarRow, 0.7f, 0.9f);
-    return Make("ocean_trench", {Hex(0x142a48), Hex(0x3a4a5e), Hex(0x9ab8e8), Hex(0x2a6a6a)}, g, l.Take(), kAllBanks,
+    return Make("ocean_trench", {Hex(0x142a48), Hex(0x3a4a5e), Hex(0x9ab8e8), Hex(0x2a6a6a)}, g, l.Take(), kAllLand,
                 {Hex(0x2a4a7a), Hex(0x081a38), Color(0.6f, 0.9f, 1.0f, 0.4f)});
 }
 
@@ -377,7 +386,7 @@ ZoneScenery DefaultPond() {
     GroundArt g{Hex(0x7fb75a), Hex(0x74ac50), 0.5f, Hex(0x5e9c42), 0.3f, Hex(0xe9d6a0), Hex(0xbfae80), 0.5f, {}};
     Layout l("default");
     l.Scatter(K::Reeds, 6, kNearBank).Scatter(K::Rock, 4, kFarBank);
-    return Make("default", {Hex(0x7fb75a), Hex(0xe9d6a0), Hex(0xffffff), Hex(0x5fa347)}, g, l.Take(), kAllBanks,
+    return Make("default", {Hex(0x7fb75a), Hex(0xe9d6a0), Hex(0xffffff), Hex(0x5fa347)}, g, l.Take(), kAllLand,
                 {Hex(0xbfe6f7), Hex(0x3f8fb8), Color(1, 1, 1, 0.5f)});
 }
 

@@ -59,9 +59,10 @@ Rect DrawnBounds(const engine::SpriteRenderer& sr) {
     return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
 }
 
-bool InsideLand(const Rect& r) {
+// Inside one of the open stretches the zone's scenery publishes.
+bool InsideLand(const Rect& r, const ZoneData* zone) {
     const float slack = 0.02f;
-    for (const Rect& land : brindlecove::AmbientLandAreas())
+    for (const Rect& land : brindlecove::LandAreas(zone))
         if (r.x >= land.x - slack && r.y >= land.y - slack && r.x + r.w <= land.x + land.w + slack &&
             r.y + r.h <= land.y + land.h + slack)
             return true;
@@ -93,10 +94,15 @@ protected:
     GameObject* Cast() const { return engine::World::Instance().Find("AmbientCast"); }
 };
 
-TEST_F(AmbientCastTest, TheLandAreasKeepClearOfThePondAndItsShore) {
+TEST_F(AmbientCastTest, EveryZonesLandKeepsClearOfThePondAndItsShore) {
+    LoadScene("MenuScene");
     const Rect pond{-brindlecove::kPondWidth * 0.5f - 0.6f, -brindlecove::kPondHeight * 0.5f - 0.6f,
                     brindlecove::kPondWidth + 1.2f, brindlecove::kPondHeight + 1.2f};
-    for (const Rect& land : brindlecove::AmbientLandAreas()) EXPECT_FALSE(Overlaps(land, pond));
+    ASSERT_EQ(GameManager::Instance()->allZones.size(), 14u);
+    for (const ZoneData* zone : GameManager::Instance()->allZones) {
+        SCOPED_TRACE(zone->zoneName);
+        for (const Rect& land : brindlecove::LandAreas(zone)) EXPECT_FALSE(Overlaps(land, pond)) << land.x << "," << land.y;
+    }
 }
 
 // Each zone is played for a while; every sprite of the cast is sampled as it
@@ -148,6 +154,8 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
         seen("ButterflyMovement", cast->GetComponentInChildren<ButterflyMovement>());
         seen("AmbientCritter", cast->GetComponentInChildren<AmbientCritter>());
         int sprites = 0;
+        const ZoneData* here = GameManager::Instance()->currentZone;
+        std::set<const GameObject*> strayed;  // each stray reported once
         for (int sample = 0; sample < 48; ++sample) {
             StepSeconds(0.25);
             std::vector<engine::SpriteRenderer*> all;
@@ -159,9 +167,9 @@ TEST_F(AmbientCastTest, EveryZonesCastHasItsPicturesAndStaysOnLand) {
                     EXPECT_TRUE(engine::ProceduralArt::Instance().Render(sr->ArtId())) << sr->ArtId();
                 }
                 Rect r = DrawnBounds(*sr);
-                EXPECT_TRUE(InsideLand(r)) << sr->gameObject()->Name() << " " << sr->ArtId() << " at " << r.x << ","
-                                           << r.y << " " << r.w << "x" << r.h << " after " << (sample + 1) * 0.25 << " s";
-                if (!InsideLand(r)) return;
+                if (!InsideLand(r, here) && strayed.insert(sr->gameObject()).second)
+                    ADD_FAILURE() << sr->gameObject()->Name() << " " << sr->ArtId() << " at " << r.x << "," << r.y << " "
+                                  << r.w << "x" << r.h << " after " << (sample + 1) * 0.25 << " s is off the zone's land";
             }
         }
         EXPECT_GT(sprites, 0);

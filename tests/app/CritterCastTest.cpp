@@ -1,6 +1,7 @@
 // Every zone's critters, as the fishing scene places them: each has its
-// picture, a rectangle on land in view and clear of the pond, and the golden
-// bonus can be clicked and paid from the assembled scene.
+// picture, a rectangle on the scenery's land, in view, clear of the pond, the
+// interface's cards and the ambient props, and the golden bonus can be
+// clicked and paid from the assembled scene.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +14,14 @@
 #include "core/ZoneData.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/AmbientCritter.h"
+#include "presentation/BirdFlyby.h"
+#include "presentation/ButterflyMovement.h"
 #include "presentation/CritterArt.h"
+#include "presentation/GhostEffect.h"
 #include "presentation/RoamingCritter.h"
 #include "services/AdGateController.h"
 #include "services/AdRewardPopup.h"
@@ -25,7 +32,41 @@
 
 namespace {
 
+using engine::Rect;
 using engine::Vec2;
+
+bool Overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+bool Inside(Rect inner, Rect outer) {
+    const float slack = 0.02f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
+           inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+// The standing props of the zone's ambient cast (not its roaming life, birds or clouds drifting over).
+std::vector<Rect> AmbientProps() {
+    std::vector<Rect> props;
+    engine::GameObject* cast = engine::World::Instance().Find("AmbientCast");
+    if (!cast) return props;
+    std::vector<engine::SpriteRenderer*> sprites;
+    cast->GetComponentsInChildren(sprites, /*includeInactive=*/true);
+    for (engine::SpriteRenderer* sr : sprites) {
+        bool life = false;
+        for (engine::GameObject* go = sr->gameObject(); go && go != cast; go = go->Parent())
+            life |= go->GetComponent<BirdFlyby>() || go->GetComponent<ButterflyMovement>() ||
+                    go->GetComponent<AmbientCritter>() || go->GetComponent<GhostEffect>() || go->Name() == "PondShadow" ||
+                    go->Name() == "Cloud" || go->Name() == "Beam";
+        if (life) continue;
+        // Its full picture, unturned and ungrown: a prop spinning or popping in still takes its ground.
+        Vec2 at = sr->gameObject()->Position(), size = sr->size;
+        Vec2 pivot = engine::ProceduralArt::Instance().Find(sr->ArtId()).pivot;
+        if (std::abs(std::remainder(sr->gameObject()->Rotation(), 180.0f)) > 45.0f) {  // a rail run standing upright
+            std::swap(size.x, size.y);
+            std::swap(pivot.x, pivot.y);
+        }
+        props.push_back({at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y});
+    }
+    return props;
+}
 
 class CritterCastTest : public FishingSceneTest {
 protected:
@@ -50,6 +91,13 @@ TEST_F(CritterCastTest, EveryZonePlacesPaintedCrittersOnLandInViewAndOffThePond)
         float viewHalfH = cam->orthographicSize, viewHalfW = viewHalfH * 16.0f / 9.0f;
         std::vector<RoamingCritter*> critters = Critters();
         EXPECT_GE(critters.size(), 2u);
+        const ZoneData* here = GameManager::Instance()->currentZone;
+        StepSeconds(1.6);  // the cards' slide-ins are over
+        std::vector<Rect> cards, props = AmbientProps();
+        for (const char* name : {"CastsPanel", "CatchStrip", "MoneyPanel", "IdleHint", "AnomalyMeter", "PauseButton"})
+            if (engine::GameObject* card = engine::World::Instance().Find(name))
+                if (engine::RectTransform* rect = engine::RectTransform::Of(card)) cards.push_back(rect->ScreenRect());
+        EXPECT_GE(cards.size(), 5u);
         for (RoamingCritter* c : critters) {
             auto* sprite = c->gameObject()->GetComponent<engine::SpriteRenderer>();
             ASSERT_TRUE(sprite);
@@ -70,6 +118,22 @@ TEST_F(CritterCastTest, EveryZonePlacesPaintedCrittersOnLandInViewAndOffThePond)
             EXPECT_LE(top, viewHalfH);
             bool clearOfPond = right < -pondHalfW || left > pondHalfW || top < -pondHalfH || bottom > pondHalfH;
             EXPECT_TRUE(clearOfPond) << art << " at " << centre.x << "," << centre.y;
+            // Its feet stay on one stretch of the scenery's land.
+            Rect feet{centre.x - hx, centre.y - hy, hx * 2.0f, hy * 2.0f};
+            bool onLand = false;
+            for (const Rect& land : brindlecove::LandAreas(here)) onLand |= Inside(feet, land);
+            EXPECT_TRUE(onLand) << art << " roams off the land at " << centre.x << "," << centre.y;
+            // The golden variant never hides under a card, at any 16:9 size.
+            Vec2 a = cam->WorldToScreenPoint({left, bottom}), b = cam->WorldToScreenPoint({right, top});
+            Rect golden{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            for (Rect card : cards)
+                EXPECT_FALSE(Overlap(golden, card)) << art << " at " << centre.x << "," << centre.y << " under a card at " << card.x
+                                                    << "," << card.y << " " << card.w << "x" << card.h;
+            // The picture never walks through the cast's standing props.
+            Rect walked{centre.x - hx - height * 0.5f, centre.y - hy - height * 0.1f, hx * 2.0f + height, hy * 2.0f + height};
+            for (Rect prop : props)
+                EXPECT_FALSE(Overlap(walked, prop)) << art << " at " << centre.x << "," << centre.y << " crosses a prop at "
+                                                    << prop.x << "," << prop.y << " " << prop.w << "x" << prop.h;
             if (c->gameObject()->ActiveSelf()) {
                 Vec2 p = c->gameObject()->Position();
                 EXPECT_LE(std::abs(p.x - centre.x), hx + 1e-3f);
