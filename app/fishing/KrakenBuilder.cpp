@@ -90,9 +90,9 @@ ZoneData* ZoneNamed(const std::string& name) {
 }
 
 AnomalyMeterUI* BuildMeter(GameObject* hud) {
-    // Bottom left: the top left holds the casts card and the day's catch, the
-    // middle left the catch alert.
-    engine::Image* panel = kit::Panel("AnomalyMeter", hud, {215, 62}, {380, 72}, kAbyss.WithAlpha(0.92f), kHudRadius);
+    // Bottom left, right of the pause button: the top left holds the casts card
+    // and the day's catch, the middle left the catch alert.
+    engine::Image* panel = kit::Panel("AnomalyMeter", hud, {345, 62}, {380, 72}, kAbyss.WithAlpha(0.92f), kHudRadius);
     kit::Anchor(panel->rectTransform(), {0.0f, 0.0f});
     panel->panel.borderColor = kEmber.WithAlpha(0.55f);
     panel->panel.borderWidth = 3.0f;
