@@ -54,6 +54,8 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraView& view) {
     d.source = sprite.source;
     d.position = view.WorldToScreen(go->Position());
     d.size = {world.x * std::abs(scale.x) * ppu, world.y * std::abs(scale.y) * ppu};
+    // Scaled to nothing (a prop about to grow in): a zero quad size would mean "the source's size".
+    if (!(d.size.x > 0.0f) || !(d.size.y > 0.0f)) return;
     // Sprite pivots count from the bottom-left, screen quads from the top-left.
     d.pivot = {sprite.pivot.x, 1.0f - sprite.pivot.y};
     d.rotation = go->Rotation();

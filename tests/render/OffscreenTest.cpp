@@ -99,6 +99,29 @@ TEST_P(OffscreenTest, TestSceneShowsSpritesInSortedOrderAndThePanelOnTop) {
     EXPECT_TRUE(Near(At(S::kPanelCornerOutside), S::kBackground, 0.1f));
 }
 
+// A sprite scaled down to nothing (a prop waiting to grow in) draws nothing,
+// not its picture at the picture's own pixel size.
+TEST_P(OffscreenTest, ASpriteScaledToNothingDrawsNothing) {
+    scene.Build();
+    using S = RenderTestScene;
+    GameObject* go = World::Instance().CreateObject("Prop");
+    go->SetPosition(scene.camera->ScreenToWorldPoint(S::kEmpty));
+    auto* prop = go->AddComponent<SpriteRenderer>();
+    prop->SetArt("shape/circle");  // a picture many pixels across
+    prop->size = {0.1f, 0.1f};
+    prop->color = S::kBlue;
+    for (Vec2 scale : {Vec2{0.0f, 0.0f}, Vec2{0.0f, 1.0f}, Vec2{1.0f, 0.0f}}) {
+        SCOPED_TRACE(scale.x + 2 * scale.y);
+        go->SetLocalScale(scale);
+        Frame();
+        EXPECT_TRUE(Near(At(S::kEmpty), S::kBackground));
+        EXPECT_TRUE(Near(At(S::kEmpty + Vec2{12, 0}), S::kBackground));
+    }
+    go->SetLocalScale({1.0f, 1.0f});
+    Frame();
+    EXPECT_FALSE(Near(At(S::kEmpty), S::kBackground)) << "shown at its size once it has one";
+}
+
 TEST_P(OffscreenTest, ScreenshotWritesTheFrameAsPng) {
     scene.Build();
     Frame();
