@@ -346,8 +346,9 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
             return;
         }
     }
-    if constexpr (M == BlendMode::Alpha && Textured && Uniform && Bilin) {
-        // Magnified art, mostly backdrops stretched over the whole screen.
+    if constexpr ((M == BlendMode::Alpha || M == BlendMode::Additive) && Textured && Uniform && Bilin) {
+        // Magnified art, mostly backdrops stretched over the whole screen (and
+        // the world added back three times when its colours are split).
         // Coordinates below -0.5 would make the weights wrap; leave those to the loop below.
         float n = static_cast<float>(xb - xa);
         if (std::min(u, u + s.dudx * n) > -0.25f && std::min(v, v + s.dvdx * n) > -0.25f) {
@@ -358,10 +359,10 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
             int x = xa;
             if (s.dvdx == 0.0f) {
                 for (; x + 3 <= xb; x += 4)
-                    TexelsOver(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+                    LayTexels<M>(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
             } else {
                 for (; x + 3 <= xb; x += 4)
-                    TexelsOver(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+                    LayTexels<M>(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
             }
             xa = x;
             if (xa > xb) return;
