@@ -979,27 +979,38 @@ void SoftwareRenderer::Flush() {
     if (tris_.empty()) return;
     const std::size_t n = tris_.size();
     prepared_.resize(n);
-    // Small batches are not worth waking anyone for.
+    // Small batches are not worth waking anyone for, unless they cover much of
+    // the target (a backdrop, a picture of the whole scenery).
     if (n < 64 || workers_ == 0) {
+        std::size_t area = 0;
         for (std::size_t i = 0; i < n; ++i) {
             Prepare(tris_[i], prepared_[i]);
-            RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
+            const Prepared& p = prepared_[i];
+            if (p.y0 < p.y1 && p.bx0 < p.bx1)
+                area += static_cast<std::size_t>(p.y1 - p.y0) * static_cast<std::size_t>(p.bx1 - p.bx0);
         }
-        tris_.clear();
-        return;
+        constexpr std::size_t kAreaForWorkers = 128 * 1024;
+        if (workers_ == 0 || area < kAreaForWorkers) {
+            for (std::size_t i = 0; i < n; ++i) RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
+            tris_.clear();
+            return;
+        }
+        if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+    } else {
+        if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+        // Two passes, each handing out work to whichever thread asks next: the
+        // triangles are prepared in batches, then the target is drawn in strips.
+        constexpr std::size_t kBatch = 128;
+        std::atomic<std::size_t> nextBatch{0};
+        pool_->Run([&] {
+            for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
+                for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i)
+                    Prepare(tris_[i], prepared_[i]);
+        });
     }
-    if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
-    // Two passes, each handing out work to whichever thread asks next: the
-    // triangles are prepared in batches, then the target is drawn in strips.
-    constexpr std::size_t kBatch = 128;
-    std::atomic<std::size_t> nextBatch{0};
-    pool_->Run([&] {
-        for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
-            for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i) Prepare(tris_[i], prepared_[i]);
-    });
     int rows = 0;
-    for (const Prepared& p : prepared_)
-        if (p.y0 < p.y1) rows = std::max(rows, p.y1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (const Prepared& p = prepared_[i]; p.y0 < p.y1) rows = std::max(rows, p.y1);
     const int strips = (rows + kStripRows - 1) / kStripRows;
     if (strips_.size() < static_cast<std::size_t>(strips)) strips_.resize(strips);
     for (int s = 0; s < strips; ++s) strips_[s].clear();
