@@ -2,19 +2,24 @@
 // drawing together, past the story, on the null backend (the logic alone,
 // goal under 0.3 ms) and on the offscreen backend at 1920x1080 (the painted
 // surroundings, the water camera's pass and the tiles sampling it; goal under
-// 8 ms). Building the scene and painting its picture happen before the timing.
+// 8 ms), at the quality level a first run stores and at the highest. Building
+// the scene and painting its picture happen before the timing; the heap
+// allocations per frame are counted alongside.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/FishingSceneBuilder.h"
 #include "app/PersistentInterface.h"
+#include "app/QualityBuilder.h"
 #include "app/Scenes.h"
+#include "bench/AllocationCount.h"
 #include "bench/TempEngine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/QuavRuntimeQualityManager.h"
 #include "story/CutsceneManager.h"
 
 namespace {
@@ -35,7 +40,8 @@ constexpr ZoneRow kZones[] = {
     {"OpenOcean", "Open Ocean"},       {"OceanTrench", "Ocean Trench"},
 };
 
-void RunZone(benchmark::State& state) {
+// -1: the level the game stores on its first run.
+void RunZone(benchmark::State& state, int preset = -1) {
     const ZoneRow& zone = kZones[state.range(0)];
     state.SetLabel(zone.level);
     {
@@ -47,6 +53,8 @@ void RunZone(benchmark::State& state) {
         }
         brindlecove::RegisterScenes(eng->Scenes());
         brindlecove::EnsurePersistentInterface();
+        brindlecove::EnsureQualityManager();
+        if (preset >= 0) Quav::QuavRuntimeQualityManager::Instance()->ApplyPresetIndex(preset);
         brindlecove::SetFishingStartZone(zone.level);
         eng->Scenes().LoadScene(brindlecove::kFishingScene);
         double end = eng->TimeData().unscaledTime + 2.0;
@@ -54,10 +62,14 @@ void RunZone(benchmark::State& state) {
             eng->Step();
             RenderSystem::Instance().RenderFrame(false);
         }
+        long long before = bench::AllocationCount();
         for (auto _ : state) {
             eng->Step();
             RenderSystem::Instance().RenderFrame();
         }
+        state.counters["world_w"] = RenderSystem::Instance().WorldSizeLastFrame().width;
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
         brindlecove::SetFishingStartZone("");
     }
 }
@@ -65,14 +77,22 @@ void RunZone(benchmark::State& state) {
 void BM_FishingZoneFrameNull(benchmark::State& state) { RunZone(state); }
 BENCHMARK(BM_FishingZoneFrameNull)->DenseRange(0, static_cast<int>(std::size(kZones)) - 1)->Unit(benchmark::kMicrosecond);
 
-void BM_FishingZoneFrameOffscreen1080p(benchmark::State& state) {
+void OffscreenZone(benchmark::State& state, int preset) {
     SoftwareRenderer screen(TextureSize{1920, 1080});
     Renderer::Install(&screen);
-    RunZone(state);
+    RunZone(state, preset);
     state.counters["draw_calls"] = screen.Stats().drawCalls;
     Renderer::Install(nullptr);
 }
+
+void BM_FishingZoneFrameOffscreen1080p(benchmark::State& state) { OffscreenZone(state, -1); }
 BENCHMARK(BM_FishingZoneFrameOffscreen1080p)
+    ->DenseRange(0, static_cast<int>(std::size(kZones)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_FishingZoneFrameOffscreen1080pUltra(benchmark::State& state) { OffscreenZone(state, 5); }
+BENCHMARK(BM_FishingZoneFrameOffscreen1080pUltra)
     ->DenseRange(0, static_cast<int>(std::size(kZones)) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -29,16 +29,23 @@ void WaterCameraTextureScaler::OnEnable() {
     if (waterCamera_.Get()) Rebuild();
 }
 
+namespace {
+// The world is drawn at its rendering resolution and stretched; an image
+// sampled by the world's tiles finer than that would only cost time.
+TextureSize WorldSize() { return engine::Screen::WorldRenderSize({engine::Screen::Width(), engine::Screen::Height()}); }
+}  // namespace
+
 void WaterCameraTextureScaler::Update() {
-    if (engine::Screen::Width() != lastWidth_ || engine::Screen::Height() != lastHeight_ ||
-        (runtimeTexture_ && !runtimeTexture_->IsCreated()))
+    TextureSize world = WorldSize();
+    if (world.width != lastWidth_ || world.height != lastHeight_ || (runtimeTexture_ && !runtimeTexture_->IsCreated()))
         Rebuild();
 }
 
 void WaterCameraTextureScaler::Rebuild() {
-    lastWidth_ = engine::Screen::Width();
-    lastHeight_ = engine::Screen::Height();
-    TextureSize size = SizeFor(resolutionScale, {lastWidth_, lastHeight_});
+    TextureSize world = WorldSize();
+    lastWidth_ = world.width;
+    lastHeight_ = world.height;
+    TextureSize size = SizeFor(resolutionScale, world);
     std::shared_ptr<RenderTexture> texture = CreateTexture(size.width, size.height);
     if (engine::Camera* camera = waterCamera_.Get()) camera->targetTexture = texture;
     ApplyToMaterials(texture->Id());

@@ -1,7 +1,8 @@
 #pragma once
 // Sits on the water camera and keeps its target matched to the screen: a
-// texture of the screen size times `resolutionScale`, remade whenever the
-// screen size changes (or the device lost its targets), handed to every water
+// texture of the world's rendering size on the screen (the screen size at full
+// resolution) times `resolutionScale`, remade whenever that size changes (or
+// the device lost its targets), handed to every water
 // material under `texturePropertyName`. Disabled, the camera and the
 // materials get the authored texture back and the runtime one is released.
 #include <memory>

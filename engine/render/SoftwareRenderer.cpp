@@ -346,8 +346,9 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
             return;
         }
     }
-    if constexpr (M == BlendMode::Alpha && Textured && Uniform && Bilin) {
-        // Magnified art, mostly backdrops stretched over the whole screen.
+    if constexpr ((M == BlendMode::Alpha || M == BlendMode::Additive) && Textured && Uniform && Bilin) {
+        // Magnified art, mostly backdrops stretched over the whole screen (and
+        // the world added back three times when its colours are split).
         // Coordinates below -0.5 would make the weights wrap; leave those to the loop below.
         float n = static_cast<float>(xb - xa);
         if (std::min(u, u + s.dudx * n) > -0.25f && std::min(v, v + s.dvdx * n) > -0.25f) {
@@ -358,10 +359,10 @@ void RunSpan(std::uint32_t* row, int xa, int xb, SpanState& st) {
             int x = xa;
             if (s.dvdx == 0.0f) {
                 for (; x + 3 <= xb; x += 4)
-                    TexelsOver(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+                    LayTexels<M>(row + x, Bilinear4<true>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
             } else {
                 for (; x + 3 <= xb; x += 4)
-                    TexelsOver(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
+                    LayTexels<M>(row + x, Bilinear4<false>(texels, tw, th, u, v, s.dudx, s.dvdx), plain, tint);
             }
             xa = x;
             if (xa > xb) return;
@@ -978,27 +979,38 @@ void SoftwareRenderer::Flush() {
     if (tris_.empty()) return;
     const std::size_t n = tris_.size();
     prepared_.resize(n);
-    // Small batches are not worth waking anyone for.
+    // Small batches are not worth waking anyone for, unless they cover much of
+    // the target (a backdrop, a picture of the whole scenery).
     if (n < 64 || workers_ == 0) {
+        std::size_t area = 0;
         for (std::size_t i = 0; i < n; ++i) {
             Prepare(tris_[i], prepared_[i]);
-            RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
+            const Prepared& p = prepared_[i];
+            if (p.y0 < p.y1 && p.bx0 < p.bx1)
+                area += static_cast<std::size_t>(p.y1 - p.y0) * static_cast<std::size_t>(p.bx1 - p.bx0);
         }
-        tris_.clear();
-        return;
+        constexpr std::size_t kAreaForWorkers = 128 * 1024;
+        if (workers_ == 0 || area < kAreaForWorkers) {
+            for (std::size_t i = 0; i < n; ++i) RasterRows(prepared_[i], prepared_[i].y0, prepared_[i].y1);
+            tris_.clear();
+            return;
+        }
+        if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+    } else {
+        if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
+        // Two passes, each handing out work to whichever thread asks next: the
+        // triangles are prepared in batches, then the target is drawn in strips.
+        constexpr std::size_t kBatch = 128;
+        std::atomic<std::size_t> nextBatch{0};
+        pool_->Run([&] {
+            for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
+                for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i)
+                    Prepare(tris_[i], prepared_[i]);
+        });
     }
-    if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
-    // Two passes, each handing out work to whichever thread asks next: the
-    // triangles are prepared in batches, then the target is drawn in strips.
-    constexpr std::size_t kBatch = 128;
-    std::atomic<std::size_t> nextBatch{0};
-    pool_->Run([&] {
-        for (std::size_t first; (first = nextBatch.fetch_add(kBatch, std::memory_order_relaxed)) < n;)
-            for (std::size_t i = first, last = std::min(n, first + kBatch); i < last; ++i) Prepare(tris_[i], prepared_[i]);
-    });
     int rows = 0;
-    for (const Prepared& p : prepared_)
-        if (p.y0 < p.y1) rows = std::max(rows, p.y1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (const Prepared& p = prepared_[i]; p.y0 < p.y1) rows = std::max(rows, p.y1);
     const int strips = (rows + kStripRows - 1) / kStripRows;
     if (strips_.size() < static_cast<std::size_t>(strips)) strips_.resize(strips);
     for (int s = 0; s < strips; ++s) strips_[s].clear();

@@ -1,6 +1,7 @@
 #include "engine/ui/UIDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -63,6 +64,13 @@ void Outline(std::vector<Vec2>& pts, Rect r, float radius, int seg) {
         }
 }
 
+// Every panel's outlines are worked out again each frame: their buffers are
+// kept between calls rather than allocated every time.
+std::vector<Vec2>& Scratch(std::size_t slot) {
+    thread_local std::array<std::vector<Vec2>, 4> buffers;
+    return buffers[slot];
+}
+
 Rect Grow(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
 Color Shade(Color bottom, Color top, Rect r, float y) {
@@ -96,8 +104,8 @@ void Rows(std::vector<Vertex>& out, Rect r, float radius, int seg, Color bottom,
     struct Level {
         float y, inset;
     };
-    std::vector<Level> levels;
-    levels.reserve(2 * seg + 4);
+    thread_local std::vector<Level> levels;
+    levels.clear();
     if (radius > 0.0f) {
         for (int k = seg; k >= 0; --k) {
             float phi = 0.5f * kPi * k / seg;
@@ -188,7 +196,8 @@ void RoundedRect(std::vector<Vertex>& out, Rect r, float radius, Color bottom, C
     int seg = CornerSegments((radius + half) * pixelScale);
     Rows(out, Grow(r, -half), std::max(0.0f, radius - half), seg, bottom, top, r);
     if (half > 0.0f) {
-        std::vector<Vec2> inner, outer;
+        std::vector<Vec2>& inner = Scratch(0);
+        std::vector<Vec2>& outer = Scratch(1);
         Outline(inner, Grow(r, -half), std::max(0.0f, radius - half), seg);
         Outline(outer, Grow(r, half), radius + half, seg);
         std::size_t n = inner.size();
@@ -210,13 +219,16 @@ void RoundedBorder(std::vector<Vertex>& out, Rect r, float radius, float width, 
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     float half = std::min(feather * 0.5f, width * 0.5f);
     int seg = CornerSegments((radius + feather) * pixelScale);
-    std::vector<Vec2> o0, o1, i1, i0;
+    std::vector<Vec2>& o0 = Scratch(0);
+    std::vector<Vec2>& o1 = Scratch(1);
+    std::vector<Vec2>& i1 = Scratch(2);
+    std::vector<Vec2>& i0 = Scratch(3);
     Outline(o0, Grow(r, half), radius + half, seg);
     Outline(i0, Grow(r, -(width + half)), std::max(0.0f, radius - (width + half)), seg);
     Color clear = color.WithAlpha(0.0f);
     if (width <= 2.0f * half + 1e-4f) {
         // A hairline: fade in to its middle and out again.
-        std::vector<Vec2> mid;
+        std::vector<Vec2>& mid = Scratch(1);
         Outline(mid, Grow(r, -width * 0.5f), std::max(0.0f, radius - width * 0.5f), seg);
         Strip(out, o0, mid, clear, color);
         Strip(out, mid, i0, color, clear);
@@ -237,7 +249,9 @@ void SoftShadow(std::vector<Vertex>& out, Rect r, float radius, float blur, Colo
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     // A blurred edge hides facets: half the segments of a sharp corner do.
     int seg = CornerSegments((radius + blur) * pixelScale * 0.5f);
-    std::vector<Vec2> inner, mid, outer;
+    std::vector<Vec2>& inner = Scratch(0);
+    std::vector<Vec2>& mid = Scratch(1);
+    std::vector<Vec2>& outer = Scratch(2);
     Outline(inner, Grow(r, -half), std::max(0.0f, radius - half), seg);
     Outline(mid, r, radius, seg);
     Outline(outer, Grow(r, blur * 0.5f), radius + blur * 0.5f, seg);

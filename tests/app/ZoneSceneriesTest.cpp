@@ -14,6 +14,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualityLevels.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "presentation/WaterCameraTextureScaler.h"
@@ -131,7 +132,8 @@ TEST_P(ZoneSceneryScene, TheWaterSamplesTheWaterCamerasImage) {
     ASSERT_TRUE(scaler && scaler->RuntimeTexture());
     engine::Renderer& renderer = engine::Renderer::Instance();
     EXPECT_EQ(renderer.GetTextureSize(scaler->RuntimeTexture()->Id()),
-              WaterCameraTextureScaler::SizeFor(brindlecove::kWaterTextureScale, renderer.OutputSize()));
+              WaterCameraTextureScaler::SizeFor(brindlecove::kWaterTextureScale,
+                                                engine::Screen::WorldRenderSize(renderer.OutputSize())));
     auto* waterCamera = scaler->gameObject()->GetComponent<engine::Camera>();
     ASSERT_TRUE(waterCamera);
     EXPECT_EQ(waterCamera->targetTexture, scaler->RuntimeTexture());

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ TEST_F(WaterScalerTest, ASizeChangeRebuildsOnTheNextFrameAndReleasesTheOldTextur
     EXPECT_NE(scaler->RuntimeTexture()->Id(), first);
     EXPECT_FALSE(screen.HasTexture(first));
     EXPECT_EQ(water->GetTexture(Material::kCameraTex), scaler->RuntimeTexture()->Id());
+}
+
+// The world drawn at a lower rendering resolution samples no finer an image
+// than it shows; back at full resolution the image is full size again.
+TEST_F(WaterScalerTest, TheTextureFollowsTheWorldsRenderingResolution) {
+    Build();
+    engine::Screen::SetRenderResolution(960, 540, {1920, 1080});
+    engine.StepFrames(1);
+    EXPECT_EQ(RuntimeSize(), (TextureSize{480, 270}));
+    EXPECT_EQ(water->GetTexture(Material::kCameraTex), scaler->RuntimeTexture()->Id());
+    engine::Screen::SetRenderResolution(0, 0, {});
+    engine.StepFrames(1);
+    EXPECT_EQ(RuntimeSize(), (TextureSize{960, 540}));
 }
 
 TEST_F(WaterScalerTest, LostTargetsAreMadeAgain) {

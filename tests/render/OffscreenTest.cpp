@@ -171,7 +171,7 @@ TEST_P(OffscreenTest, MaterialsSaturateTintAndGlow) {
 }
 
 // A two-texel ramp, black then white, stretched over 200 pixels: smooth
-// (blended "over" with its tint) or in two blocks (added onto the ground).
+// (blended "over" with its tint, or added) or in two blocks (added onto the ground).
 TEST_P(OffscreenTest, StretchedArtIsBlendedSmoothlyOrAddedInBlocks) {
     const std::uint8_t ramp[] = {0, 0, 0, 255, 255, 255, 255, 255};
     const Color ground(0.2f, 0.2f, 0.2f, 1.0f);
@@ -187,6 +187,8 @@ TEST_P(OffscreenTest, StretchedArtIsBlendedSmoothlyOrAddedInBlocks) {
          {Color(0.105f, 0.105f, 0.105f), Color(0.505f, 0.505f, 0.505f), Color(0.905f, 0.905f, 0.905f)}},
         {"smooth, tinted and half clear", TextureFilter::Linear, BlendMode::Alpha, Color(1.0f, 0.5f, 0.25f, 0.5f),
          {Color(0.153f, 0.126f, 0.113f), Color(0.353f, 0.226f, 0.163f), Color(0.553f, 0.326f, 0.213f)}},
+        {"smooth, added at half strength", TextureFilter::Linear, BlendMode::Additive, Color(1.0f, 1.0f, 0.5f, 0.5f),
+         {Color(0.2525f, 0.2525f, 0.226f), Color(0.4525f, 0.4525f, 0.326f), Color(0.6525f, 0.6525f, 0.426f)}},
         {"blocks added at half strength", TextureFilter::Nearest, BlendMode::Additive, Color(1.0f, 1.0f, 0.5f, 0.5f),
          {Color(0.2f, 0.2f, 0.2f), Color(0.7f, 0.7f, 0.45f), Color(0.7f, 0.7f, 0.45f)}},
     };
