@@ -306,7 +306,8 @@ ZoneScenery IceRiver() {
     g.patches.push_back(Patch(PatchShape::Water, {-13.5f, 4.2f, 27.0f, 2.4f}, Hex(0x4a88b0), Hex(0x3a78a0), 1.2f, Color(0.85f, 0.95f, 1, 0.6f)));
     Layout l("iceriver");
     for (float x : {-8.0f, -4.6f, -0.8f, 2.8f, 6.6f}) l.Put(K::IceFloe, {x, 4.75f + 0.3f * std::sin(x)}, 0.8f + 0.1f * std::cos(x * 2));
-    l.Scatter(K::SnowPine, 4, kLeftRow).Scatter(K::SnowPine, 4, kRightRow).Scatter(K::SnowPine, 4, kNearRow, 0.9f, 1.0f);
+    // The right bank stays open snow for the ore cart's track.
+    l.Scatter(K::SnowPine, 4, kLeftRow).Scatter(K::SnowDrift, 2, kRightRow).Scatter(K::SnowPine, 4, kNearRow, 0.9f, 1.0f);
     l.Scatter(K::IceSpike, 5, kNearBank).Scatter(K::SnowDrift, 4, kNearBank).Scatter(K::Rock, 3, kLeftBank);
     return Make("ice_river", {Hex(0xd2e0ea), Hex(0xe8f0f6), Hex(0xc8e0ff), Hex(0x6a8aa0)}, g, l.Take(), {kNearLand, kLeftLand, kRightLand},
                 {Hex(0xd8eefc), Hex(0x3a7aa8), Color(1, 1, 1, 0.55f)});
