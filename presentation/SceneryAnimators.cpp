@@ -113,7 +113,7 @@ void ReactiveProp::OnPointerEnter(const engine::WorldPointerEvent&) {
     KillTweens();
     GameObject* go = gameObject();
     Tweens::Scale(go, _originalScale * hoverScaleFactor, animDuration).SetEase(Ease::OutBack);
-    Tweens::ShakeRotation(go, animDuration, wiggleStrength, 10, 90.0f);
+    Tweens::ShakeRotation(go, animDuration, wiggleStrength, 10, 90.0f, /*fadeOut=*/false);
 }
 
 void ReactiveProp::OnPointerExit(const engine::WorldPointerEvent&) {
