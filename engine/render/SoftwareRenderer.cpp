@@ -474,7 +474,7 @@ struct SoftwareRenderer::Prepared {
     Surface* dst = nullptr;
 };
 
-SoftwareRenderer::~SoftwareRenderer() = default;
+
 
 SoftwareRenderer::SoftwareRenderer(TextureSize size) : workers_(WorkerCount()) {
     screen_.w = std::max(1, size.width);
@@ -975,10 +975,115 @@ int WorkerCount() {
 }
 }  // namespace
 
+struct SoftwareRenderer::Stretch {
+    // Column taps, the same for every row: two source columns and the second's weight (0..256).
+    struct Tap {
+        int a, b;
+        std::uint32_t t;
+    };
+    // Two widened source rows, kept while the rows below still fall between them; one per thread.
+    struct Rows {
+        std::vector<std::uint32_t> upper, lower;
+        int upperRow = -1, lowerRow = -1;
+    };
+
+    TextureId source = kNoTexture;
+    Surface* dst = nullptr;
+    std::vector<Tap> columns;
+    float ky = 1.0f;
+
+    static Tap MakeTap(float s, int n) {
+        float f = std::floor(s);
+        int i = static_cast<int>(f);
+        return Tap{std::clamp(i, 0, n - 1), std::clamp(i + 1, 0, n - 1), static_cast<std::uint32_t>((s - f) * 256.0f)};
+    }
+
+    void Prepare(const Surface& src) {
+        const int dw = dst->w;
+        columns.resize(static_cast<std::size_t>(dw));
+        const float kx = static_cast<float>(src.w) / static_cast<float>(dw);
+        ky = static_cast<float>(src.h) / static_cast<float>(dst->h);
+        for (int x = 0; x < dw; ++x) columns[static_cast<std::size_t>(x)] = MakeTap((x + 0.5f) * kx - 0.5f, src.w);
+    }
+
+    void Widen(const Surface& src, int row, std::uint32_t* out) const {
+        const int dw = dst->w;
+        const std::uint32_t* s = src.px.data() + static_cast<std::size_t>(row) * src.w;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= dw; x += 4) {
+            const Tap* c = &columns[static_cast<std::size_t>(x)];
+            __m128i a = _mm_setr_epi32(static_cast<int>(s[c[0].a]), static_cast<int>(s[c[1].a]),
+                                       static_cast<int>(s[c[2].a]), static_cast<int>(s[c[3].a]));
+            __m128i b = _mm_setr_epi32(static_cast<int>(s[c[0].b]), static_cast<int>(s[c[1].b]),
+                                       static_cast<int>(s[c[2].b]), static_cast<int>(s[c[3].b]));
+            __m128i wlo, whi;
+            SpreadWeights(_mm_setr_epi32(static_cast<int>(c[0].t), static_cast<int>(c[1].t), static_cast<int>(c[2].t),
+                                         static_cast<int>(c[3].t)),
+                          wlo, whi);
+            __m128i lo = Lerp8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo);
+            __m128i hi = Lerp8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi);
+            Store4(out + x, _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < dw; ++x) {
+            const Tap& c = columns[static_cast<std::size_t>(x)];
+            out[x] = Lerp32(s[c.a], s[c.b], c.t);
+        }
+    }
+
+    // Fills the destination rows [y0, y1).
+    void FillRows(const Surface& src, int y0, int y1, Rows& r) const {
+        const int dw = dst->w;
+        if (r.upper.size() != static_cast<std::size_t>(dw)) {
+            r.upper.assign(static_cast<std::size_t>(dw), 0);
+            r.lower.assign(static_cast<std::size_t>(dw), 0);
+            r.upperRow = r.lowerRow = -1;
+        }
+        for (int y = y0, end = std::min(dst->h, y1); y < end; ++y) {
+            Tap t = MakeTap((y + 0.5f) * ky - 0.5f, src.h);
+            if (r.upperRow != t.a) {
+                if (r.lowerRow == t.a) {
+                    std::swap(r.upper, r.lower);
+                    std::swap(r.upperRow, r.lowerRow);
+                } else {
+                    Widen(src, t.a, r.upper.data());
+                    r.upperRow = t.a;
+                }
+            }
+            if (r.lowerRow != t.b) {
+                Widen(src, t.b, r.lower.data());
+                r.lowerRow = t.b;
+            }
+            std::uint32_t* out = dst->px.data() + static_cast<std::size_t>(y) * dw;
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i w = _mm_set1_epi16(static_cast<short>(t.t)), zero = _mm_setzero_si128();
+            for (; x + 4 <= dw; x += 4) {
+                __m128i p = Load4(r.upper.data() + x), q = Load4(r.lower.data() + x);
+                __m128i lo = Lerp8(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), w);
+                __m128i hi = Lerp8(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), w);
+                Store4(out + x, _mm_packus_epi16(lo, hi));
+            }
+#endif
+            for (; x < dw; ++x)
+                out[x] = Lerp32(r.upper[static_cast<std::size_t>(x)], r.lower[static_cast<std::size_t>(x)], t.t);
+        }
+    }
+};
+
 void SoftwareRenderer::Flush() {
+    // A pending stretch is laid strip by strip under the triangles drawn over it,
+    // when they all go to its target and there are enough to share out.
+    const Surface* stretched = stretch_ ? stretch_->dst : nullptr;
+    if (stretched && (tris_.size() < 64 || workers_ == 0 ||
+                      std::any_of(tris_.begin(), tris_.end(), [stretched](const Tri& t) { return t.dst != stretched; })))
+        RunPendingStretch(), stretched = nullptr;
     if (tris_.empty()) return;
     const std::size_t n = tris_.size();
-    prepared_.resize(n);
+    // Only grown: a resize that shrinks and grows back would value-initialise the tail every time.
+    if (prepared_.size() < n) prepared_.resize(n);
     // Small batches are not worth waking anyone for, unless they cover much of
     // the target (a backdrop, a picture of the whole scenery).
     if (n < 64 || workers_ == 0) {
@@ -1011,6 +1116,15 @@ void SoftwareRenderer::Flush() {
     int rows = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (const Prepared& p = prepared_[i]; p.y0 < p.y1) rows = std::max(rows, p.y1);
+    const Surface* stretchSource = nullptr;
+    if (stretched) {
+        auto it = textures_.find(stretch_->source);
+        if (it != textures_.end()) {
+            stretchSource = &it->second.mips[0];
+            stretch_->Prepare(*stretchSource);
+            rows = std::max(rows, stretched->h);
+        }
+    }
     const int strips = (rows + kStripRows - 1) / kStripRows;
     if (strips_.size() < static_cast<std::size_t>(strips)) strips_.resize(strips);
     for (int s = 0; s < strips; ++s) strips_[s].clear();
@@ -1020,9 +1134,13 @@ void SoftwareRenderer::Flush() {
     }
     std::atomic<int> nextStrip{0};
     pool_->Run([&] {
-        for (int s; (s = nextStrip.fetch_add(1, std::memory_order_relaxed)) < strips;)
+        Stretch::Rows stretchRows;
+        for (int s; (s = nextStrip.fetch_add(1, std::memory_order_relaxed)) < strips;) {
+            if (stretchSource) stretch_->FillRows(*stretchSource, s * kStripRows, (s + 1) * kStripRows, stretchRows);
             for (std::uint32_t i : strips_[s]) RasterRows(prepared_[i], s * kStripRows, (s + 1) * kStripRows);
+        }
     });
+    if (stretch_) stretch_->dst = nullptr;
     tris_.clear();
 }
 
@@ -1069,7 +1187,9 @@ void SoftwareRenderer::DrawTexture(TextureId texture, Rect dest, Color tint, Rec
             std::erase_if(tris_, [&dst](const Tri& t) { return t.dst == &dst; });
             if (&dst == &screen_) clearPending_ = false;
             Flush();
-            StretchCopy(src, dst);
+            if (!stretch_) stretch_ = std::make_unique<Stretch>();
+            stretch_->source = texture;
+            stretch_->dst = &dst;
             ++stats_.drawCalls;
             if (TextureId t = frames_.back().target; t != kNoTexture) MarkWhole(textures_.at(t));
             return;
@@ -1078,83 +1198,24 @@ void SoftwareRenderer::DrawTexture(TextureId texture, Rect dest, Color tint, Rec
     ShapeRenderer::DrawTexture(texture, dest, tint, source);
 }
 
-void SoftwareRenderer::StretchCopy(const Surface& src, Surface& dst) {
-    const int sw = src.w, sh = src.h, dw = dst.w, dh = dst.h;
-    // Column taps, the same for every row: two source columns and the second's weight (0..256).
-    struct Tap {
-        int a, b;
-        std::uint32_t t;
-    };
-    std::vector<Tap> columns(static_cast<std::size_t>(dw));
-    const float kx = static_cast<float>(sw) / static_cast<float>(dw);
-    const float ky = static_cast<float>(sh) / static_cast<float>(dh);
-    auto tap = [](float s, int n) {
-        float f = std::floor(s);
-        int i = static_cast<int>(f);
-        return Tap{std::clamp(i, 0, n - 1), std::clamp(i + 1, 0, n - 1), static_cast<std::uint32_t>((s - f) * 256.0f)};
-    };
-    for (int x = 0; x < dw; ++x) columns[static_cast<std::size_t>(x)] = tap((x + 0.5f) * kx - 0.5f, sw);
-    auto widen = [&](int row, std::uint32_t* out) {
-        const std::uint32_t* s = src.px.data() + static_cast<std::size_t>(row) * sw;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        for (; x + 4 <= dw; x += 4) {
-            const Tap* c = &columns[static_cast<std::size_t>(x)];
-            __m128i a = _mm_setr_epi32(static_cast<int>(s[c[0].a]), static_cast<int>(s[c[1].a]),
-                                       static_cast<int>(s[c[2].a]), static_cast<int>(s[c[3].a]));
-            __m128i b = _mm_setr_epi32(static_cast<int>(s[c[0].b]), static_cast<int>(s[c[1].b]),
-                                       static_cast<int>(s[c[2].b]), static_cast<int>(s[c[3].b]));
-            __m128i wlo, whi;
-            SpreadWeights(_mm_setr_epi32(static_cast<int>(c[0].t), static_cast<int>(c[1].t), static_cast<int>(c[2].t),
-                                         static_cast<int>(c[3].t)),
-                          wlo, whi);
-            __m128i lo = Lerp8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo);
-            __m128i hi = Lerp8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi);
-            Store4(out + x, _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < dw; ++x) {
-            const Tap& c = columns[static_cast<std::size_t>(x)];
-            out[x] = Lerp32(s[c.a], s[c.b], c.t);
-        }
-    };
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::RunPendingStretch() {
+    if (!stretch_ || !stretch_->dst) return;
+    Stretch& st = *stretch_;
+    Surface* dst = std::exchange(st.dst, nullptr);
+    auto it = textures_.find(st.source);
+    if (it == textures_.end()) return;
+    st.dst = dst;
+    const Surface& src = it->second.mips[0];
+    st.Prepare(src);
     constexpr int kChunk = 16;
-    const int chunks = (dh + kChunk - 1) / kChunk;
+    const int chunks = (dst->h + kChunk - 1) / kChunk;
     std::atomic<int> next{0};
     auto job = [&] {
-        // Two widened rows, kept while the rows below still fall between them.
-        std::vector<std::uint32_t> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
-        int upperRow = -1, lowerRow = -1;
+        Stretch::Rows rows;
         for (int chunk; (chunk = next.fetch_add(1, std::memory_order_relaxed)) < chunks;)
-            for (int y = chunk * kChunk, end = std::min(dh, y + kChunk); y < end; ++y) {
-                Tap r = tap((y + 0.5f) * ky - 0.5f, sh);
-                if (upperRow != r.a) {
-                    if (lowerRow == r.a) {
-                        std::swap(upper, lower);
-                        std::swap(upperRow, lowerRow);
-                    } else {
-                        widen(r.a, upper.data());
-                        upperRow = r.a;
-                    }
-                }
-                if (lowerRow != r.b) {
-                    widen(r.b, lower.data());
-                    lowerRow = r.b;
-                }
-                std::uint32_t* out = dst.px.data() + static_cast<std::size_t>(y) * dw;
-                int x = 0;
-#if defined(__SSE2__)
-                const __m128i t = _mm_set1_epi16(static_cast<short>(r.t)), zero = _mm_setzero_si128();
-                for (; x + 4 <= dw; x += 4) {
-                    __m128i p = Load4(upper.data() + x), q = Load4(lower.data() + x);
-                    __m128i lo = Lerp8(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), t);
-                    __m128i hi = Lerp8(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), t);
-                    Store4(out + x, _mm_packus_epi16(lo, hi));
-                }
-#endif
-                for (; x < dw; ++x) out[x] = Lerp32(upper[static_cast<std::size_t>(x)], lower[static_cast<std::size_t>(x)], r.t);
-            }
+            st.FillRows(src, chunk * kChunk, (chunk + 1) * kChunk, rows);
     };
     if (workers_ > 0 && chunks > 1) {
         if (!pool_) pool_ = std::make_unique<WorkerPool>(workers_);
@@ -1162,6 +1223,7 @@ void SoftwareRenderer::StretchCopy(const Surface& src, Surface& dst) {
     } else {
         job();
     }
+    st.dst = nullptr;
 }
 
 void SoftwareRenderer::Submit(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {

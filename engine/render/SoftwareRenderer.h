@@ -107,7 +107,12 @@ private:
     static void BuildMips(Texture& t);
     static void MarkDirty(Texture& t, int x0, int y0, int x1, int y1);
     static void MarkWhole(Texture& t) { MarkDirty(t, 0, 0, t.mips[0].w, t.mips[0].h); }
-    void StretchCopy(const Surface& src, Surface& dst);
+    // A bilinear copy of a whole surface over a whole larger one, kept until the
+    // next Flush so that the triangles drawn over it are laid on each strip
+    // while its stretched rows are still in the cache.
+    struct Stretch;
+    void RunPendingStretch();
+    std::unique_ptr<Stretch> stretch_;
     void QueueClear(Surface& s, Color c);
     void ClearScreenIfPending();
     static bool NeedsSmallerLevel(std::span<const Vertex> v, std::span<const int> idx, const Surface& base);

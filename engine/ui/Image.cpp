@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/QualityLevels.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -125,7 +126,9 @@ void Image::Draw(UIDrawContext& ctx) {
     TextureId tex = sprite.Valid() ? sprite.texture : kNoTexture;
     if (sprite.Valid() && !renderer.HasTexture(tex)) return;
 
-    if (auto* sh = gameObject()->GetComponent<Shadow>(); sh && sh->Enabled() && sh->effectColor.a > 0.0f) {
+    // Soft drop shadows are one of the costs the lowest quality levels give up.
+    if (auto* sh = gameObject()->GetComponent<Shadow>();
+        sh && sh->Enabled() && sh->effectColor.a > 0.0f && QualityLevels::CurrentLevel().screenEffects) {
         Rect sr{r.x + sh->effectDistance.x, r.y + sh->effectDistance.y, r.w, r.h};
         Color sc = sh->effectColor;
         sc.a *= ctx.alpha * color.a * Tint().a;

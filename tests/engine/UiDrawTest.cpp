@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/render/QualityLevels.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/Label.h"
@@ -72,6 +73,22 @@ TEST_F(UIDraw, PanelsShadowsAndTextLandWhereTheirRectanglesAre) {
     for (int dx = -30; dx <= 30; ++dx)
         for (int dy = -15; dy <= 15; ++dy) brightest = std::max(brightest, Luma(At({float(dx), -120.0f + dy})));
     EXPECT_GT(brightest, 0.9f);
+}
+
+TEST_F(UIDraw, TheLevelsWithoutScreenEffectsDropThePanelShadows) {
+    Widgets::CreatePanel("Panel", canvas->gameObject(), {0, 0}, {600, 400}, Color::FromHex(0xf3e6c8), 24);
+    const int saved = QualityLevels::Current();
+    for (int level : {0, 1, 2, 5}) {
+        SCOPED_TRACE(level);
+        QualityLevels::SetCurrent(level);
+        Draw();
+        float belowPanel = Luma(At({0, -205}));
+        if (QualityLevels::CurrentLevel().screenEffects)
+            EXPECT_LT(belowPanel, Luma(kBackdrop) - 0.02f);
+        else
+            EXPECT_NEAR(belowPanel, Luma(kBackdrop), 0.005f);
+    }
+    QualityLevels::SetCurrent(saved);
 }
 
 TEST_F(UIDraw, MasksClipAndFilledImagesShowTheirShare) {

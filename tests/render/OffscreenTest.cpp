@@ -407,6 +407,37 @@ TEST(OffscreenBandsTest, ThreadsDrawTheSameImageAsOneThread) {
     EXPECT_TRUE(draw("4") == draw("1"));
 }
 
+// A stretched copy under enough triangles is laid strip by strip in the same
+// pass as they are; the picture must be the one drawn when the copy finishes
+// first (here forced by reading the pixels between the two).
+TEST(OffscreenBandsTest, AStretchedCopyUnderManyTrianglesMatchesTheCopyDrawnFirst) {
+    auto draw = [](bool readBetween) {
+        setenv("BRINDLECOVE_RENDER_THREADS", "4", 1);
+        SoftwareRenderer r({RenderTestScene::kWidth, RenderTestScene::kHeight});
+        unsetenv("BRINDLECOVE_RENDER_THREADS");
+        Renderer::Install(&r);
+        TextureId small = r.CreateRenderTarget(RenderTestScene::kWidth / 2 - 7, RenderTestScene::kHeight / 2 - 3);
+        r.BeginFrame(RenderTestScene::kBackground);
+        r.PushRenderTarget(small);
+        r.Clear(Color(0.1f, 0.3f, 0.5f, 1.0f));
+        r.FillCircle({60, 40}, 30, Color(1.0f, 0.8f, 0.1f, 1.0f));
+        r.FillRect({5, 60, 140, 12}, Color(0.9f, 0.1f, 0.2f, 1.0f));
+        r.PopRenderTarget();
+        r.SetBlendMode(BlendMode::None);
+        r.DrawTexture(small, Rect{0, 0, float(RenderTestScene::kWidth), float(RenderTestScene::kHeight)});
+        r.SetBlendMode(BlendMode::Alpha);
+        std::vector<std::uint8_t> px;
+        TextureSize size;
+        if (readBetween) r.ReadPixels(px, size);
+        for (int i = 0; i < 80; ++i)
+            r.FillCircle({8.0f + (i % 16) * 19.5f, 10.0f + (i / 16) * 34.0f}, 7.0f, Color(0.2f, 0.9f, 0.4f, 0.5f));
+        r.ReadPixels(px, size);
+        Renderer::Install(nullptr);
+        return px;
+    };
+    EXPECT_TRUE(draw(false) == draw(true));
+}
+
 // An ALSA device that does not exist fails the way a machine without a sound
 // card does; ALSA's own complaints must not reach stderr, only our one line.
 TEST(OffscreenAudioTest, AFailingAlsaProbeSaysNothingOnStderrAndWarnsOnce) {
