@@ -23,6 +23,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 
 void Toggle::ShowGraphic() {
     if (graphic && graphic->IsAlive()) graphic->SetEnabled(isOn_);
+    onShown.Invoke(isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // An on/off switch. A click flips it; `graphic` (the check mark) shows while
 // it is on. SetIsOnWithoutNotify changes the state without raising
-// onValueChanged, for code that restores a saved setting.
+// onValueChanged, for code that restores a saved setting; onShown follows
+// every change of what the switch shows, silent ones included, for pictures.
 #include "engine/event/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -13,6 +14,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Graphic* graphic = nullptr;
     Event<bool> onValueChanged;
+    Event<bool> onShown;
 
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);

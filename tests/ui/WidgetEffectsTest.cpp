@@ -89,9 +89,8 @@ TEST_F(WidgetEffectsTest, AToggleIconShowsTheStateAndAToggleWithoutOneOnlySwitch
         toggle->SetIsOn(!c.startOn);
         EXPECT_EQ(toggle->IsOn(), !c.startOn);
         EXPECT_EQ(icon->sprite.name, c.shownAfterFlip);
-        // A screen restoring a setting flips it silently; the picture still follows by the frame's end.
+        // A screen restoring a setting flips it silently; the picture follows at once.
         toggle->SetIsOnWithoutNotify(c.startOn);
-        Step();
         EXPECT_EQ(icon->sprite.name, c.shownAtStart);
     }
 }
