@@ -66,3 +66,27 @@ void SimpleTooltip::HideTooltip() {
         if (box) box->SetActive(false);
     });
 }
+
+void SimpleTooltip::LateUpdate() { KeepOnCanvas(); }
+
+void SimpleTooltip::KeepOnCanvas() {
+    engine::RectTransform* box = tooltipRectTransform.Get();
+    engine::RectTransform* canvasRect = canvasRectTransform.Get();
+    if (!box || !canvasRect || box->ParentRect() != canvasRect) return;
+    // Placed from the canvas's centre (the layout the tooltip is built with).
+    if (box->anchorMin != box->anchorMax || box->anchorMin != engine::Vec2{0.5f, 0.5f}) return;
+    const engine::Vec2 area = canvasRect->Size() * 0.5f;
+    const engine::Vec2 size = box->Size();
+    engine::Vec2 at = box->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        float& p = axis == 0 ? at.x : at.y;
+        const float pivot = axis == 0 ? box->pivot.x : box->pivot.y;
+        const float half = axis == 0 ? area.x : area.y;
+        const float length = axis == 0 ? size.x : size.y;
+        float low = p - pivot * length;
+        if (low + length > half) low = half - length;
+        if (low < -half) low = -half;
+        p = low + pivot * length;
+    }
+    if (at != box->AnchoredPosition()) box->SetAnchoredPosition(at);
+}

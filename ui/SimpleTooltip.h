@@ -37,8 +37,11 @@ public:
     void HideTooltip();
 
     void Awake() override;
+    void LateUpdate() override;
 
 private:
+    // Pushes the box back inside its canvas where its size would carry it past an edge.
+    void KeepOnCanvas();
     void KillTweens();
     engine::Tween fade_;
     engine::Tween tilt_;
