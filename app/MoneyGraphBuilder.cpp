@@ -27,8 +27,8 @@ using engine::Vec2;
 // The card, and inside it the masked frame: the plot area plus the margins
 // its axis labels stand in (labels sit outside the plot, left and below).
 constexpr Vec2 kCardSize{1840.0f, 1010.0f};
-constexpr Vec2 kFrameSize{1760.0f, 790.0f};
-constexpr Vec2 kFrameAt{0.0f, -70.0f};
+constexpr Vec2 kFrameSize{1760.0f, 780.0f};
+constexpr Vec2 kFrameAt{0.0f, -62.0f};
 constexpr float kMarginLeft = 130.0f, kMarginRight = 60.0f, kMarginTop = 24.0f, kMarginBottom = 56.0f;
 constexpr Color kPlotBack = Color::FromHex(0x0d1b2b);
 
@@ -88,17 +88,28 @@ void BuildMoneyGraphScene(engine::Scene&) {
     kit::Label("Hint", body, {0, -478}, {1600, 34}, "Mouse wheel: zoom about the pointer   |   Drag: pan   |   Hover a dot: details",
                22, kit::kCream.WithAlpha(0.7f));
 
-    // The frame takes the pointer (wheel and drag) and clips what zooming pushes past it.
-    engine::Image* frameImage = kit::Image("Graph", body, kFrameAt, kFrameSize, Color(1, 1, 1, 0.0f));
+    // The frame takes the pointer (wheel and drag) and clips what zooming
+    // pushes past it; zoomed in, the chart and its labels move as one picture
+    // inside it.
+    engine::Image* frameImage = kit::Image("Graph", body, kFrameAt, kFrameSize, kPlotBack, 12.0f);
     frameImage->raycastTarget = true;
     GameObject* frame = frameImage->gameObject();
     frame->AddComponent<engine::RectMask>();
-    engine::Image* plot = kit::Image("Viewport", frame, {0, 0}, {0, 0}, kPlotBack, 8.0f);
-    engine::RectTransform* viewport = plot->rectTransform();
-    viewport->Stretch();
+    engine::RectTransform* viewport = kit::Fill("Viewport", frame);
     viewport->sizeDelta = {-(kMarginLeft + kMarginRight), -(kMarginTop + kMarginBottom)};
     viewport->SetAnchoredPosition({(kMarginLeft - kMarginRight) * 0.5f, (kMarginBottom - kMarginTop) * 0.5f});
-    engine::RectTransform* content = kit::Rect("Content", plot->gameObject(), {0, 0}, viewport->Size());
+    engine::RectTransform* content = kit::Rect("Content", viewport->gameObject(), {0, 0}, viewport->Size());
+    // The axes: along the graph's bottom and left edges, at whatever size it is drawn.
+    for (bool left : {true, false}) {
+        engine::Image* axis = kit::Image(left ? "MoneyAxis" : "TimeAxis", content->gameObject(), {0, 0}, {2, 2},
+                                         kit::kCream.WithAlpha(0.35f));
+        axis->raycastTarget = false;
+        engine::RectTransform* rect = axis->rectTransform();
+        rect->SetAnchors({0, 0}, left ? Vec2{0, 1} : Vec2{1, 0});
+        rect->pivot = {0.5f, 0.5f};
+        rect->sizeDelta = left ? Vec2{2, 0} : Vec2{0, 2};
+        rect->SetAnchoredPosition({0, 0});
+    }
     engine::RectTransform* xs = kit::Fill("XAxisLabels", content->gameObject());
     engine::RectTransform* ys = kit::Fill("YAxisLabels", content->gameObject());
 

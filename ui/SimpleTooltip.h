@@ -40,9 +40,14 @@ public:
     void LateUpdate() override;
 
 private:
-    // Pushes the box back inside its canvas where its size would carry it past an edge.
+    // Keeps the box inside its canvas: past the right edge it goes to the
+    // element's other side, and past any edge it slides back in.
     void KeepOnCanvas();
     void KillTweens();
     engine::Tween fade_;
     engine::Tween tilt_;
+    // Where the last caller's element stands on the canvas, and the offset it asked for.
+    engine::Vec2 anchorPoint_{};
+    engine::Vec2 anchorOffset_{};
+    bool anchored_ = false;
 };
