@@ -26,9 +26,11 @@ using engine::Vec2;
 
 // The card, and inside it the masked frame: the plot area plus the margins
 // its axis labels stand in (labels sit outside the plot, left and below).
-constexpr Vec2 kCardSize{1840.0f, 1010.0f};
-constexpr Vec2 kFrameSize{1760.0f, 780.0f};
-constexpr Vec2 kFrameAt{0.0f, -62.0f};
+// The strip below the card is left to the pause button and the version line.
+constexpr Vec2 kCardSize{1840.0f, 930.0f};
+constexpr Vec2 kCardAt{0.0f, 55.0f};
+constexpr Vec2 kFrameSize{1760.0f, 745.0f};
+constexpr Vec2 kFrameAt{0.0f, -47.0f};
 constexpr float kMarginLeft = 130.0f, kMarginRight = 60.0f, kMarginTop = 24.0f, kMarginBottom = 56.0f;
 constexpr Color kPlotBack = Color::FromHex(0x0d1b2b);
 
@@ -75,17 +77,17 @@ void BuildMoneyGraphScene(engine::Scene&) {
     GameObject* canvas = kit::CanvasRoot("MoneyGraph", 0);
     GameObject* screen = kit::Fill("Screen", canvas)->gameObject();
     screen->SetActive(false);
-    engine::Image* card = kit::Panel("Card", screen, {0, 0}, kCardSize, kit::kPanel, 24.0f);
+    engine::Image* card = kit::Panel("Card", screen, kCardAt, kCardSize, kit::kPanel, 24.0f);
     card->panel.borderColor = kit::kGold.WithAlpha(0.55f);
     card->panel.borderWidth = 3.0f;
     GameObject* body = card->gameObject();
 
-    engine::Label* title = kit::Heading("Title", body, {0, 445}, {1600, 64}, "Money vs. Time Played", 44);
-    engine::Label* peak = kit::Label("PeakMoney", body, {-560, 388}, {600, 40}, "", 28, kit::kGold,
+    engine::Label* title = kit::Heading("Title", body, {0, 410}, {1600, 64}, "Money vs. Time Played", 44);
+    engine::Label* peak = kit::Label("PeakMoney", body, {-560, 355}, {600, 40}, "", 28, kit::kGold,
                                      engine::TextAnchor::MiddleLeft);
-    engine::Label* span = kit::Label("TimeLogged", body, {560, 388}, {600, 40}, "", 28, kit::kCream,
+    engine::Label* span = kit::Label("TimeLogged", body, {560, 355}, {600, 40}, "", 28, kit::kCream,
                                      engine::TextAnchor::MiddleRight);
-    kit::Label("Hint", body, {0, -478}, {1600, 34}, "Mouse wheel: zoom about the pointer   |   Drag: pan   |   Hover a dot: details",
+    kit::Label("Hint", body, {0, -443}, {1600, 30}, "Mouse wheel: zoom about the pointer   |   Drag: pan   |   Hover a dot: details",
                22, kit::kCream.WithAlpha(0.7f));
 
     // The frame takes the pointer (wheel and drag) and clips what zooming

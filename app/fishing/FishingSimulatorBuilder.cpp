@@ -52,13 +52,15 @@ private:
             for (const std::string& line : sim->lastReport) std::cout << PlainText(line) << "\n";
             std::cout.flush();
         }
-        co_await engine::WaitUntil(
-            [] {
-                EndOfDayPanel* panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
-                engine::Button* done = panel ? panel->returnToMenuButton.Get() : nullptr;
-                return !panel || (done && done->gameObject()->ActiveInHierarchy());
-            },
-            kSaleTimeout, /*unscaledTimeout=*/true);
+        auto sold = [] {
+            EndOfDayPanel* panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
+            engine::Button* done = panel ? panel->returnToMenuButton.Get() : nullptr;
+            return !panel || (done && done->gameObject()->ActiveInHierarchy());
+        };
+        co_await engine::WaitUntil(sold, kSaleTimeout, /*unscaledTimeout=*/true);
+        if (!sold())
+            std::cout << "The end-of-day sale did not finish within " << kSaleTimeout
+                      << " s (a story scene holds the day); the catch was not sold.\n";
         engine::Application::Instance().Quit();
     }
 };
