@@ -8,18 +8,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/FishingSceneBuilder.h"
+#include "app/Scenes.h"
 #include "core/PlayerManager.h"
 #include "devtools/GraphDotInstance.h"
 #include "devtools/GraphRenderer.h"
 #include "devtools/MoneyGraphLaunch.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,8 @@
 #include "fishing/ReelInMinigame.h"
 #include "fishing/Tile.h"
 #include "services/AnalyticsLogger.h"
-#include "tests/fishing/FishingSceneTest.h"
+#include "story/CutsceneManager.h"
+#include "tests/support/LookFixture.h"
 #include "ui/EndOfDayPanel.h"
 #include "ui/SimpleTooltip.h"
 
@@ -39,24 +41,33 @@ namespace {
 namespace fs = std::filesystem;
 using DefaultNamespace::Analytics::GraphDotInstance;
 
-class MoneyGraphLook : public FishingSceneTest, public ::testing::WithParamInterface<engine::TextureSize> {
+class MoneyGraphLook : public LookFixture {
 protected:
     void SetUp() override {
-        renderer = std::make_unique<engine::SoftwareRenderer>(GetParam());
-        engine::Renderer::Install(renderer.get());
-        FishingSceneTest::SetUp();
+        LookFixture::SetUp();
+        UseOffscreenRenderer();
     }
     void TearDown() override {
         devtools::SetMoneyGraphLog("");
-        FishingSceneTest::TearDown();
-        engine::Renderer::Install(nullptr);
+        brindlecove::SetFishingStartZone("");
+        LookFixture::TearDown();
     }
     std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
-    void Shot(const std::string& name) {
-        engine::RenderSystem::Instance().RenderFrame(false);
-        const char* dir = std::getenv("BRINDLECOVE_SHOT_DIR");
-        std::string path = (dir ? std::string(dir) : scratch.Path()) + "/moneygraph_" + name + "_" + Size() + ".png";
-        EXPECT_TRUE(renderer->SaveScreenshot(path)) << path;
+    // The starter pond for a player past the first days' story: the fishing loop alone.
+    void OpenFishing() {
+        for (int d = 1; d <= 3; ++d) {
+            engine::Prefs::SetInt(CutsceneManager::DaySeenKey(d), 1);
+            engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", d), 1);
+        }
+        brindlecove::SetFishingStartZone("Starter Pond");
+        LoadScene(brindlecove::kFishingScene);
+        day = PlayerManager::Instance();
+        ASSERT_NE(day, nullptr);
+    }
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (double until = engine::Time::UnscaledTime() + seconds; !done(); Step())
+            if (engine::Time::UnscaledTime() > until) return false;
+        return true;
     }
     // Plays one day as a quick player would, then lets the end-of-day panel sell the catch.
     void PlayADay(int& cast) {
@@ -109,14 +120,13 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    TempDir scratch;
+    PlayerManager* day = nullptr;
 };
 
 TEST_P(MoneyGraphLook, APlayedSessionChartsReadably) {
     OpenFishing();
     int cast = 0;
-    for (int d = 0; d < 5; ++d) {
+    for (int d = 0; d < 3; ++d) {
         SCOPED_TRACE(d);
         PlayADay(cast);
     }
@@ -136,13 +146,13 @@ TEST_P(MoneyGraphLook, APlayedSessionChartsReadably) {
     ASSERT_GT(graph->GraphData().size(), 20u) << "the session logged its catches and days";
     ExpectClearLabels(graph->xAxisLabelContainer.Get());
     ExpectClearLabels(graph->yAxisLabelContainer.Get());
-    Shot("log");
+    Shot("moneygraph_log");
 
     graph->useLogarithmicScale = false;
     graph->RefreshGraph();
     StepSeconds(0.2);
     ExpectClearLabels(graph->yAxisLabelContainer.Get());
-    Shot("linear");
+    Shot("moneygraph_linear");
 
     // The last day's sale: the rightmost dot of the chart.
     std::vector<GraphDotInstance*> dots;
@@ -157,13 +167,13 @@ TEST_P(MoneyGraphLook, APlayedSessionChartsReadably) {
     ASSERT_TRUE(tooltip && tooltip->gameObject()->ActiveInHierarchy());
     engine::Rect box = engine::RectTransform::Of(tooltip->gameObject())->ScreenRect();
     EXPECT_TRUE(box.x >= -1 && box.y >= -1 && box.x + box.w <= GetParam().width + 1 && box.y + box.h <= GetParam().height + 1);
-    Shot("tooltip");
+    Shot("moneygraph_tooltip");
 
     E().Input().Injector().MovePointer({GetParam().width * 0.55f, GetParam().height * 0.5f});
     for (int notch = 0; notch < 8; ++notch) E().Input().Injector().Scroll(1.0f);
     StepSeconds(0.5);
     EXPECT_GT(graph->CurrentZoom(), 2.0f);
-    Shot("zoomed");
+    Shot("moneygraph_zoomed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MoneyGraphLook,
