@@ -26,11 +26,10 @@ using engine::Vec2;
 
 // The card, and inside it the masked frame: the plot area plus the margins
 // its axis labels stand in (labels sit outside the plot, left and below).
-// The strip below the card is left to the pause button and the version line.
-constexpr Vec2 kCardSize{1840.0f, 930.0f};
-constexpr Vec2 kCardAt{0.0f, 55.0f};
-constexpr Vec2 kFrameSize{1760.0f, 745.0f};
-constexpr Vec2 kFrameAt{0.0f, -47.0f};
+// Both stretch with the screen, so any window shape shows all of them; the
+// strip below the card is left to the pause button and the version line.
+constexpr float kCardSide = 40.0f, kCardTop = 20.0f, kCardBottom = 130.0f;
+constexpr float kFrameSide = 40.0f, kFrameTop = 140.0f, kFrameBottom = 50.0f;
 constexpr float kMarginLeft = 130.0f, kMarginRight = 60.0f, kMarginTop = 24.0f, kMarginBottom = 56.0f;
 constexpr Color kPlotBack = Color::FromHex(0x0d1b2b);
 
@@ -57,6 +56,13 @@ GameObject* MakeLabel(GameObject* parent) {
     return label->gameObject();
 }
 
+// Stretched over its parent, `side` in from the left and right edges.
+void Inset(engine::RectTransform* rect, float side, float top, float bottom) {
+    rect->Stretch();
+    rect->sizeDelta = {-2.0f * side, -(top + bottom)};
+    rect->SetAnchoredPosition({0.0f, (bottom - top) * 0.5f});
+}
+
 // The log the scene charts, split as the graph looks it up: a folder and a name without ".csv".
 void PointAtLog(GraphRenderer& graph) {
     std::string path = devtools::MoneyGraphLog();
@@ -77,23 +83,30 @@ void BuildMoneyGraphScene(engine::Scene&) {
     GameObject* canvas = kit::CanvasRoot("MoneyGraph", 0);
     GameObject* screen = kit::Fill("Screen", canvas)->gameObject();
     screen->SetActive(false);
-    engine::Image* card = kit::Panel("Card", screen, kCardAt, kCardSize, kit::kPanel, 24.0f);
+    engine::Image* card = kit::Panel("Card", screen, {0, 0}, {0, 0}, kit::kPanel, 24.0f);
     card->panel.borderColor = kit::kGold.WithAlpha(0.55f);
     card->panel.borderWidth = 3.0f;
+    Inset(card->rectTransform(), kCardSide, kCardTop, kCardBottom);
     GameObject* body = card->gameObject();
 
-    engine::Label* title = kit::Heading("Title", body, {0, 410}, {1600, 64}, "Money vs. Time Played", 44);
-    engine::Label* peak = kit::Label("PeakMoney", body, {-560, 355}, {600, 40}, "", 28, kit::kGold,
+    engine::Label* title = kit::Heading("Title", body, {0, -55}, {1200, 64}, "Money vs. Time Played", 44);
+    kit::Anchor(title->rectTransform(), {0.5f, 1.0f});
+    engine::Label* peak = kit::Label("PeakMoney", body, {40, -110}, {600, 40}, "", 28, kit::kGold,
                                      engine::TextAnchor::MiddleLeft);
-    engine::Label* span = kit::Label("TimeLogged", body, {560, 355}, {600, 40}, "", 28, kit::kCream,
+    kit::Anchor(peak->rectTransform(), {0.0f, 1.0f}, {0.0f, 0.5f});
+    engine::Label* span = kit::Label("TimeLogged", body, {-40, -110}, {600, 40}, "", 28, kit::kCream,
                                      engine::TextAnchor::MiddleRight);
-    kit::Label("Hint", body, {0, -443}, {1600, 30}, "Mouse wheel: zoom about the pointer   |   Drag: pan   |   Hover a dot: details",
-               22, kit::kCream.WithAlpha(0.7f));
+    kit::Anchor(span->rectTransform(), {1.0f, 1.0f}, {1.0f, 0.5f});
+    engine::Label* hint = kit::Label("Hint", body, {0, 22}, {1200, 30},
+                                     "Mouse wheel: zoom about the pointer   |   Drag: pan   |   Hover a dot: details", 22,
+                                     kit::kCream.WithAlpha(0.7f));
+    kit::Anchor(hint->rectTransform(), {0.5f, 0.0f});
 
     // The frame takes the pointer (wheel and drag) and clips what zooming
     // pushes past it; zoomed in, the chart and its labels move as one picture
     // inside it.
-    engine::Image* frameImage = kit::Image("Graph", body, kFrameAt, kFrameSize, kPlotBack, 12.0f);
+    engine::Image* frameImage = kit::Image("Graph", body, {0, 0}, {0, 0}, kPlotBack, 12.0f);
+    Inset(frameImage->rectTransform(), kFrameSide, kFrameTop, kFrameBottom);
     frameImage->raycastTarget = true;
     GameObject* frame = frameImage->gameObject();
     frame->AddComponent<engine::RectMask>();
