@@ -15,6 +15,7 @@
 #include "app/fishing/CritterCastBuilder.h"
 #include "app/fishing/CutsceneStage.h"
 #include "app/fishing/EffectPools.h"
+#include "app/fishing/FishingSimulatorBuilder.h"
 #include "app/fishing/HudKit.h"
 #include "app/fishing/HudReadoutsBuilder.h"
 #include "app/fishing/KrakenBuilder.h"
@@ -251,6 +252,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     auto* inventory = player->AddComponent<Inventory>();
     auto* fishing = player->AddComponent<FishingManager>();
     auto* day = player->AddComponent<PlayerManager>();
+    BuildFishingSimulator(managers, *day);
     auto* grid = AddNamed<GameGrid>("GameGrid", managers);
     auto* spawner = AddNamed<ZoneSpawner>("ZoneSpawner", managers);
     if (zone) spawner->zoneTemplates[zone->zonePrefab] = scenery.build(zone, scenery);

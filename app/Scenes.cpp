@@ -8,9 +8,11 @@
 #include "app/GameWiring.h"
 #include "app/MainMenuBuilder.h"
 #include "app/MenuSceneBuilder.h"
+#include "app/MoneyGraphBuilder.h"
 #include "app/PersistentInterface.h"
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
+#include "devtools/MoneyGraphLaunch.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/GameArt.h"
 #include "presentation/GoldenCritterCoordinator.h"
@@ -44,6 +46,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(kMainMenuScene, withManagers(BuildMainMenu));
     scenes.RegisterScene(kHubScene, withManagers(BuildMenuScene));
     scenes.RegisterScene(kFishingScene, withManagers(BuildFishingScene));
+    // A developer screen that only reads a log file: it needs none of the game's managers.
+    scenes.RegisterScene(devtools::kMoneyGraphScene, BuildMoneyGraphScene);
 }
 
 }  // namespace brindlecove

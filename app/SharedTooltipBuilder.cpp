@@ -41,7 +41,9 @@ SimpleTooltip* BuildSharedTooltip(engine::GameObject* canvasRoot) {
     for (engine::Label* label : {header, body}) {
         label->wordWrap = false;
         kit::Outline(label, 1.5f);
-        label->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
+        // As tall as its lines: a body may run to several.
+        auto* sizer = label->gameObject()->AddComponent<engine::ContentSizeFitter>();
+        sizer->horizontalFit = sizer->verticalFit = engine::FitMode::PreferredSize;
     }
 
     auto* group = box->AddComponent<engine::CanvasGroup>();

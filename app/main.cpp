@@ -11,6 +11,8 @@
 
 #include "app/FishingSceneBuilder.h"
 #include "app/Game.h"
+#include "app/fishing/FishingSimulatorBuilder.h"
+#include "devtools/MoneyGraphLaunch.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -101,8 +103,8 @@ int main(int argc, char** argv) {
                    "Folder that stands in for the store's cloud: the save is mirrored there (default: no cloud)");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(FrameCount());
     cli.add_option("--seconds", options.seconds, "Run this many simulated seconds, then quit")->check(SecondsCount());
-    cli.add_option("--scene", options.scene, "Scene to start in (MainMenu, MenuScene, FishingScene)")
-        ->check(CLI::IsMember({"MainMenu", "MenuScene", "FishingScene"}));
+    cli.add_option("--scene", options.scene, "Scene to start in (MainMenu, MenuScene, FishingScene, MoneyGraph)")
+        ->check(CLI::IsMember({"MainMenu", "MenuScene", "FishingScene", "MoneyGraph"}));
     std::string zone;
     cli.add_option("--zone", zone, "Zone the fishing scene opens in, by name (with --scene FishingScene)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file (offscreen or window)");
@@ -118,6 +120,13 @@ int main(int argc, char** argv) {
     std::string ads = "on";
     cli.add_option("--ads", ads, "Ads: on (the local ad network) or off (no ad is offered or shown)")
         ->check(CLI::IsMember({"on", "off"}));
+    std::string moneyLog;
+    cli.add_option("--money-log", moneyLog,
+                   "Economy log (money_log_*.csv) the MoneyGraph scene charts (default: the newest in the data folder)");
+    bool simulateDay = false;
+    cli.add_flag("--simulate-day", simulateDay,
+                 "Simulate the rest of a fishing day headless (in --zone, on the save in --data-dir), print what it "
+                 "yields, let the end-of-day panel sell the catch, and quit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -146,6 +155,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.adsOff = ads == "off";
+    devtools::SetMoneyGraphLog(moneyLog);
+    if (simulateDay) {
+        // Headless and quick: the simulated clock runs as fast as the machine allows.
+        options.scene = "FishingScene";
+        options.backend = "null";
+        options.screenshot.clear();
+        brindlecove::SetSimulateDayOnStart(true);
+    }
     brindlecove::SetFishingStartZone(zone);
     return brindlecove::RunGame(options);
 }

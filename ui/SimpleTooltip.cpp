@@ -38,10 +38,14 @@ void SimpleTooltip::ShowTooltip(const std::string& text, const engine::RectTrans
 
     engine::Canvas* view = uiCamera.Get();
     engine::RectTransform* canvasRect = canvasRectTransform.Get();
+    anchored_ = false;
     if (anchor && view && canvasRect) {
         engine::Vec2 screen = view->WorldToScreen().Apply(anchor->gameObject()->Position());
         engine::Vec2 local;
-        if (canvasRect->ScreenPointToLocalPoint(screen, local))
+        anchored_ = canvasRect->ScreenPointToLocalPoint(screen, local);
+        anchorPoint_ = local;
+        anchorOffset_ = offset;
+        if (anchored_)
             if (engine::RectTransform* box = tooltipRectTransform.Get()) box->SetAnchoredPosition(local + offset);
     }
 
@@ -65,4 +69,31 @@ void SimpleTooltip::HideTooltip() {
     fade_ = engine::Tweens::Fade(group, 0.0f, hideDuration).SetEase(engine::Ease::InQuad).OnComplete([box] {
         if (box) box->SetActive(false);
     });
+}
+
+void SimpleTooltip::LateUpdate() { KeepOnCanvas(); }
+
+void SimpleTooltip::KeepOnCanvas() {
+    engine::RectTransform* box = tooltipRectTransform.Get();
+    engine::RectTransform* canvasRect = canvasRectTransform.Get();
+    if (!box || !canvasRect || box->ParentRect() != canvasRect) return;
+    // Placed from the canvas's centre (the layout the tooltip is built with).
+    if (box->anchorMin != box->anchorMax || box->anchorMin != engine::Vec2{0.5f, 0.5f}) return;
+    const engine::Vec2 area = canvasRect->Size() * 0.5f;
+    const engine::Vec2 size = box->Size();
+    // From where the caller asked for it, so a box that grows stays beside its element.
+    engine::Vec2 at = anchored_ ? anchorPoint_ + anchorOffset_ : box->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        float& p = axis == 0 ? at.x : at.y;
+        const float pivot = axis == 0 ? box->pivot.x : box->pivot.y;
+        const float half = axis == 0 ? area.x : area.y;
+        const float length = axis == 0 ? size.x : size.y;
+        float low = p - pivot * length;
+        // Mirrored about the element: as far to its left as it would have stood to its right.
+        if (axis == 0 && anchored_ && low + length > half) low = 2.0f * anchorPoint_.x - (low + length);
+        if (low + length > half) low = half - length;
+        if (low < -half) low = -half;
+        p = low + pivot * length;
+    }
+    if (at != box->AnchoredPosition()) box->SetAnchoredPosition(at);
 }

@@ -37,9 +37,17 @@ public:
     void HideTooltip();
 
     void Awake() override;
+    void LateUpdate() override;
 
 private:
+    // Keeps the box inside its canvas: past the right edge it goes to the
+    // element's other side, and past any edge it slides back in.
+    void KeepOnCanvas();
     void KillTweens();
     engine::Tween fade_;
     engine::Tween tilt_;
+    // Where the last caller's element stands on the canvas, and the offset it asked for.
+    engine::Vec2 anchorPoint_{};
+    engine::Vec2 anchorOffset_{};
+    bool anchored_ = false;
 };

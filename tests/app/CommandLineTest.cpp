@@ -122,6 +122,26 @@ TEST_F(CommandLineTest, AHeadlessRunKeepsEveryFileInItsDataFolder) {
     EXPECT_EQ(economyLogs, 1) << "one economy log per launch";
 }
 
+// The developer tools from the command line: a day simulated headless prints
+// what it yields and quits by itself; the money graph charts a given log.
+TEST_F(CommandLineTest, TheDaySimulatorAndTheMoneyGraphRunFromTheCommandLine) {
+    Outcome day = Game({"--simulate-day", "--zone", "Forest Lake", "--data-dir", data.Path()});
+    EXPECT_EQ(day.status, 0) << day.output;
+    for (const char* line : {"--- STARTING SIMULATION: ", "simplified encounter-weight roll", "not the live roll",
+                             "SIMULATION COMPLETE\nTotal Money: ", " G\nTotal XP: ", "Breakdown: "})
+        EXPECT_NE(day.output.find(line), std::string::npos) << line << " in " << day.output;
+
+    std::string log = (fs::path(scratch.Path()) / "session.csv").string();
+    std::ofstream(log) << "Timestamp,TotalMoney,ChangeAmount,EventType\n"
+                       << "0.00,0,0,Initial,,,,,,,,,,,,,,,,,\n1.50,12,12,EndOfDay,,,,,,,,,,,,,,,,,\n";
+    Outcome graph = Game({"--scene", "MoneyGraph", "--money-log", log, "--frames", "5", "--data-dir", data.Path()});
+    EXPECT_EQ(graph.status, 0) << graph.output;
+    EXPECT_NE(graph.output.find("Loaded 2 data points."), std::string::npos) << graph.output;
+    Outcome missing = Game({"--scene", "MoneyGraph", "--money-log", log + ".gone", "--frames", "5", "--data-dir", data.Path()});
+    EXPECT_EQ(missing.status, 0) << missing.output;
+    EXPECT_NE(missing.output.find("Money log file not found at: "), std::string::npos) << missing.output;
+}
+
 // The local ad network starts a moment into the run, unless ads are off for it.
 TEST_F(CommandLineTest, AdsOffKeepsTheAdNetworkFromStarting) {
     Outcome on = Game({"--backend", "null", "--frames", "120", "--data-dir", data.Path()});

@@ -1,6 +1,7 @@
 // The shared hover tooltip and its trigger: show and hide, where the box goes,
 // the header line, and its animations on game time.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,37 @@ TEST_F(SimpleTooltipTest, ALaterTooltipInTheSameSceneRemovesItself) {
     Step();
     EXPECT_EQ(SimpleTooltip::Instance(), first);
     EXPECT_FALSE(later);
+}
+
+// A box that would run off the canvas goes to the element's other side, or
+// slides back in, and a text of several lines makes the box as tall as them.
+TEST_F(SimpleTooltipTest, TheBoxStaysOnTheCanvasBesideItsElement) {
+    Build();
+    const engine::Vec2 half = engine::RectTransform::Of(root)->Size() * 0.5f;
+    struct Case {
+        engine::Vec2 at;
+        bool leftOfElement;
+    };
+    for (Case c : std::vector<Case>{{{half.x - 80, 0}, true}, {{half.x - 80, half.y - 30}, true}, {{-half.x + 60, -half.y + 30}, false}}) {
+        SCOPED_TRACE(c.at.x);
+        SimpleTooltipTrigger* t = Trigger("Edge", c.at, "A long line for a box near the edge\nand a second\nand a third");
+        Step();
+        Enter(t);
+        StepSeconds(0.35);
+        engine::RectTransform* box = engine::RectTransform::Of(Box());
+        engine::Rect r = box->GetRect();
+        engine::Vec2 p = box->AnchoredPosition();
+        EXPECT_GE(box->Height(), 3 * 28.0f) << "as tall as its three lines";
+        EXPECT_GE(p.x + r.x, -half.x - 0.5f);
+        EXPECT_LE(p.x + r.x + r.w, half.x + 0.5f);
+        EXPECT_GE(p.y + r.y, -half.y - 0.5f);
+        EXPECT_LE(p.y + r.y + r.h, half.y + 0.5f);
+        if (c.leftOfElement) {
+            EXPECT_LE(p.x + r.x + r.w, c.at.x - 40.0f);
+        }
+        Exit(t);
+        StepSeconds(0.3);
+    }
 }
 
 }  // namespace
