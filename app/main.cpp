@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
     std::string ads = "on";
     cli.add_option("--ads", ads, "Ads: on (the local ad network) or off (no ad is offered or shown)")
         ->check(CLI::IsMember({"on", "off"}));
+    cli.add_flag("--debug-overlays", options.debugOverlays,
+                 "Start with the developer overlays shown (development builds; F8 toggles them, F9 opens the "
+                 "developer menu)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,0 +1,37 @@
+#include "devtools/DebugOverlayUI.h"
+
+#include <imgui.h>
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "engine/app/Application.h"
+#include "engine/text/Format.h"
+
+void DebugOverlayUI::Start() { versionText = "v" + engine::Application::Instance().Version(); }
+
+void DebugOverlayUI::Update() {
+    // Without a game manager the text keeps its last value.
+    if (GameManager* game = GameManager::Instance()) playTimeText = FormatPlayTime(game->totalPlayTime);
+}
+
+std::string DebugOverlayUI::FormatPlayTime(double t) {
+    auto hours = static_cast<long long>(t / 3600.0);
+    auto minutes = static_cast<int>(std::fmod(t, 3600.0) / 60.0);
+    auto seconds = static_cast<int>(std::fmod(t, 60.0));
+    if (hours <= 0) return engine::Format("{0}:{1:D2}", minutes, seconds);
+    return engine::Format("{0}:{1:D2}:{2:D2}", hours, minutes, seconds);
+}
+
+void DebugOverlayUI::OnGUI() const {
+    // Bottom-left, clear of the fishing HUD's corners.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(10.0f, display.y - 10.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
+    ImGui::SetNextWindowBgAlpha(0.55f);
+    ImGui::Begin("##DebugOverlayUI", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    ImGui::TextUnformatted(versionText.c_str());
+    if (!playTimeText.empty()) ImGui::TextUnformatted(playTimeText.c_str());
+    ImGui::End();
+}

@@ -1,0 +1,38 @@
+#include "devtools/FPSCounterTMP.h"
+
+#include <imgui.h>
+
+#include <cmath>
+
+#include "engine/time/Time.h"
+
+void FPSCounterTMP::Awake() { ClaimInstance(/*persistent=*/true); }
+
+void FPSCounterTMP::Update() { CountFrame(engine::Time::UnscaledDeltaTime()); }
+
+void FPSCounterTMP::CountFrame(float realSeconds) {
+    frames += 1;
+    timer += realSeconds;
+    if (timer < 0.5f) return;
+    text = FormatRate(static_cast<float>(frames) / timer);
+    timer = 0.0f;
+    frames = 0;
+}
+
+std::string FPSCounterTMP::FormatRate(float framesPerSecond) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return "FPS: " + std::to_string(static_cast<long long>(std::nearbyint(framesPerSecond)));
+}
+
+void FPSCounterTMP::OnGUI() const {
+    if (text.empty()) return;
+    // Bottom-right, clear of the fishing HUD's corners.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y - 10.0f), ImGuiCond_Always, ImVec2(1.0f, 1.0f));
+    ImGui::SetNextWindowBgAlpha(0.55f);
+    ImGui::Begin("##FPSCounterTMP", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::End();
+}
