@@ -24,9 +24,10 @@ std::string DebugOverlayUI::FormatPlayTime(double t) {
 }
 
 void DebugOverlayUI::OnGUI() const {
-    // Bottom-left, clear of the fishing HUD's corners.
+    // Above the frame rate, in the bottom-right corner's free stretch.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(10.0f, display.y - 10.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
+    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y * BottomShare - 40.0f), ImGuiCond_Always,
+                            ImVec2(1.0f, 1.0f));
     ImGui::SetNextWindowBgAlpha(0.55f);
     ImGui::Begin("##DebugOverlayUI", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |

@@ -6,6 +6,10 @@
 
 class DebugOverlayUI : public engine::Behaviour {
 public:
+    // The corner texts end this far down the screen: above the build line of
+    // the title screen, and right of every screen's controls.
+    static constexpr float BottomShare = 0.93f;
+
     std::string playTimeText;
     std::string versionText;
 

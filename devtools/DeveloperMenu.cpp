@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ DeveloperMenu::~DeveloperMenu() = default;
 void DeveloperMenu::Awake() {
     if (!ClaimInstance(/*persistent=*/true)) return;
     gui_ = std::make_unique<ImGuiLayer>();
+    engine::Log::Info("[DeveloperMenu] Developer tools ready: F8 shows the overlays, F9 opens the developer menu.");
 }
 
 void DeveloperMenu::OnEnable() {
@@ -59,6 +61,14 @@ void DeveloperMenu::OnEnable() {
 void DeveloperMenu::OnDisable() { drawer_.Reset(); }
 
 void DeveloperMenu::Update() {
+    // The menu's clicks are not casts: while it holds the pointer the game sees it as over the interface.
+    if (engine::EventSystem* events = engine::EventSystem::Instance(); events && !events->pointerCapture) {
+        engine::Ref<DeveloperMenu> self(this);
+        events->pointerCapture = [self] {
+            DeveloperMenu* menu = self.Get();
+            return menu && menu->menuOpen && menu->gui_->WantsPointer();
+        };
+    }
     if (engine::Input::WasPressedThisFrame(OverlaysKey)) SetOverlaysShown(!OverlaysShown());
     if (engine::Input::WasPressedThisFrame(MenuKey)) menuOpen = !menuOpen;
 }

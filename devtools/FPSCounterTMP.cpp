@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "devtools/DebugOverlayUI.h"
 #include "engine/time/Time.h"
 
 void FPSCounterTMP::Awake() { ClaimInstance(/*persistent=*/true); }
@@ -26,9 +27,10 @@ std::string FPSCounterTMP::FormatRate(float framesPerSecond) {
 
 void FPSCounterTMP::OnGUI() const {
     if (text.empty()) return;
-    // Bottom-right, clear of the fishing HUD's corners.
+    // Bottom-right, under the version and play time.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y - 10.0f), ImGuiCond_Always, ImVec2(1.0f, 1.0f));
+    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y * DebugOverlayUI::BottomShare), ImGuiCond_Always,
+                            ImVec2(1.0f, 1.0f));
     ImGui::SetNextWindowBgAlpha(0.55f);
     ImGui::Begin("##FPSCounterTMP", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DeveloperToolsBuilder.h"
+#include "app/FishingSceneBuilder.h"
 #include "core/GameManager.h"
 #include "core/ZoneData.h"
 #include "devtools/DebugOverlayUI.h"
@@ -19,9 +20,12 @@
 #include "devtools/QuavSettings.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "story/CutsceneManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -155,6 +159,35 @@ TEST_F(DeveloperMenuTest, TheJumpTravelsToTheTargetZonesFishingScene) {
     ASSERT_NE(GameManager::Instance()->currentZone, nullptr);
     EXPECT_EQ(GameManager::Instance()->currentZone->level, GameLevel::IcePond);
     settings->ClearAllCheckpoints();
+}
+
+TEST_F(DeveloperMenuTest, TheOpenMenuHoldsThePointerFromTheGame) {
+    engine::SoftwareRenderer renderer({1280, 720});
+    engine::Renderer::Install(&renderer);
+    for (int day = 1; day <= 3; ++day) {
+        engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
+        engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", day), 1);
+    }
+    brindlecove::SetFishingStartZone("Starter Pond");
+    LoadScene("FishingScene");
+    brindlecove::EnsureDeveloperTools();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Step();
+            engine::RenderSystem::Instance().RenderFrame(false);
+        }
+    };
+    // The screen's middle is open water, where the menu opens.
+    E().Input().Injector().MovePointer({640.0f, 360.0f});
+    frames(3);
+    EXPECT_FALSE(engine::EventSystem::IsPointerOverUI());
+    E().Input().Injector().PressKey(DeveloperMenu::MenuKey);
+    frames(4);
+    ASSERT_TRUE(DeveloperMenu::Instance()->menuOpen);
+    EXPECT_TRUE(engine::EventSystem::IsPointerOverUI());
+    E().Input().Injector().PressKey(DeveloperMenu::MenuKey);
+    frames(4);
+    EXPECT_FALSE(engine::EventSystem::IsPointerOverUI());
 }
 
 TEST_F(DeveloperMenuTest, AReleaseBuildHasNoDeveloperTools) {
