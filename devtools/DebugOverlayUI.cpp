@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "devtools/ImGuiLayer.h"
 #include "engine/app/Application.h"
 #include "engine/text/Format.h"
 
@@ -26,12 +27,7 @@ std::string DebugOverlayUI::FormatPlayTime(double t) {
 void DebugOverlayUI::OnGUI() const {
     // Above the frame rate, in the bottom-right corner's free stretch.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y * BottomShare - 40.0f), ImGuiCond_Always,
-                            ImVec2(1.0f, 1.0f));
-    ImGui::SetNextWindowBgAlpha(0.55f);
-    ImGui::Begin("##DebugOverlayUI", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    ImGuiLayer::BeginTextPanel("##DebugOverlayUI", display.x - 10.0f, display.y * BottomShare - 40.0f, 1.0f, 1.0f);
     ImGui::TextUnformatted(versionText.c_str());
     if (!playTimeText.empty()) ImGui::TextUnformatted(playTimeText.c_str());
     ImGui::End();

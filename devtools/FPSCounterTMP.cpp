@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devtools/DebugOverlayUI.h"
+#include "devtools/ImGuiLayer.h"
 #include "engine/time/Time.h"
 
 void FPSCounterTMP::Awake() { ClaimInstance(/*persistent=*/true); }
@@ -29,12 +30,7 @@ void FPSCounterTMP::OnGUI() const {
     if (text.empty()) return;
     // Bottom-right, under the version and play time.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 10.0f, display.y * DebugOverlayUI::BottomShare), ImGuiCond_Always,
-                            ImVec2(1.0f, 1.0f));
-    ImGui::SetNextWindowBgAlpha(0.55f);
-    ImGui::Begin("##FPSCounterTMP", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    ImGuiLayer::BeginTextPanel("##FPSCounterTMP", display.x - 10.0f, display.y * DebugOverlayUI::BottomShare, 1.0f, 1.0f);
     ImGui::TextUnformatted(text.c_str());
     ImGui::End();
 }

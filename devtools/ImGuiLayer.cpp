@@ -135,6 +135,14 @@ void ImGuiLayer::Frame(engine::Renderer& renderer, float deltaSeconds, const std
     ImGui::SetCurrentContext(previous && previous != context_ ? previous : context_);
 }
 
+void ImGuiLayer::BeginTextPanel(const char* id, float x, float y, float pivotX, float pivotY) {
+    ImGui::SetNextWindowPos(ImVec2(x, y), ImGuiCond_Always, ImVec2(pivotX, pivotY));
+    ImGui::SetNextWindowBgAlpha(0.55f);
+    ImGui::Begin(id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+}
+
 void ImGuiLayer::Draw(const ImDrawData& data, engine::Renderer& renderer) {
     engine::BlendMode blend = renderer.GetBlendMode();
     renderer.SetBlendMode(engine::BlendMode::Alpha);

@@ -36,6 +36,11 @@ public:
     bool WantsPointer() const { return wantsPointer_; }
     ImGuiContext* Context() const { return context_; }
 
+    // A small text panel at (x, y) of the screen, `pivot` its anchor in the
+    // panel (0..1 each way), sized to its text and never taking the pointer.
+    // End it with ImGui::End.
+    static void BeginTextPanel(const char* id, float x, float y, float pivotX, float pivotY);
+
     // Draws `data` with `renderer`; texture ids are the renderer's own.
     static void Draw(const ImDrawData& data, engine::Renderer& renderer);
 

@@ -21,6 +21,13 @@ void LogDerived(const PlayerStats& stats) {
     Info(engine::Format("  - PerfectStartProgressBonus: {0}", stats.PerfectStartProgressBonus()));
 }
 
+// The player stats, or null with the warning that `what` cannot be tested.
+PlayerStats* StatsFor(const char* what) {
+    PlayerStats* stats = PlayerStats::Instance();
+    if (!stats) engine::Log::Warning(std::string(kTag) + "PlayerStats.Instance is null - cannot test " + what);
+    return stats;
+}
+
 template <class Test>
 void Guarded(const char* errorLine, Test&& test) {
     try {
@@ -43,11 +50,8 @@ void NewSkillEffectsTest::TestNewSkillEffectTypes() {
     });
     Guarded("✗ PlayerStats properties test failed: ", [] {
         Info(std::string(kTag) + "Test 2: PlayerStats Properties");
-        PlayerStats* stats = PlayerStats::Instance();
-        if (!stats) {
-            engine::Log::Warning(std::string(kTag) + "PlayerStats.Instance is null - cannot test properties");
-            return;
-        }
+        PlayerStats* stats = StatsFor("properties");
+        if (!stats) return;
         Info(std::string(kTag) + "✓ PlayerStats properties accessible:");
         LogDerived(*stats);
         Info(std::string(kTag) + "✓ Base values accessible:");
@@ -57,11 +61,8 @@ void NewSkillEffectsTest::TestNewSkillEffectTypes() {
     });
     Guarded("✗ Skill calculation integration test failed: ", [] {
         Info(std::string(kTag) + "Test 3: Skill Calculation Integration");
-        PlayerStats* stats = PlayerStats::Instance();
-        if (!stats) {
-            engine::Log::Warning(std::string(kTag) + "PlayerStats.Instance is null - cannot test skill calculations");
-            return;
-        }
+        PlayerStats* stats = StatsFor("skill calculations");
+        if (!stats) return;
         Info(std::string(kTag) + "✓ Testing skill calculation system integration...");
         stats->RecalculateAllStats();
         Info(std::string(kTag) + "✓ Properties after recalculation:");

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/DeveloperToolsBuilder.h"
-#include "app/FishingSceneBuilder.h"
 #include "core/GameManager.h"
 #include "core/ZoneData.h"
 #include "devtools/DebugOverlayUI.h"
@@ -20,12 +19,11 @@
 #include "devtools/QuavSettings.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
-#include "story/CutsceneManager.h"
+#include "tests/fishing/FishingSceneTest.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -39,6 +37,7 @@ Pixel At(const std::vector<std::uint8_t>& rgba, engine::TextureSize size, int x,
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
 }
 
+// Tests that install an offscreen renderer of their own.
 class ImGuiDrawTest : public SceneFixture {
 protected:
     void TearDown() override {
@@ -87,16 +86,11 @@ TEST_F(ImGuiDrawTest, AWindowIsDrawnWhereItWasPlacedAndClipsItsContents) {
     EXPECT_GT(light, 40);
 }
 
-class DeveloperMenuTest : public SceneFixture {
+class DeveloperMenuTest : public ImGuiDrawTest {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        engine::Application::Instance().SetDevelopmentBuild(true);
-    }
-    void TearDown() override {
-        engine::Application::Instance().SetDevelopmentBuild(false);
-        engine::Renderer::Install(nullptr);
-        SceneFixture::TearDown();
+        ImGuiDrawTest::SetUp();
+        engine::Application::Instance().SetDevelopmentBuild(true);  // this engine's
     }
 };
 
@@ -164,11 +158,7 @@ TEST_F(DeveloperMenuTest, TheJumpTravelsToTheTargetZonesFishingScene) {
 TEST_F(DeveloperMenuTest, TheOpenMenuHoldsThePointerFromTheGame) {
     engine::SoftwareRenderer renderer({1280, 720});
     engine::Renderer::Install(&renderer);
-    for (int day = 1; day <= 3; ++day) {
-        engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
-        engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", day), 1);
-    }
-    brindlecove::SetFishingStartZone("Starter Pond");
+    FishingSceneTest::PastTheFirstDays();
     LoadScene("FishingScene");
     brindlecove::EnsureDeveloperTools();
     auto frames = [&](int n) {

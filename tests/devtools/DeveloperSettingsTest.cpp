@@ -78,13 +78,7 @@ TEST(QuavSettingsTest, RecordFieldsReadByName) {
     EXPECT_EQ(CheckpointIdentifierName(checkpoint), "LighthouseLevelStart");
 }
 
-class QuavSettingsPackTest : public SceneFixture {
-protected:
-    void TearDown() override {
-        engine::Application::Instance().SetDevelopmentBuild(false);
-        SceneFixture::TearDown();
-    }
-};
+class QuavSettingsPackTest : public SceneFixture {};
 
 TEST_F(QuavSettingsPackTest, DebugFollowsTheBuildOrThePacksSwitch) {
     engine::Application::Instance().SetDevelopmentBuild(false);

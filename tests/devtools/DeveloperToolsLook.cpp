@@ -5,39 +5,27 @@
 #include <gtest/gtest.h>
 
 #include "app/DeveloperToolsBuilder.h"
-#include "app/FishingSceneBuilder.h"
 #include "devtools/DeveloperMenu.h"
 #include "devtools/FishingOddsDisplay.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishHabitat.h"
 #include "fishing/GameGrid.h"
 #include "fishing/Tile.h"
-#include "story/CutsceneManager.h"
+#include "tests/fishing/FishingSceneTest.h"
 #include "tests/support/LookFixture.h"
 
 namespace {
 
-class DeveloperToolsLook : public LookFixture {
-protected:
-    void TearDown() override {
-        engine::Application::Instance().SetDevelopmentBuild(false);
-        LookFixture::TearDown();
-    }
-};
+class DeveloperToolsLook : public LookFixture {};
 
 TEST_P(DeveloperToolsLook, Pictures) {
     engine::Application::Instance().SetDevelopmentBuild(true);
-    for (int day = 1; day <= 3; ++day) {
-        engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
-        engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey("Starter Pond", day), 1);
-    }
     UseOffscreenRenderer();
-    brindlecove::SetFishingStartZone("Starter Pond");
+    FishingSceneTest::PastTheFirstDays();
     brindlecove::EnsureDeveloperTools(/*showOverlays=*/true);
     LoadScene("FishingScene");
     StepSeconds(4.0);
@@ -46,10 +34,7 @@ TEST_P(DeveloperToolsLook, Pictures) {
     FishingManager* fishing = FishingManager::Instance();
     ASSERT_FALSE(fishing->activeHabitats.empty());
     engine::Vec2 at = fishing->activeHabitats.front()->gameObject()->Position();
-    Tile* best = nullptr;
-    for (const auto& ref : GameGrid::Instance()->AllTiles())
-        if (!best || engine::Vec2::Distance(ref->Position(), at) < engine::Vec2::Distance(best->Position(), at))
-            best = ref.Get();
+    Tile* best = FishingSceneTest::NearestTile(*GameGrid::Instance(), at);
     ASSERT_NE(best, nullptr);
     E().Input().Injector().MovePointer(engine::Camera::Main()->WorldToScreenPoint(best->Position()));
     StepSeconds(1.0);

@@ -31,11 +31,7 @@ class FishingOddsDisplayTest : public FishingSceneTest {
 protected:
     void SetUp() override {
         FishingSceneTest::SetUp();
-        engine::Application::Instance().SetDevelopmentBuild(true);
-    }
-    void TearDown() override {
-        engine::Application::Instance().SetDevelopmentBuild(false);
-        FishingSceneTest::TearDown();
+        engine::Application::Instance().SetDevelopmentBuild(true);  // this engine's
     }
     void Open() {
         OpenFishing("Starter Pond");
@@ -52,23 +48,7 @@ protected:
         E().Input().Injector().MovePointer(engine::Camera::Main()->WorldToScreenPoint({0.0f, 40.0f}));
         Step(2);
     }
-    Tile* TileNearHabitat() const {
-        engine::Vec2 at = fishing->activeHabitats.front()->gameObject()->Position();
-        Tile* best = nullptr;
-        for (const auto& ref : grid->AllTiles())
-            if (!best || engine::Vec2::Distance(ref->Position(), at) < engine::Vec2::Distance(best->Position(), at))
-                best = ref.Get();
-        return best;
-    }
-    Tile* PlainTile() const {
-        for (const auto& ref : grid->AllTiles()) {
-            bool reached = false;
-            for (const auto& h : fishing->activeHabitats)
-                reached |= engine::Vec2::Distance(h->gameObject()->Position(), ref->Position()) < h->radius;
-            if (!reached) return ref.Get();
-        }
-        return nullptr;
-    }
+    Tile* TileNearHabitat() const { return TileNear(fishing->activeHabitats.front()->gameObject()->Position()); }
     // Species lines as the box writes them.
     static std::vector<std::string> Lines(const FishingOddsDisplay::Box& box) {
         std::vector<std::string> lines;
