@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputState.h"
 #include "engine/object/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "fishing/CatchRoll.h"
@@ -100,6 +101,16 @@ TEST_F(FishingOddsDisplayTest, SkyAndMissingZoneGiveTheShortBoxes) {
     EXPECT_FALSE(sky.tileHovered);
     EXPECT_TRUE(sky.odds.empty());
     EXPECT_EQ(sky.height, 100.0f);
+
+    // Something clickable that is not water (a critter, a prop) names no tile.
+    engine::GameObject* prop = engine::World::Instance().CreateObject("Test Prop");
+    prop->SetPosition({0.0f, 40.0f});
+    prop->AddComponent<engine::BoxCollider2D>()->size = {4.0f, 4.0f};
+    Step(2);
+    FishingOddsDisplay::Box other = display->BuildBox();
+    EXPECT_EQ(other.header, "Hovering: Non-Tile Object");
+    EXPECT_FALSE(other.tileHovered);
+    EXPECT_EQ(other.height, 100.0f);
 
     GameManager::Instance()->currentZone = nullptr;
     Hover(PlainTile());
