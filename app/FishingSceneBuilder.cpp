@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeveloperToolsBuilder.h"
 #include "app/DialogueBoxBuilder.h"
 #include "app/EndOfDayBuilder.h"
 #include "app/LoopUiKit.h"
@@ -291,6 +292,7 @@ void BuildFishingSceneContents(engine::Scene&) {
     EndOfDayPanel* endOfDay = BuildEndOfDayPanel(hud, managers);
     BuildSharedTooltip(hud);
     BuildDialogueBox();
+    BuildFishingOddsDisplay(root);
 
     fishing->inventory = engine::Ref<Inventory>(inventory);
     fishing->playerManager = engine::Ref<PlayerManager>(day);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DeveloperToolsBuilder.h"
 #include "app/PersistentInterface.h"
 #include "app/QualityBuilder.h"
 #include "app/Scenes.h"
@@ -61,6 +62,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     }
     eo.logFile = "brindlecove.log";
     engine::Engine engine(std::move(eo));
+    engine.App().SetDevelopmentBuild(BRINDLECOVE_DEVELOPMENT_BUILD);
     if (window) {
         window->FollowDisplay();
         engine.App().SetUrlOpener([window](const std::string& url) { return window->OpenURL(url); });
@@ -94,6 +96,9 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     ApplyStartupSettings();
     EnsurePersistentInterface(options.cloudDir);
     EnsureQualityManager();
+    if (options.debugOverlays && !engine.App().IsDevelopmentBuild())
+        engine::Log::Warning("--debug-overlays: the developer tools are in development builds only");
+    EnsureDeveloperTools(options.debugOverlays);
     if (options.quality >= 0)
         if (Quav::QuavRuntimeQualityManager* quality = Quav::QuavRuntimeQualityManager::Instance())
             quality->ApplyPresetIndex(options.quality);

@@ -19,6 +19,7 @@ struct GameOptions {
     std::string windowMode = "windowed";  // windowed, fullscreen (a full-screen window), exclusive
     int quality = -1;              // graphics quality preset 0..5 picked as in the settings; -1: the stored one
     bool adsOff = false;                   // `--ads off`: no ad is offered or shown this run
+    bool debugOverlays = false;            // the developer overlays on from the start (development builds)
 };
 
 // Runs the game until it quits; returns the process exit status.

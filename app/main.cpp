@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--simulate-day", simulateDay,
                  "Simulate the rest of a fishing day headless (in --zone, on the save in --data-dir), print what it "
                  "yields, let the end-of-day panel sell the catch, and quit");
+    cli.add_flag("--debug-overlays", options.debugOverlays,
+                 "Start with the developer overlays shown (development builds; F8 toggles them, F9 opens the "
+                 "developer menu)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/QuavSettings.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -63,7 +64,7 @@ void GooglePlayGamesIntegration::Initialize() {
     }
     engine::Log::Info("[GPG] Platform check passed, activating Play Games Platform");
     isInitializing_ = true;
-    service.SetDebugLogEnabled(engine::Application::Instance().IsDevelopmentBuild());
+    service.SetDebugLogEnabled(QuavSettings::IsDebug());
     service.Activate();
     engine::Log::Info("[GPG] Play Games Platform activated, initiating sign-in");
     SignIn();

@@ -47,6 +47,7 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 bool EventSystem::IsPointerOverGameObject() {
+    if (pointerCapture && pointerCapture()) return true;
     const InputState& in = Input::State();
     Vec2 p = in.Touches().empty() ? in.PointerPosition() : in.Touches().front().position;
     return TopHit(p).has_value();

@@ -11,6 +11,7 @@
 // another object takes over the press (a list scrolled by a button in it).
 //
 // Created on first use by the first canvas; it survives scene loads.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
     Event<Key> keyPressed;
 
     // True when the pointer (the first touch, else the mouse) is over a widget
-    // that blocks it. Static so callers need not check for an event system.
+    // that blocks it, or over a window drawn outside the widget tree that
+    // holds it (pointerCapture). Static so callers need not check for an event system.
     static bool IsPointerOverUI();
+    // Answers whether such a window (a developer window over every canvas) holds the pointer.
+    std::function<bool()> pointerCapture;
     bool IsPointerOverGameObject();
 
     // The top-most widget under a screen point.

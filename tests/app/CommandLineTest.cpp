@@ -156,6 +156,17 @@ TEST_F(CommandLineTest, AdsOffKeepsTheAdNetworkFromStarting) {
     EXPECT_EQ(offLog.find(started), std::string::npos);
 }
 
+// The developer tools come with a development build only, and the option says so elsewhere.
+TEST_F(CommandLineTest, DebugOverlaysStartTheDeveloperToolsOfADevelopmentBuild) {
+    Outcome run = Game({"--backend", "null", "--frames", "30", "--data-dir", data.Path(), "--debug-overlays"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::string log = ReadWholeFile(data.Path() + "/brindlecove.log");
+    const bool ready = log.find("[DeveloperMenu] Developer tools ready") != std::string::npos;
+    const bool refused = log.find("--debug-overlays: the developer tools are in development builds only") != std::string::npos;
+    EXPECT_EQ(ready, BRINDLECOVE_DEVELOPMENT_BUILD == 1) << log;
+    EXPECT_EQ(refused, BRINDLECOVE_DEVELOPMENT_BUILD == 0) << log;
+}
+
 TEST_F(CommandLineTest, ACloudFolderCarriesTheSaveToASecondDataFolder) {
     const std::string cloud = (fs::path(scratch.Path()) / "cloud").string();
     Outcome first = Game({"--backend", "null", "--scene", "FishingScene", "--seconds", "3", "--data-dir", data.Path(),

@@ -86,24 +86,6 @@ protected:
     }
     FishHabitat* FirstHabitat() const { return fishing->activeHabitats.front().Get(); }
     Fish* BoostedSpecies() const { return FirstHabitat()->fishBoosts.front().fishSpecies; }
-    // The tile nearest a point of the water.
-    Tile* TileNear(engine::Vec2 at) const {
-        Tile* best = nullptr;
-        for (const auto& ref : grid->AllTiles())
-            if (!best || engine::Vec2::Distance(ref->Position(), at) < engine::Vec2::Distance(best->Position(), at))
-                best = ref.Get();
-        return best;
-    }
-    // A tile no habitat reaches.
-    Tile* PlainTile() const {
-        for (const auto& ref : grid->AllTiles()) {
-            bool reached = false;
-            for (const auto& h : fishing->activeHabitats)
-                reached |= engine::Vec2::Distance(h->gameObject()->Position(), ref->Position()) < h->radius;
-            if (!reached) return ref.Get();
-        }
-        return nullptr;
-    }
     std::vector<std::string> RowTexts() const {
         std::vector<std::string> texts;
         for (FishTrackerRow* row : tracker->Rows()) texts.push_back(row->fishText->Text());

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "fishing/BiteIndicatorMinigame.h"
+#include "fishing/FishHabitat.h"
 #include "fishing/FishingManager.h"
 #include "fishing/GameGrid.h"
 #include "fishing/ReelInMinigame.h"
@@ -29,15 +30,39 @@ void FishingSceneTest::TearDown() {
     SceneFixture::TearDown();
 }
 
-void FishingSceneTest::OpenFishing(const std::string& zone) {
-    // A player past the first days' story: the fishing loop alone.
+void FishingSceneTest::PastTheFirstDays(const std::string& zone) {
     for (int day = 1; day <= 3; ++day) {
         engine::Prefs::SetInt(CutsceneManager::DaySeenKey(day), 1);
         engine::Prefs::SetInt(CutsceneManager::ZoneSeenKey(zone, day), 1);
     }
     brindlecove::SetFishingStartZone(zone);
+}
+
+void FishingSceneTest::OpenFishing(const std::string& zone) {
+    // The fishing loop alone.
+    PastTheFirstDays(zone);
     LoadScene("FishingScene");
     TakeTheFishingScene();
+}
+
+Tile* FishingSceneTest::TileNear(engine::Vec2 at) const { return NearestTile(*grid, at); }
+
+Tile* FishingSceneTest::NearestTile(const GameGrid& grid, engine::Vec2 at) {
+    Tile* best = nullptr;
+    for (const auto& ref : grid.AllTiles())
+        if (!best || engine::Vec2::Distance(ref->Position(), at) < engine::Vec2::Distance(best->Position(), at))
+            best = ref.Get();
+    return best;
+}
+
+Tile* FishingSceneTest::PlainTile() const {
+    for (const auto& ref : grid->AllTiles()) {
+        bool reached = false;
+        for (const auto& h : fishing->activeHabitats)
+            reached |= engine::Vec2::Distance(h->gameObject()->Position(), ref->Position()) < h->radius;
+        if (!reached) return ref.Get();
+    }
+    return nullptr;
 }
 
 void FishingSceneTest::TakeTheFishingScene() {

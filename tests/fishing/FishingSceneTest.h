@@ -22,6 +22,13 @@ class ReelInMinigame;
 class Tile;
 
 class FishingSceneTest : public SceneFixture {
+public:
+    // A player past the first days' story, whose next fishing scene opens in
+    // `zone` (other fixtures that load the scene use it too).
+    static void PastTheFirstDays(const std::string& zone = "Starter Pond");
+    // The tile of `grid` nearest a point of the water.
+    static Tile* NearestTile(const GameGrid& grid, engine::Vec2 at);
+
 protected:
     void TearDown() override;
 
@@ -39,6 +46,10 @@ protected:
     bool ArriveIn(const std::string& scene);
 
     Tile* TileAt(int x, int y) const;
+    // The tile nearest a point of the water.
+    Tile* TileNear(engine::Vec2 at) const;
+    // A tile no habitat reaches; null when every tile is reached.
+    Tile* PlainTile() const;
     engine::Vec2 ScreenPoint(const Tile* tile) const;
     // A left click on the tile through the pointer, stepped until it has landed.
     void ClickTile(const Tile* tile);
