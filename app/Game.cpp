@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <random>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -9,6 +13,8 @@
 #include "app/PersistentInterface.h"
 #include "app/QualityBuilder.h"
 #include "app/Scenes.h"
+#include "devtools/BotRun.h"
+#include "devtools/SimulationBot.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
@@ -60,6 +66,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         eo.audio = engine::SdlMixerAudioDevice::Create();
     }
     eo.logFile = "brindlecove.log";
+    eo.randomSeed = options.seed;
     engine::Engine engine(std::move(eo));
     if (window) {
         window->FollowDisplay();
@@ -99,6 +106,16 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
             quality->ApplyPresetIndex(options.quality);
     engine.Scenes().LoadScene(options.scene);
 
+    // A bot run plays from the hub and ends the game when it is over.
+    bool botDone = false;
+    engine::Subscription botEnded;
+    auto botStart = std::chrono::steady_clock::now();
+    SimulationBot* bot = nullptr;
+    if (options.bot) {
+        bot = devtools::LaunchBotRun(options.botTargetMoney);
+        botEnded = bot->OnSimulationEnded.Add([&botDone] { botDone = true; });
+    }
+
     // A termination signal ends the run like a quit, so the game saves; a
     // closed terminal (SIGHUP) is one too.
     std::signal(SIGINT, OnStopSignal);
@@ -115,6 +132,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     while (!finished()) {
         if (gStopSignal) app.Quit();
         if (app.QuitRequested()) break;
+        if (botDone) app.Quit();
         std::uint64_t frameStart = window ? engine::GameWindow::Counter() : 0;
         engine.Step();
         ++frame;
@@ -129,6 +147,13 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         if (window) window->Pace(frameStart);
     }
     startupSaves.reset();
+    if (options.bot) {
+        double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - botStart).count();
+        if (SimulationBot* live = SimulationBot::Instance())
+            std::printf("%s real=%.1fs\n", devtools::BotSummary(*live).c_str(), real);
+        std::fflush(stdout);
+    }
+    botEnded.Reset();
     {
         // The quit saves of the managers and the engine's own, in one write.
         engine::PreferencesStore::SaveBatch quitSaves(engine.Prefs());
@@ -149,6 +174,18 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
 
 int RunGame(const GameOptions& requested) {
     GameOptions options = requested;
+    if (options.bot) {
+        options.scene = "MenuScene";
+        // A bot run never plays on the player's save: without a folder of its
+        // own it gets a fresh one, where its run log stays.
+        if (options.dataDir.empty()) {
+            std::error_code ec;
+            std::filesystem::path dir = std::filesystem::temp_directory_path(ec) /
+                                        ("brindlecove-bot-" + std::to_string(std::random_device{}()));
+            std::filesystem::create_directories(dir, ec);
+            options.dataDir = dir.string();
+        }
+    }
 
     // The window comes first: without one the run falls back to the offscreen
     // backend, which changes the clock and the audio chosen below.
