@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/object/Ref.h"
 #include "engine/object/World.h"
 #include "engine/render/Renderer.h"
 
@@ -21,8 +22,43 @@ CameraView CameraView::Snapped() const {
     return v;
 }
 
+namespace {
+// Every camera that has woken and is not destroyed. Main() is asked several
+// times a frame; a walk of the whole world each time was most of a headless
+// frame. Handles of another engine never resolve, so stale entries are skipped.
+std::vector<Ref<Camera>>& LiveCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::Awake() {
+    std::erase_if(LiveCameras(), [](const Ref<Camera>& c) { return !c.IsAlive(); });
+    LiveCameras().push_back(Ref<Camera>(this));
+}
+
+void Camera::OnDestroy() {
+    std::erase_if(LiveCameras(), [this](const Ref<Camera>& c) { return !c.IsAlive() || c.Get() == this; });
+}
+
 Camera* Camera::Main() {
     if (!Engine::HasCurrent()) return nullptr;
+    // No active camera, the one active camera tagged main, or a single active
+    // camera is the answer whatever the world's order; several need that order.
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    int taggedCount = 0, activeCount = 0;
+    for (const Ref<Camera>& ref : LiveCameras()) {
+        Camera* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        any = c;
+        ++activeCount;
+        if (c->gameObject()->Tag() != kMainCameraTag) continue;
+        tagged = c;
+        ++taggedCount;
+    }
+    if (taggedCount == 1) return tagged;
+    if (activeCount <= 1) return any;
     std::vector<Camera*> cameras;
     World::Instance().FindObjectsOfType<Camera>(cameras);
     Camera* first = nullptr;
