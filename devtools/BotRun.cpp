@@ -55,9 +55,10 @@ std::string BotSummary(const SimulationBot& bot) {
             if (zone && zone->isUnlocked) ++zones;
     }
     SkillManager* skills = SkillManager::Instance();
-    return engine::Format(engine::Culture::Invariant(), "Bot finished: days={0} money={1}G zones={2} skills={3}",
+    return engine::Format(engine::Culture::Invariant(), "Bot {4}: days={0} money={1}G zones={2} skills={3}",
                           bot.expeditionCount, static_cast<long long>(std::floor(money)), zones,
-                          skills ? skills->GetTotalSkillsPurchased() : 0);
+                          skills ? skills->GetTotalSkillsPurchased() : 0,
+                          bot.isRunning ? "stopped before the target" : "finished");
 }
 
 }  // namespace devtools

@@ -16,7 +16,8 @@ constexpr float kHubReadyTimeout = 10.0f;
 SimulationBot* LaunchBotRun(double targetMoney);
 
 // "Bot finished: days=12 money=1523G zones=3 skills=9": the expeditions, the
-// money (whole gold), the open zones and the skill levels bought.
+// money (whole gold), the open zones and the skill levels bought; "Bot stopped
+// before the target: ..." for a run the game ended first.
 std::string BotSummary(const SimulationBot& bot);
 
 }  // namespace devtools
