@@ -204,7 +204,8 @@ int RunGame(const GameOptions& requested) {
         if (!window) {
             fellBack = true;
             options.backend = "offscreen";
-            if (options.frames < 0 && options.seconds < 0) options.seconds = kFallbackSeconds;
+            // A bot run ends by itself; it is not cut to the fallback's length.
+            if (options.frames < 0 && options.seconds < 0 && !options.bot) options.seconds = kFallbackSeconds;
         }
     }
 
@@ -219,7 +220,8 @@ int RunGame(const GameOptions& requested) {
         engine::Renderer::Install(&window->GetRenderer());
         engine::Screen::SetBackend(window.get());
     }
-    int status = RunEngine(options, window.get(), fellBack && requested.frames < 0 && requested.seconds < 0, fellBack);
+    int status = RunEngine(options, window.get(),
+                           fellBack && requested.frames < 0 && requested.seconds < 0 && !options.bot, fellBack);
     engine::Screen::SetBackend(nullptr);
     engine::Renderer::Install(nullptr);
     return status;

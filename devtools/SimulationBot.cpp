@@ -444,7 +444,7 @@ engine::Routine SimulationBot::TryBuyRandomUpgrades() {
         std::vector<SkillNodeUI*> list = GetPurchasableSkills();
         if (list.empty()) break;
         SkillNodeUI* node = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-        std::string name = node->skillData->skillName;
+        std::string name = node->skillData->ID;
         // The node's buy path, as the tooltip's buy button takes it.
         node->OnSkillBought();
         ++bought;
