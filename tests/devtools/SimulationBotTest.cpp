@@ -10,6 +10,7 @@
 
 #include "app/FishingSceneBuilder.h"
 #include "core/GameManager.h"
+#include "core/ZoneData.h"
 #include "core/PlayerManager.h"
 #include "devtools/BotRun.h"
 #include "devtools/SimulationBot.h"
@@ -181,4 +182,49 @@ TEST_F(BotTest, ARunWhoseTargetIsReachedWritesTheHeaderAndTheOpeningRowOnly) {
     std::string csv = ReadWholeFile((std::filesystem::path(dataDir) / SimulationBot::kRunLogFile).string());
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2) << csv;
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// After a day with no fish the bot fishes one zone lower, unless it is already
+// in the first zone; either way it travels by the map's own buttons.
+TEST_F(BotTest, AfterAnEmptyDayTheBotRetreatsOneZoneButNeverBelowTheFirst) {
+    struct Case {
+        int unlocked;  // zones open from the start of the list
+        bool failed;
+        int expected;  // list position of the zone fished
+    };
+    const std::vector<Case> cases = {{3, true, 1}, {3, false, 2}, {1, true, 0}};
+    for (const Case& c : cases) {
+        Shutdown();
+        TempDir folder;
+        std::string kept = dataDir;
+        dataDir = folder.Path();
+        Boot();
+        LoadScene("MenuScene");
+        Step(30);
+        GameManager* gm = GameManager::Instance();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_GE(gm->allZones.size(), 3u);
+        for (int i = 0; i < c.unlocked; ++i) gm->allZones[static_cast<std::size_t>(i)]->isUnlocked = true;
+        SimulationBot* bot = MakeBot();
+        bot->RefreshReferences();
+        bot->isRunning = true;
+        bot->lastExpeditionFailed = c.failed;
+        bool arrived = false;
+        bot->StartRoutine([](SimulationBot* b, bool* done) -> engine::Routine {
+            co_await b->GoToHighestPond();
+            *done = true;
+        }(bot, &arrived));
+        for (int i = 0; i < 2000 && !arrived; ++i) Step();
+        ASSERT_TRUE(arrived);
+        ZoneData* expected = gm->allZones[static_cast<std::size_t>(c.expected)];
+        EXPECT_EQ(engine::Engine::Instance().Scenes().ActiveSceneName(), "FishingScene");
+        EXPECT_EQ(GameManager::Instance()->currentZone, expected) << "unlocked " << c.unlocked << " failed " << c.failed;
+        EXPECT_EQ(CountLines(log, "Retreating to: " + expected->zoneName), c.failed && c.expected > 0 ? 1 : 0);
+        EXPECT_FALSE(GameManager::Instance()->isPassiveIncomePaused);
+        bot->isRunning = false;
+        Shutdown();
+        dataDir = kept;
+        Boot();
+        log.Clear();
+    }
 }
