@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HostServices.h"
 #include "engine/object/Ref.h"
 #include "engine/object/World.h"
 #include "engine/render/Renderer.h"
@@ -23,22 +24,18 @@ CameraView CameraView::Snapped() const {
 }
 
 namespace {
-// Every camera that has woken and is not destroyed. Main() is asked several
-// times a frame; a walk of the whole world each time was most of a headless
-// frame. Handles of another engine never resolve, so stale entries are skipped.
-std::vector<Ref<Camera>>& LiveCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
-}
+// Main() is asked several times a frame; a walk of the whole world each time
+// was most of a headless frame, so the cameras keep a list of themselves.
+std::vector<ObjectHandle>& LiveCameras() { return HostServices::Instance().cameras; }
 }  // namespace
 
 void Camera::Awake() {
-    std::erase_if(LiveCameras(), [](const Ref<Camera>& c) { return !c.IsAlive(); });
-    LiveCameras().push_back(Ref<Camera>(this));
+    std::erase_if(LiveCameras(), [](ObjectHandle c) { return !c.IsAlive(); });
+    LiveCameras().push_back(Handle());
 }
 
 void Camera::OnDestroy() {
-    std::erase_if(LiveCameras(), [this](const Ref<Camera>& c) { return !c.IsAlive() || c.Get() == this; });
+    std::erase_if(LiveCameras(), [this](ObjectHandle c) { return !c.IsAlive() || c == Handle(); });
 }
 
 Camera* Camera::Main() {
@@ -48,8 +45,8 @@ Camera* Camera::Main() {
     Camera* tagged = nullptr;
     Camera* any = nullptr;
     int taggedCount = 0, activeCount = 0;
-    for (const Ref<Camera>& ref : LiveCameras()) {
-        Camera* c = ref.Get();
+    for (ObjectHandle handle : LiveCameras()) {
+        auto* c = static_cast<Camera*>(handle.Get());
         if (!c || !c->IsActiveAndEnabled()) continue;
         any = c;
         ++activeCount;
