@@ -68,6 +68,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     eo.logFile = "brindlecove.log";
     eo.randomSeed = options.seed;
     engine::Engine engine(std::move(eo));
+    if (options.scratchData) engine.Prefs().SetSyncOnSave(false);
     if (window) {
         window->FollowDisplay();
         engine.App().SetUrlOpener([window](const std::string& url) { return window->OpenURL(url); });
@@ -184,6 +185,7 @@ int RunGame(const GameOptions& requested) {
                                         ("brindlecove-bot-" + std::to_string(std::random_device{}()));
             std::filesystem::create_directories(dir, ec);
             options.dataDir = dir.string();
+            options.scratchData = true;
         }
     }
 

@@ -25,6 +25,8 @@ struct GameOptions {
     // botTargetMoney, then the game quits and prints one summary line.
     bool bot = false;
     double botTargetMoney = 1500.0;
+    // The data folder is a throw-away one (a bot run's own): saves skip their fsyncs.
+    bool scratchData = false;
 };
 
 // Runs the game until it quits; returns the process exit status.

@@ -13,6 +13,7 @@
 #include "devtools/BotRun.h"
 #include "devtools/SimulationBot.h"
 #include "engine/app/Engine.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -23,6 +24,8 @@ void BM_BotRunToTargetMoney(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         bench::TempEngine engine("botbench", 7);
+        // A bot run's own folder is thrown away: its saves skip their fsyncs, as `--bot` does.
+        engine->Prefs().SetSyncOnSave(false);
         brindlecove::RegisterScenes(engine->Scenes());
         brindlecove::ApplyStartupSettings();
         brindlecove::EnsurePersistentInterface();

@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "fishing/FishingManager.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "story/CutsceneManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -43,6 +44,8 @@ protected:
         return RunFromHub(target, frames);
     }
     std::string RunFromHub(double target, long frames) {
+        // The fixture's folder is thrown away, as a bot run's own is.
+        E().Prefs().SetSyncOnSave(false);
         SimulationBot* bot = devtools::LaunchBotRun(target);
         bool done = false;
         engine::Subscription ended = bot->OnSimulationEnded.Add([&done] { done = true; });
@@ -134,6 +137,7 @@ TEST_F(BotTest, ThreeRefusedCastsInARowForceAResetAndEachResetStartsTheCountAgai
     EXPECT_GE(CountLines(log, "  CutsceneManager block:  True"), refused);
     EXPECT_EQ(bot->playerManager->currentEnergy, energy);
     cutscenes->IsBlockingFishing = false;
+    brindlecove::SetFishingStartZone("");
 }
 
 // A new game played by the bot from the hub to the default target, twice on
@@ -193,6 +197,7 @@ TEST_F(BotTest, AfterAnEmptyDayTheBotRetreatsOneZoneButNeverBelowTheFirst) {
         int expected;  // list position of the zone fished
     };
     const std::vector<Case> cases = {{3, true, 1}, {3, false, 2}, {1, true, 0}};
+    brindlecove::SetFishingStartZone("");  // the scene opens in the zone chosen on the map
     for (const Case& c : cases) {
         Shutdown();
         TempDir folder;
@@ -204,7 +209,9 @@ TEST_F(BotTest, AfterAnEmptyDayTheBotRetreatsOneZoneButNeverBelowTheFirst) {
         GameManager* gm = GameManager::Instance();
         ASSERT_NE(gm, nullptr);
         ASSERT_GE(gm->allZones.size(), 3u);
-        for (int i = 0; i < c.unlocked; ++i) gm->allZones[static_cast<std::size_t>(i)]->isUnlocked = true;
+        // Bought and saved, so no later reload of the save closes them again.
+        gm->totalMoney = 1e9;
+        for (int i = 1; i < c.unlocked; ++i) ASSERT_TRUE(gm->UnlockZone(gm->allZones[static_cast<std::size_t>(i)]));
         SimulationBot* bot = MakeBot();
         bot->RefreshReferences();
         bot->isRunning = true;
