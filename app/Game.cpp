@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <random>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -10,6 +14,8 @@
 #include "app/PersistentInterface.h"
 #include "app/QualityBuilder.h"
 #include "app/Scenes.h"
+#include "devtools/BotRun.h"
+#include "devtools/SimulationBot.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
@@ -61,8 +67,10 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         eo.audio = engine::SdlMixerAudioDevice::Create();
     }
     eo.logFile = "brindlecove.log";
+    eo.randomSeed = options.seed;
     engine::Engine engine(std::move(eo));
     engine.App().SetDevelopmentBuild(BRINDLECOVE_DEVELOPMENT_BUILD);
+    if (options.scratchData) engine.Prefs().SetSyncOnSave(false);
     if (window) {
         window->FollowDisplay();
         engine.App().SetUrlOpener([window](const std::string& url) { return window->OpenURL(url); });
@@ -104,6 +112,16 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
             quality->ApplyPresetIndex(options.quality);
     engine.Scenes().LoadScene(options.scene);
 
+    // A bot run plays from the hub and ends the game when it is over.
+    bool botDone = false;
+    engine::Subscription botEnded;
+    auto botStart = std::chrono::steady_clock::now();
+    SimulationBot* bot = nullptr;
+    if (options.bot) {
+        bot = devtools::LaunchBotRun(options.botTargetMoney);
+        botEnded = bot->OnSimulationEnded.Add([&botDone] { botDone = true; });
+    }
+
     // A termination signal ends the run like a quit, so the game saves; a
     // closed terminal (SIGHUP) is one too.
     std::signal(SIGINT, OnStopSignal);
@@ -120,6 +138,7 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
     while (!finished()) {
         if (gStopSignal) app.Quit();
         if (app.QuitRequested()) break;
+        if (botDone) app.Quit();
         std::uint64_t frameStart = window ? engine::GameWindow::Counter() : 0;
         engine.Step();
         ++frame;
@@ -134,6 +153,13 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
         if (window) window->Pace(frameStart);
     }
     startupSaves.reset();
+    if (options.bot) {
+        double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - botStart).count();
+        if (SimulationBot* live = SimulationBot::Instance())
+            std::printf("%s real=%.1fs\n", devtools::BotSummary(*live).c_str(), real);
+        std::fflush(stdout);
+    }
+    botEnded.Reset();
     {
         // The quit saves of the managers and the engine's own, in one write.
         engine::PreferencesStore::SaveBatch quitSaves(engine.Prefs());
@@ -154,6 +180,19 @@ int RunEngine(GameOptions& options, engine::GameWindow* window, bool fallbackLim
 
 int RunGame(const GameOptions& requested) {
     GameOptions options = requested;
+    if (options.bot) {
+        options.scene = "MenuScene";
+        // A bot run never plays on the player's save: without a folder of its
+        // own it gets a fresh one, where its run log stays.
+        if (options.dataDir.empty()) {
+            std::error_code ec;
+            std::filesystem::path dir = std::filesystem::temp_directory_path(ec) /
+                                        ("brindlecove-bot-" + std::to_string(std::random_device{}()));
+            std::filesystem::create_directories(dir, ec);
+            options.dataDir = dir.string();
+            options.scratchData = true;
+        }
+    }
 
     // The window comes first: without one the run falls back to the offscreen
     // backend, which changes the clock and the audio chosen below.
@@ -172,7 +211,8 @@ int RunGame(const GameOptions& requested) {
         if (!window) {
             fellBack = true;
             options.backend = "offscreen";
-            if (options.frames < 0 && options.seconds < 0) options.seconds = kFallbackSeconds;
+            // A bot run ends by itself; it is not cut to the fallback's length.
+            if (options.frames < 0 && options.seconds < 0 && !options.bot) options.seconds = kFallbackSeconds;
         }
     }
 
@@ -187,7 +227,8 @@ int RunGame(const GameOptions& requested) {
         engine::Renderer::Install(&window->GetRenderer());
         engine::Screen::SetBackend(window.get());
     }
-    int status = RunEngine(options, window.get(), fellBack && requested.frames < 0 && requested.seconds < 0, fellBack);
+    int status = RunEngine(options, window.get(),
+                           fellBack && requested.frames < 0 && requested.seconds < 0 && !options.bot, fellBack);
     engine::Screen::SetBackend(nullptr);
     engine::Renderer::Install(nullptr);
     return status;

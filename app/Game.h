@@ -1,5 +1,6 @@
 #pragma once
 // Start-up, the frame loop and shut-down of the executable.
+#include <cstdint>
 #include <string>
 
 namespace brindlecove {
@@ -20,6 +21,13 @@ struct GameOptions {
     int quality = -1;              // graphics quality preset 0..5 picked as in the settings; -1: the stored one
     bool adsOff = false;                   // `--ads off`: no ad is offered or shown this run
     bool debugOverlays = false;            // the developer overlays on from the start (development builds)
+    std::uint32_t seed = 0;        // the host random's seed; 0: from the clock
+    // `--bot`: the simulation bot plays from the hub until the money reaches
+    // botTargetMoney, then the game quits and prints one summary line.
+    bool bot = false;
+    double botTargetMoney = 1500.0;
+    // The data folder is a throw-away one (a bot run's own): saves skip their fsyncs.
+    bool scratchData = false;
 };
 
 // Runs the game until it quits; returns the process exit status.

@@ -130,6 +130,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--debug-overlays", options.debugOverlays,
                  "Start with the developer overlays shown (development builds; F8 toggles them, F9 opens the "
                  "developer menu)");
+    cli.add_flag("--bot", options.bot,
+                 "Let the simulation bot play from the hub until the money reaches --target-money, then quit and "
+                 "print one summary line; its log DayLoopLog.csv goes to the data folder (a fresh temporary one "
+                 "without --data-dir)");
+    cli.add_option("--target-money", options.botTargetMoney, "Gold at which a --bot run ends (default 1500)")
+        ->check(CLI::Range(0.0, 1e15));
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers (default: from the clock)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

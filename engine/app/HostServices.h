@@ -57,6 +57,8 @@ struct HostServices {
     UIRendererState uiRenderer;
     ColliderRegistry colliders;
     WorldPointerState worldPointer;
+    // Every camera that has woken and is not destroyed, for Camera::Main.
+    std::vector<ObjectHandle> cameras;
 
 private:
     static HostServices& Detached();

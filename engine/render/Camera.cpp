@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/app/HostServices.h"
+#include "engine/object/Ref.h"
 #include "engine/object/World.h"
 #include "engine/render/Renderer.h"
 
@@ -21,8 +23,39 @@ CameraView CameraView::Snapped() const {
     return v;
 }
 
+namespace {
+// Main() is asked several times a frame; a walk of the whole world each time
+// was most of a headless frame, so the cameras keep a list of themselves.
+std::vector<ObjectHandle>& LiveCameras() { return HostServices::Instance().cameras; }
+}  // namespace
+
+void Camera::Awake() {
+    std::erase_if(LiveCameras(), [](ObjectHandle c) { return !c.IsAlive(); });
+    LiveCameras().push_back(Handle());
+}
+
+void Camera::OnDestroy() {
+    std::erase_if(LiveCameras(), [this](ObjectHandle c) { return !c.IsAlive() || c == Handle(); });
+}
+
 Camera* Camera::Main() {
     if (!Engine::HasCurrent()) return nullptr;
+    // No active camera, the one active camera tagged main, or a single active
+    // camera is the answer whatever the world's order; several need that order.
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    int taggedCount = 0, activeCount = 0;
+    for (ObjectHandle handle : LiveCameras()) {
+        auto* c = static_cast<Camera*>(handle.Get());
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        any = c;
+        ++activeCount;
+        if (c->gameObject()->Tag() != kMainCameraTag) continue;
+        tagged = c;
+        ++taggedCount;
+    }
+    if (taggedCount == 1) return tagged;
+    if (activeCount <= 1) return any;
     std::vector<Camera*> cameras;
     World::Instance().FindObjectsOfType<Camera>(cameras);
     Camera* first = nullptr;

@@ -64,6 +64,9 @@ public:
     static Camera* Main();
     static constexpr const char* kMainCameraTag = "MainCamera";
 
+    void Awake() override;
+    void OnDestroy() override;
+
     // Pixels of the camera's target: the render target's size, else the
     // current renderer's output size.
     TextureSize ScreenSize() const;

@@ -58,31 +58,43 @@ float GetFlexibleSize(const RectTransform* rt, int axis) { return Query(rt, axis
 
 namespace {
 
-// Only objects with a rectangle take part; children of plain objects are left alone.
-void Calculate(GameObject* go, int axis) {
+// The nodes of one rebuild that carry layout parts, found in one walk: a
+// hierarchy is mostly plain rectangles, and walking it four times (two axes,
+// inputs then placement) was most of a headless frame. Only objects with a
+// rectangle take part; children of plain objects are left alone.
+struct LayoutNodes {
+    std::vector<RectTransform*> childrenFirst;  // every node after its children (input pass)
+    std::vector<RectTransform*> parentsFirst;   // every node before its children (placement pass)
+};
+
+void Collect(GameObject* go, LayoutNodes& out) {
     RectTransform* rt = go->GetComponent<RectTransform>();
     if (!rt) return;
+    const UINode& node = rt->Node();
+    if (!node.layoutControllers.empty()) out.parentsFirst.push_back(rt);
     for (auto& child : go->Children())
-        if (child->IsAlive() && child->ActiveSelf()) Calculate(child.get(), axis);
-    for (auto [b, le] : rt->Node().layoutSources) {
-        if (!b->IsAlive() || !b->Enabled()) continue;
-        if (axis == 0) le->CalculateLayoutInputHorizontal();
-        else le->CalculateLayoutInputVertical();
-    }
+        if (child->IsAlive() && child->ActiveSelf()) Collect(child.get(), out);
+    if (!node.layoutSources.empty()) out.childrenFirst.push_back(rt);
 }
 
-void Set(GameObject* go, int axis) {
-    RectTransform* rt = go->GetComponent<RectTransform>();
-    if (!rt) return;
-    // Size fitters first: a group then places its children inside the fitted size.
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto [b, lc] : rt->Node().layoutControllers) {
-            if (!b->IsAlive() || !b->Enabled() || lc->ControlsSelf() != (pass == 0)) continue;
-            if (axis == 0) lc->SetLayoutHorizontal();
-            else lc->SetLayoutVertical();
+void Calculate(const LayoutNodes& nodes, int axis) {
+    for (RectTransform* rt : nodes.childrenFirst)
+        for (auto [b, le] : rt->Node().layoutSources) {
+            if (!b->IsAlive() || !b->Enabled()) continue;
+            if (axis == 0) le->CalculateLayoutInputHorizontal();
+            else le->CalculateLayoutInputVertical();
         }
-    for (auto& child : go->Children())
-        if (child->IsAlive() && child->ActiveSelf()) Set(child.get(), axis);
+}
+
+void Set(const LayoutNodes& nodes, int axis) {
+    for (RectTransform* rt : nodes.parentsFirst)
+        // Size fitters first: a group then places its children inside the fitted size.
+        for (int pass = 0; pass < 2; ++pass)
+            for (auto [b, lc] : rt->Node().layoutControllers) {
+                if (!b->IsAlive() || !b->Enabled() || lc->ControlsSelf() != (pass == 0)) continue;
+                if (axis == 0) lc->SetLayoutHorizontal();
+                else lc->SetLayoutVertical();
+            }
 }
 
 // `rect` is go's own rectangle, handed down so no node asks its ancestors for theirs.
@@ -101,10 +113,12 @@ void ApplyPositionsBelow(GameObject* go, const Rect& rect) {
 void LayoutRebuilder::RebuildTree(RectTransform* root) {
     if (!root || !root->gameObject() || !root->gameObject()->ActiveInHierarchy()) return;
     GameObject* go = root->gameObject();
-    Calculate(go, 0);
-    Set(go, 0);
-    Calculate(go, 1);
-    Set(go, 1);
+    LayoutNodes nodes;
+    Collect(go, nodes);
+    Calculate(nodes, 0);
+    Set(nodes, 0);
+    Calculate(nodes, 1);
+    Set(nodes, 1);
     root->ApplyPosition();
     ApplyPositionsBelow(go, root->GetRect());
 }

@@ -167,6 +167,23 @@ TEST_F(CommandLineTest, DebugOverlaysStartTheDeveloperToolsOfADevelopmentBuild) 
     EXPECT_EQ(refused, BRINDLECOVE_DEVELOPMENT_BUILD == 0) << log;
 }
 
+// A bot run quits by itself once its target is reached, says how it went in
+// one line, and keeps its log out of the player's folders.
+TEST_F(CommandLineTest, ABotRunEndsWithOneSummaryLineAndItsLogInAFolderOfItsOwn) {
+    Outcome run = Game({"--bot", "--target-money", "0", "--seed", "3"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Bot finished: days=0 money=0G zones=1 skills=0 real="), std::string::npos) << run.output;
+    EXPECT_TRUE(HomeIsEmpty()) << "no save of the player's is touched";
+    std::size_t at = run.output.find("Simulation Finished. Log saved to ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    std::string path = run.output.substr(at + 34, run.output.find('\n', at) - at - 34);
+    EXPECT_EQ(fs::path(path).filename(), "DayLoopLog.csv");
+    std::string csv = ReadWholeFile(path);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2) << "the header and the opening row: " << csv;
+    std::error_code ec;
+    fs::remove_all(fs::path(path).parent_path(), ec);
+}
+
 TEST_F(CommandLineTest, ACloudFolderCarriesTheSaveToASecondDataFolder) {
     const std::string cloud = (fs::path(scratch.Path()) / "cloud").string();
     Outcome first = Game({"--backend", "null", "--scene", "FishingScene", "--seconds", "3", "--data-dir", data.Path(),

@@ -82,6 +82,32 @@ TEST_F(RenderSceneTest, MainCameraPrefersTheTaggedOne) {
     EXPECT_EQ(Camera::Main(), first);
 }
 
+// The cameras' own list answers most asks; each answer must still be the one a
+// walk of the world in its order gives.
+TEST_F(RenderSceneTest, MainCameraFollowsCamerasThatComeGoAndShareTheTag) {
+    World& w = World::Instance();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    GameObject* a = w.CreateObject("a");
+    a->SetTag(Camera::kMainCameraTag);
+    auto* first = a->AddComponent<Camera>();
+    GameObject* b = w.CreateObject("b");
+    b->SetTag(Camera::kMainCameraTag);
+    auto* second = b->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), first) << "two tagged: the first in the world's order";
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), second);
+    first->SetEnabled(true);
+    Object::Destroy(a);
+    EXPECT_EQ(Camera::Main(), second) << "a destroyed camera is gone at once";
+    Step();
+    Object::Destroy(b);
+    Step();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    w.CreateObject("c")->AddComponent<Camera>();
+    Restart();
+    EXPECT_EQ(Camera::Main(), nullptr) << "a new engine has none of the last one's cameras";
+}
+
 TEST_F(RenderSceneTest, CameraUsesTheRendererSize) {
     NullRenderer small({400, 200});
     Renderer::Install(&small);
