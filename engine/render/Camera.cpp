@@ -25,7 +25,7 @@ CameraView CameraView::Snapped() const {
 
 namespace {
 // Main() is asked several times a frame; a walk of the whole world each time
-// was most of a headless frame, so the cameras keep a list of themselves.
+// would cost most of a headless frame, so the cameras keep a list of themselves.
 std::vector<ObjectHandle>& LiveCameras() { return HostServices::Instance().cameras; }
 }  // namespace
 

@@ -59,9 +59,10 @@ float GetFlexibleSize(const RectTransform* rt, int axis) { return Query(rt, axis
 namespace {
 
 // The nodes of one rebuild that carry layout parts, found in one walk: a
-// hierarchy is mostly plain rectangles, and walking it four times (two axes,
-// inputs then placement) was most of a headless frame. Only objects with a
-// rectangle take part; children of plain objects are left alone.
+// hierarchy is mostly plain rectangles, and walking all of it for each of the
+// four passes (two axes, inputs then placement) would cost most of a headless
+// frame. Only objects with a rectangle take part; children of plain objects
+// are left alone.
 struct LayoutNodes {
     std::vector<RectTransform*> childrenFirst;  // every node after its children (input pass)
     std::vector<RectTransform*> parentsFirst;   // every node before its children (placement pass)
