@@ -1,6 +1,16 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
+
+void CanvasGroup::SetAlpha(float a) {
+    const bool wasHidden = alpha <= 0.0f && !blocksRaycasts;
+    alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a);
+    if (wasHidden && alpha > 0.0f && IsActiveAndEnabled())
+        if (RectTransform* rt = RectTransform::Of(gameObject())) LayoutRebuilder::RebuildTree(rt);
+}
 
 CanvasGroup::State CanvasGroup::Resolve(const GameObject* go) {
     State s;

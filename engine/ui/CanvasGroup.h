@@ -2,7 +2,9 @@
 // Group settings for a widget and everything under it: alpha multiplies down
 // the tree; interactable off disables every selectable below; blocksRaycasts
 // off lets the pointer pass through to what lies behind. A group with
-// ignoreParentGroups starts afresh.
+// ignoreParentGroups starts afresh, except under a group at alpha 0 that
+// blocks no raycasts: all below such a group is left out of drawing, picking
+// and layout until it shows again (hidden tabs cost nothing).
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -15,7 +17,9 @@ public:
     bool ignoreParentGroups = false;
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float a) { alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
+    // Showing a group left out of layout lays it out at once, so code that
+    // shows a panel and then reads its rectangles sees them in place.
+    void SetAlpha(float a);
 
     struct State {
         float alpha = 1.0f;

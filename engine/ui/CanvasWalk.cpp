@@ -68,8 +68,10 @@ void Walk(GameObject* go, const Canvas* self, State s, std::vector<WidgetEntry>&
     if (!isRoot)
         s.toScreen = s.toScreen *
                      Affine2::TRS(rt->ComputedLocalPositionWithin(parentRect), go->LocalRotation(), go->LocalScale());
-    Rect rect = isRoot ? rt->GetRect() : rt->GetRectWithin(parentRect);
     ApplyGroup(node.group, s);
+    // Faded out and taking no pointer: nothing below can be drawn or picked.
+    if (s.alpha <= 0.0f && !s.blocks) return;
+    Rect rect = isRoot ? rt->GetRect() : rt->GetRectWithin(parentRect);
     for (Graphic* g : node.graphics)
         if (g->IsAlive() && g->Enabled()) out.push_back({g, g->Handle(), s.toScreen, s.alpha, s.blocks, s.clip});
     if (RectMask* mask = node.mask; mask && mask->IsAlive() && mask->Enabled())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -68,10 +69,18 @@ struct LayoutNodes {
     std::vector<RectTransform*> parentsFirst;   // every node before its children (placement pass)
 };
 
+// A group faded out that takes no pointer can be neither seen nor picked:
+// what it holds is laid out again when it shows.
+bool Hidden(const UINode& node) {
+    const CanvasGroup* g = node.group;
+    return g && g->IsAlive() && g->Enabled() && g->alpha <= 0.0f && !g->blocksRaycasts;
+}
+
 void Collect(GameObject* go, LayoutNodes& out) {
     RectTransform* rt = go->GetComponent<RectTransform>();
     if (!rt) return;
     const UINode& node = rt->Node();
+    if (Hidden(node)) return;
     if (!node.layoutControllers.empty()) out.parentsFirst.push_back(rt);
     for (auto& child : go->Children())
         if (child->IsAlive() && child->ActiveSelf()) Collect(child.get(), out);
@@ -105,7 +114,7 @@ void ApplyPositionsBelow(GameObject* go, const Rect& rect) {
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt) continue;
         rt->ApplyPositionWithin(rect);
-        ApplyPositionsBelow(child.get(), rt->GetRectWithin(rect));
+        if (!Hidden(rt->Node())) ApplyPositionsBelow(child.get(), rt->GetRectWithin(rect));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/HorizontalLayout.h"
@@ -202,6 +203,38 @@ TEST(UILayout, ContentSizeFitterGrowsWithItsChildren) {
     f.Child()->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 40;
     f.engine.StepFrames(1);  // the canvas pass lays out every frame
     EXPECT_FLOAT_EQ(f.parent->Height(), 190.0f);
+}
+
+// A faded-out group that takes no pointer (a hidden tab) is skipped by the
+// per-frame layout; showing it lays it out before anyone reads it.
+TEST(UILayout, AHiddenGroupIsLaidOutWhenItShows) {
+    UILayoutFixture f;
+    auto* group = f.parent->gameObject()->AddComponent<CanvasGroup>();
+    auto* v = f.parent->gameObject()->AddComponent<VerticalLayout>();
+    v->childForceExpandHeight = false;
+    auto* fit = f.parent->gameObject()->AddComponent<ContentSizeFitter>();
+    fit->verticalFit = FitMode::PreferredSize;
+    f.Child()->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 40;
+    f.engine.StepFrames(1);
+    EXPECT_FLOAT_EQ(f.parent->Height(), 40.0f);
+
+    group->SetAlpha(0.0f);
+    group->blocksRaycasts = false;
+    RectTransform* late = f.Child();
+    late->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 60;
+    f.engine.StepFrames(2);
+    EXPECT_FLOAT_EQ(f.parent->Height(), 40.0f) << "left alone while hidden";
+
+    group->SetAlpha(1.0f);
+    EXPECT_FLOAT_EQ(f.parent->Height(), 100.0f) << "laid out as it shows, before the next frame";
+    ExpectBox(BoxIn(late, f.parent), {0, 40, 400, 60}, "the child added while hidden");
+
+    // Faded out but still taking the pointer: laid out every frame as before.
+    group->SetAlpha(0.0f);
+    group->blocksRaycasts = true;
+    f.Child()->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 20;
+    f.engine.StepFrames(1);
+    EXPECT_FLOAT_EQ(f.parent->Height(), 120.0f);
 }
 
 TEST(UILayout, LabelsReportTheirTextSize) {
