@@ -81,8 +81,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Reaching these defaults tells the world the behaviour has no per-frame
+    // work of that kind, and it is not asked again (an override never calls them).
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -98,6 +100,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue_ = false;
     int updateIndex_ = -1;        // slot in the world's update list, -1 when not updating
+    bool updates_ = true;         // Update is overridden (as far as the world knows)
+    bool lateUpdates_ = true;     // LateUpdate is overridden
 };
 
 struct Transform {

@@ -131,7 +131,7 @@ void World::RunUpdates() {
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = updateList_[i];
-        if (b && b->started_ && !b->destroyed_) b->Update();
+        if (b && b->updates_ && b->started_ && !b->destroyed_) b->Update();
     }
 }
 
@@ -139,7 +139,7 @@ void World::RunLateUpdates() {
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = updateList_[i];
-        if (b && b->started_ && !b->destroyed_) b->LateUpdate();
+        if (b && b->lateUpdates_ && b->started_ && !b->destroyed_) b->LateUpdate();
     }
     CompactUpdateList();
 }

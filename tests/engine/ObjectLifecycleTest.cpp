@@ -139,6 +139,33 @@ TEST_F(LifecycleTest, DisabledBehaviourStopsUpdatingButObjectStaysActive) {
     EXPECT_EQ(Take(), (Calls{"a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
 
+// Behaviours without per-frame work are dropped from the frame's calls after
+// the first; those with it keep being called, through any depth of classes.
+class LateOnly : public Behaviour {
+public:
+    void LateUpdate() override { gCalls.push_back("late"); }
+};
+class Plain : public Behaviour {};
+class PlainChild : public Plain {
+public:
+    void Update() override { gCalls.push_back("child.Update"); }
+};
+
+TEST_F(LifecycleTest, EveryOverriddenFrameCallKeepsComingAndNoOtherIsMissed) {
+    GameObject* a = world.CreateObject("a");
+    a->AddComponent<LateOnly>();
+    a->AddComponent<Plain>();
+    a->AddComponent<PlainChild>();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        EXPECT_EQ(Take(), (Calls{"child.Update", "late"})) << "frame " << frame;
+    }
+    a->SetActive(false);
+    a->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(Take(), (Calls{"child.Update", "late"})) << "after a re-enable";
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
     GameObject* a = world.CreateObject("a");
     Ref<GameObject> ref(a);
