@@ -76,7 +76,7 @@ GameObject* World::Find(const std::string& name) const {
 // Update list ---------------------------------------------------------------
 
 void World::RegisterUpdate(Behaviour* b) {
-    if (b->updateIndex_ >= 0) return;
+    if (b->updateIndex_ >= 0 || (!b->updates_ && !b->lateUpdates_)) return;
     b->updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(b);
 }
@@ -140,6 +140,8 @@ void World::RunLateUpdates() {
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = updateList_[i];
         if (b && b->lateUpdates_ && b->started_ && !b->destroyed_) b->LateUpdate();
+        // Neither call is its own: the behaviour leaves the list for good.
+        if (b && !b->updates_ && !b->lateUpdates_) UnregisterUpdate(b);
     }
     CompactUpdateList();
 }
