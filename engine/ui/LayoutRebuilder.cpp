@@ -110,7 +110,8 @@ void Set(const LayoutNodes& nodes, int axis) {
 // `rect` is go's own rectangle, handed down so no node asks its ancestors for theirs.
 void ApplyPositionsBelow(GameObject* go, const Rect& rect) {
     for (auto& child : go->Children()) {
-        if (!child->IsAlive()) continue;
+        // An inactive object is placed as it comes back (RectTransform::OnEnable).
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt) continue;
         rt->ApplyPositionWithin(rect);

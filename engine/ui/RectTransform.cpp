@@ -147,6 +147,8 @@ Vec2 RectTransform::ComputedLocalPosition() const {
     return ComputedLocalPositionWithin(parent->GetRect());
 }
 
+void RectTransform::OnEnable() { ApplyPosition(); }
+
 void RectTransform::ApplyPosition() {
     RectTransform* parent = ParentRect();
     if (!parent || !gameObject()) return;

@@ -103,6 +103,9 @@ public:
     const UINode& Node() const;
 
     void Awake() override;
+    // Coming back into the hierarchy, the rectangle takes its place at once:
+    // the per-frame layout leaves inactive objects where they were.
+    void OnEnable() override;
 
 private:
     void Sync() const;  // folds outside moves of the object into anchoredPosition_
