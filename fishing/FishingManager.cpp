@@ -9,9 +9,11 @@
 #include "core/Inventory.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerStats.h"
+#include "engine/app/Engine.h"
 #include "engine/app/Random.h"
 #include "engine/locale/Locale.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -331,6 +333,8 @@ void FishingManager::OnReelInResult(bool success) {
 // ----------------------------------------------------------------- landing
 
 void FishingManager::FishCaught() {
+    // A catch touches the fish log, the achievements and the money: one write of the save for all.
+    engine::PreferencesStore::SaveBatch saves(engine::Engine::Instance().Prefs());
     currentState = FishingState::FishCaught;
     CaughtFish& fish = *potentialFish;
     fish.isPerfectCatch = isPerfectCatch;
