@@ -27,7 +27,6 @@
 #include "services/AdRewardPopup.h"
 #include "engine/text/Label.h"
 #include "services/AdsManager.h"
-#include "services/LocalAdCard.h"
 #include "tests/fishing/FishingSceneTest.h"
 
 namespace {
@@ -168,11 +167,7 @@ TEST_F(CritterCastTest, ClickingTheGoldenCritterOpensTheRewardAndWatchingPaysOnc
     double before = GameManager::Instance()->totalMoney;
     popup->OnWatchAdClicked();
     // The local ad plays its five seconds through; closing it then pays.
-    StepSeconds(5.5);
-    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
-    ASSERT_TRUE(card);
-    card->Close();
-    Step(2);
+    ASSERT_TRUE(WatchLocalAdThrough());
     EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, before + golden->BonusCashAmount());
     EXPECT_FALSE(golden->gameObject()->ActiveSelf());
     StepSeconds(2.0);

@@ -20,7 +20,6 @@
 #include "services/AdGateController.h"
 #include "services/AdRewardPopup.h"
 #include "services/AdsManager.h"
-#include "services/LocalAdCard.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -239,11 +238,7 @@ TEST_F(CritterRulesTest, AGoldenCritterOffersOnePopupAtATimeAndPaysOnceWhenWatch
     double bonus = golden->BonusCashAmount();
     popup->OnWatchAdClicked();
     // The local ad plays its five seconds through; closing it then pays.
-    StepSeconds(5.5);
-    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
-    ASSERT_TRUE(card);
-    card->Close();
-    Step(2);
+    ASSERT_TRUE(WatchLocalAdThrough());
     EXPECT_DOUBLE_EQ(GameManager::Instance()->totalMoney, money + bonus);
     EXPECT_FALSE(golden->gameObject()->ActiveSelf());
     EXPECT_FALSE(golden->adPromptObject->ActiveSelf());

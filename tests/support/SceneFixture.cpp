@@ -7,7 +7,9 @@
 #include <random>
 
 #include "app/Scenes.h"
+#include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
+#include "services/LocalAdCard.h"
 
 namespace fs = std::filesystem;
 
@@ -78,4 +80,13 @@ std::string ReadWholeFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+bool SceneFixture::WatchLocalAdThrough() {
+    StepSeconds(5.5);
+    auto* card = engine::World::Instance().FindObjectOfType<LocalAdCard>();
+    if (!card) return false;
+    card->Close();
+    Step(2);
+    return true;
 }

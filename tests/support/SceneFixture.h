@@ -23,6 +23,9 @@ protected:
     engine::Engine& E() { return *engine_; }
     void Step(int frames = 1) { engine_->StepFrames(frames); }
     void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    // Plays the local network's ad that is showing through its five seconds and
+    // closes it, then steps two frames; false when no ad card is up.
+    bool WatchLocalAdThrough();
     // Registers the game's scenes, requests the load and steps until it is active.
     void LoadScene(const std::string& name);
     // A new engine on the same data folder (the old one shuts down first).
