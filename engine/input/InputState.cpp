@@ -128,18 +128,23 @@ void InputState::Set(ButtonState& state, bool down) {
 void InputState::OnPointerMove(Vec2 position) {
     pointerDelta_ += position - pointer_;
     pointer_ = position;
+    pointerKnown_ = true;
 }
 
 void InputState::OnButton(MouseButton button, bool down) {
     auto index = static_cast<std::size_t>(button);
     if (index < buttons_.size()) Set(buttons_[index], down);
+    pointerKnown_ = true;
 }
 
 void InputState::OnKey(Key key, bool down) {
     if (ValidKey(key)) Set(keys_[KeyIndex(key)], down);
 }
 
-void InputState::OnWheel(float delta) { wheel_ += delta; }
+void InputState::OnWheel(float delta) {
+    wheel_ += delta;
+    pointerKnown_ = true;
+}
 
 void InputState::OnTouch(int id, Vec2 position, TouchPhase phase) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });

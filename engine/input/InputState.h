@@ -112,6 +112,9 @@ public:
 
     Vec2 PointerPosition() const { return pointer_; }
     Vec2 PointerDelta() const { return pointerDelta_; }
+    // Whether a mouse has reported at all (a move, a button or the wheel).
+    // Until then the position is only a default: nothing lies under it.
+    bool PointerKnown() const { return pointerKnown_; }
     ButtonState Button(MouseButton button) const;
     bool IsHeld(MouseButton button) const { return Button(button).held; }
     bool WasPressedThisFrame(MouseButton button) const { return Button(button).pressedThisFrame; }
@@ -134,6 +137,7 @@ private:
 
     Vec2 pointer_;
     Vec2 pointerDelta_;
+    bool pointerKnown_ = false;
     std::array<ButtonState, kMouseButtonCount> buttons_{};
     std::array<ButtonState, static_cast<std::size_t>(Key::Count)> keys_{};
     float wheel_ = 0.0f;

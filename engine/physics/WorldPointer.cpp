@@ -60,11 +60,12 @@ void Dispatch() {
     Camera* cam = Camera::Main();
     Collider2D* under = nullptr;
     Vec2 world{};
-    if (cam) {
+    // A mouse that has never reported is over nothing (headless runs never ask the colliders).
+    if (cam && input.PointerKnown()) {
         world = cam->ScreenToWorldPoint(screen);
         under = Physics2D::OverlapPoint(world);
     }
-    Collider2D* hit = WorldPointer::IsBlocked() ? nullptr : under;
+    Collider2D* hit = under && !WorldPointer::IsBlocked() ? under : nullptr;
     WorldPointerEvent ev{screen, world, MouseButton::Left, nullptr};
 
     FollowHover(s.hovered, hit, ev, Track::Blocked);

@@ -199,14 +199,20 @@ std::string PreferencesStore::GetString(std::string_view key, std::string def) c
 
 bool PreferencesStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-PrefType PreferencesStore::Type(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return PrefType::None;
-    switch (it->second.index()) {
+namespace {
+template <class Variant>
+PrefType TypeOf(const Variant& value) {
+    switch (value.index()) {
         case 0: return PrefType::Int;
         case 1: return PrefType::Float;
         default: return PrefType::String;
     }
+}
+}  // namespace
+
+PrefType PreferencesStore::Type(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? PrefType::None : TypeOf(it->second);
 }
 
 std::vector<std::string> PreferencesStore::Keys() const {
@@ -308,7 +314,7 @@ std::string PreferencesStore::Serialize() const {
         first = false;
         AppendQuoted(out, key);
         out += ": {\"type\": \"";
-        out += TypeTag(Type(key));
+        out += TypeTag(TypeOf(value));
         out += "\", \"value\": ";
         if (const int* i = std::get_if<int>(&value)) {
             out += std::to_string(*i);

@@ -49,14 +49,23 @@ bool EventSystem::IsPointerOverUI() {
 bool EventSystem::IsPointerOverGameObject() {
     if (pointerCapture && pointerCapture()) return true;
     const InputState& in = Input::State();
+    if (!in.PointerKnown() && in.Touches().empty()) return false;
     Vec2 p = in.Touches().empty() ? in.PointerPosition() : in.Touches().front().position;
     return TopHit(p).has_value();
+}
+
+void EventSystem::EnsureLayout() {
+    std::int64_t frame = Time::FrameCount();
+    if (frame == layoutFrame_) return;
+    Canvas::ForceUpdateCanvases();
+    layoutFrame_ = frame;
 }
 
 void EventSystem::EnsureSnapshot() {
     std::int64_t frame = Time::FrameCount();
     if (frame == snapshotFrame_) return;
-    CanvasWalk::Collect(snapshot_, true);
+    EnsureLayout();
+    CanvasWalk::Collect(snapshot_, false);
     snapshotFrame_ = frame;
 }
 
@@ -92,8 +101,9 @@ PointerEventData& EventSystem::DataFor(int button) {
 
 void EventSystem::Process() {
     InputState& in = Engine::Instance().Input();
-    // A world pick earlier in this phase may have built this frame's snapshot already.
-    EnsureSnapshot();
+    // The canvases are laid out once a frame, pointer or not (a world pick
+    // earlier in this phase may have done it already).
+    EnsureLayout();
 
     const auto& touches = in.Touches();
     bool pressed[kMouseButtonCount] = {};
@@ -136,7 +146,10 @@ void EventSystem::Process() {
     hasPosition_ = true;
     data_.scrollDelta = in.WheelDelta();
 
-    GameObject* top = RaycastTop(position);
+    // Before any pointer has reported (headless, or a mouse that never entered
+    // the window) nothing is under it, and the widgets need no walk to say so.
+    bool pointer = in.PointerKnown() || !touches.empty() || primaryTouch_ >= 0;
+    GameObject* top = pointer ? RaycastTop(position) : nullptr;
     UpdateHover(top);
 
     for (int b = 0; b < static_cast<int>(kMouseButtonCount); ++b) {

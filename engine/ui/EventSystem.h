@@ -109,6 +109,7 @@ private:
         bool useDragThreshold = true;
     };
 
+    void EnsureLayout();
     void EnsureSnapshot();
     std::optional<UIRaycastHit> TopHit(Vec2 screen);
     void UpdateHover(GameObject* top);
@@ -123,6 +124,7 @@ private:
     Subscription overlay_;
     std::vector<CanvasEntries> snapshot_;
     std::int64_t snapshotFrame_ = -1;
+    std::int64_t layoutFrame_ = -1;
     std::vector<ObjectHandle> hovered_;  // deepest first
     Press presses_[kMouseButtonCount];
     PointerEventData data_;

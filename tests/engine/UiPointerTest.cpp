@@ -101,6 +101,19 @@ TEST_F(UIPointer, EnterAndExitPairUpAsWidgetsAppearAndVanishUnderAStillPointer) 
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(UIPointer, AMouseThatNeverReportedIsOverNothing) {
+    Box("Screen", nullptr, {0, 0}, {1920, 1080});
+    engine.StepFrames(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+    EXPECT_EQ(EventSystem::Instance()->Hovered(), nullptr);
+
+    In().MovePointer({0, 0});  // the default position, now reported
+    engine.StepFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Screen:enter"}));
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+}
+
 TEST_F(UIPointer, AGroupAtAlphaZeroWithoutBlockingLetsClicksThrough) {
     Button* back = Widgets::CreateButton("Back", canvas->gameObject(), {0, 0}, {300, 120}, "Back");
     int clicks = 0;

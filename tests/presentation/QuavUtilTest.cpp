@@ -6,7 +6,11 @@
 
 #include "engine/input/InputState.h"
 #include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
 #include "fishing/Tile.h"
 #include "tests/fishing/FishingSceneTest.h"
 
@@ -60,6 +64,30 @@ TEST_F(QuavUtilTest, ATilePressWhileThePointerIsOverTheInterfaceIsIgnored) {
         Step();
         tile->PointerPressed();
     }
+    EXPECT_EQ(clicks, 1);
+}
+
+// The bot presses tiles without a mouse. A mouse that never reported is over
+// nothing, even where a panel covers the default pointer position (the
+// screen's corner); once it reports there, the panel takes the press.
+TEST_F(QuavUtilTest, WithNoMouseYetATilePressIsTakenWhateverCoversTheCorner) {
+    OpenFishing();
+    engine::Canvas* overlay = engine::Widgets::CreateCanvas("CornerOverlay", 50);
+    engine::Widgets::CreateImage("CornerPanel", overlay->gameObject(), {-760, 440}, {400, 200},
+                                 engine::Color::White());
+    Step();
+    ASSERT_NE(engine::EventSystem::Instance()->RaycastTop({0, 0}), nullptr) << "the panel should cover the corner";
+    Tile* tile = TileAt(6, 3);
+    int clicks = 0;
+    engine::Subscription sub = tile->onTileClicked.Add([&](Tile*) { ++clicks; });
+    EXPECT_FALSE(Quav::QuavUtil::IsPointerOverUI());
+    tile->PointerPressed();
+    EXPECT_EQ(clicks, 1);
+
+    E().Input().Injector().MovePointer({0, 0});
+    Step();
+    EXPECT_TRUE(Quav::QuavUtil::IsPointerOverUI());
+    tile->PointerPressed();
     EXPECT_EQ(clicks, 1);
 }
 
