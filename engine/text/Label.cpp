@@ -159,6 +159,17 @@ void Label::CalculateLayoutInputVertical() {
     preferred_.y = Shape(key, fontSize).size.y;
 }
 
+// Measuring fills caches only; the label as seen from outside stays the same.
+float Label::PreferredWidth() const {
+    const_cast<Label*>(this)->CalculateLayoutInputHorizontal();
+    return preferred_.x;
+}
+
+float Label::PreferredHeight() const {
+    const_cast<Label*>(this)->CalculateLayoutInputVertical();
+    return preferred_.y;
+}
+
 void Label::Draw(UIDrawContext& ctx) {
     if (text_.empty()) return;
     RectTransform* rt = rectTransform();

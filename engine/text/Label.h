@@ -62,8 +62,10 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
-    float PreferredWidth() const override { return preferred_.x; }
-    float PreferredHeight() const override { return preferred_.y; }
+    // Measured when asked, if the text or a setting changed since: the
+    // per-frame layout measures only labels that a group or fitter places.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
 
 private:
     struct Key {

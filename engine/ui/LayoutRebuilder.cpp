@@ -76,15 +76,19 @@ bool Hidden(const UINode& node) {
     return g && g->IsAlive() && g->Enabled() && g->alpha <= 0.0f && !g->blocksRaycasts;
 }
 
-void Collect(GameObject* go, LayoutNodes& out) {
+// A node's sizes are worked out only where a controller reads them: under a
+// group, or with a fitter or group of its own. Anyone else asking a label
+// gets it measured then.
+void Collect(GameObject* go, LayoutNodes& out, bool parentControls) {
     RectTransform* rt = go->GetComponent<RectTransform>();
     if (!rt) return;
     const UINode& node = rt->Node();
     if (Hidden(node)) return;
-    if (!node.layoutControllers.empty()) out.parentsFirst.push_back(rt);
+    bool controls = !node.layoutControllers.empty();
+    if (controls) out.parentsFirst.push_back(rt);
     for (auto& child : go->Children())
-        if (child->IsAlive() && child->ActiveSelf()) Collect(child.get(), out);
-    if (!node.layoutSources.empty()) out.childrenFirst.push_back(rt);
+        if (child->IsAlive() && child->ActiveSelf()) Collect(child.get(), out, controls);
+    if (!node.layoutSources.empty() && (controls || parentControls)) out.childrenFirst.push_back(rt);
 }
 
 void Calculate(const LayoutNodes& nodes, int axis) {
@@ -125,7 +129,9 @@ void LayoutRebuilder::RebuildTree(RectTransform* root) {
     if (!root || !root->gameObject() || !root->gameObject()->ActiveInHierarchy()) return;
     GameObject* go = root->gameObject();
     LayoutNodes nodes;
-    Collect(go, nodes);
+    GameObject* parent = go->Parent();
+    RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    Collect(go, nodes, parentRect && !parentRect->Node().layoutControllers.empty());
     Calculate(nodes, 0);
     Set(nodes, 0);
     Calculate(nodes, 1);

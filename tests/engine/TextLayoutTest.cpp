@@ -181,6 +181,23 @@ TEST_F(TextLabel, AnUnchangedLabelIsNotReshaped) {
     EXPECT_GT(label->ShapeCount(), afterText);
 }
 
+// No group places this label, so no frame measures it: asking must, and the
+// answer follows every change of text, size of type and width.
+TEST_F(TextLabel, AskedForItsSizeALabelNoGroupPlacesMeasuresItself) {
+    engine.StepFrames(2);
+    float shortWidth = label->PreferredWidth();
+    EXPECT_GT(shortWidth, 0.0f);
+    label->SetText("Hello <b>angler</b>, and welcome to the pond");
+    float longWidth = label->PreferredWidth();
+    EXPECT_GT(longWidth, shortWidth);
+    label->fontSize *= 2.0f;
+    EXPECT_GT(label->PreferredWidth(), longWidth * 1.5f);
+
+    float oneLine = label->PreferredHeight();
+    label->rectTransform()->sizeDelta = {longWidth / 2.0f, 200};
+    EXPECT_GT(label->PreferredHeight(), oneLine * 1.5f) << "wrapped at half the width, it needs more lines";
+}
+
 TEST_F(TextLabel, AutoSizePicksTheLargestSizeThatFits) {
     label->autoSize = true;
     label->fontSizeMin = 10;
