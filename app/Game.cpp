@@ -3,11 +3,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/DeveloperToolsBuilder.h"

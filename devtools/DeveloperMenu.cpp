@@ -19,21 +19,12 @@
 #include "devtools/RarityTester.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/object/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
-
-ZoneData* ZoneOf(GameLevel level) {
-    GameManager* game = GameManager::Instance();
-    if (!game) return nullptr;
-    for (ZoneData* zone : game->allZones)
-        if (zone && zone->level == level) return zone;
-    return nullptr;
-}
 
 // The species the rarity check reads: the current zone's first catch.
 Fish* RarityCheckFish() {
@@ -83,7 +74,8 @@ bool DeveloperMenu::JumpToTarget() {
     CheckpointIdentifier checkpoint = CheckpointIdentifier::None;
     GameLevel level = GameLevel::StarterPond;
     if (!settings || !settings->GetJumpTarget(checkpoint, level) || !travelToZone) return false;
-    ZoneData* zone = ZoneOf(level);
+    GameManager* game = GameManager::Instance();
+    ZoneData* zone = game ? game->GetZone(level) : nullptr;
     if (!zone) return false;
     engine::Log::Info("[DeveloperMenu] Jumping to " + std::string(CheckpointIdentifierName(checkpoint)) + " (" +
                       std::string(GameLevelName(level)) + ")");
@@ -97,7 +89,7 @@ void DeveloperMenu::Draw(engine::Renderer& renderer) {
 }
 
 bool DeveloperMenu::SimulateDay() {
-    FishingSimulator* simulator = engine::World::Instance().FindObjectOfType<FishingSimulator>();
+    FishingSimulator* simulator = FishingSimulator::Instance();
     if (!simulator) {
         engine::Log::Warning("[DeveloperMenu] The day simulator runs in a fishing scene");
         return false;
@@ -186,7 +178,7 @@ void DeveloperMenu::DrawMenu() {
 
     ImGui::Separator();
     ImGui::TextDisabled("Economy");
-    FishingSimulator* simulator = engine::World::Instance().FindObjectOfType<FishingSimulator>();
+    FishingSimulator* simulator = FishingSimulator::Instance();
     ImGui::BeginDisabled(!simulator);
     if (ImGui::Button("Simulate the rest of the day")) SimulateDay();
     ImGui::EndDisabled();

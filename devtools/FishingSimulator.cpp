@@ -15,6 +15,8 @@
 
 int FishingSimulator::CastCount(int energy, int costPerCast) { return energy / std::max(1, costPerCast); }
 
+void FishingSimulator::Awake() { ClaimInstance(/*persistent=*/false); }
+
 void FishingSimulator::Report(const std::string& message, int level) {
     lastReport.push_back(message);
     if (level > 1)

@@ -11,10 +11,12 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SingleInstance.h"
 
 class PlayerManager;
 
-class FishingSimulator : public engine::Behaviour {
+// One per fishing scene, so the developer menu finds it without a search.
+class FishingSimulator : public engine::SingleInstance<FishingSimulator> {
 public:
     engine::Ref<PlayerManager> playerManager;
     double lastSimulatedMoney = 0.0;  // the fish values of the last simulation, before any sale bonus
@@ -27,6 +29,7 @@ public:
         "Rolls: the simplified encounter-weight roll (species by encounter weight, rarity from the zone's table), "
         "not the live roll of a cast (no habitat boost, no first-catch or rarity protection).";
 
+    void Awake() override;
     void SimulateDay();
 
     // Whole casts that `energy` pays for at `costPerCast` (a cost below 1 counts as 1).

@@ -21,33 +21,26 @@ namespace {
 
 using DefaultNamespace::Analytics::GraphDotInstance;
 
-std::string_view Trim(std::string_view text) {
-    const char* space = " \t\r\n\f\v";
-    std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
 // A number as a cell may write it in the invariant culture with every style
 // allowed: surrounding white space, a leading or trailing sign, parentheses
 // for a negative, thousands separators, a decimal point, an exponent and the
 // invariant currency sign. Only finite values chart.
 std::optional<double> ParseAnyNumber(std::string_view cell) {
     static constexpr std::string_view kCurrency = "\xC2\xA4";  // the invariant currency sign
-    std::string_view text = Trim(cell);
-    if (text.starts_with(kCurrency)) text = Trim(text.substr(kCurrency.size()));
-    if (text.ends_with(kCurrency)) text = Trim(text.substr(0, text.size() - kCurrency.size()));
+    std::string_view text = engine::Trim(cell);
+    if (text.starts_with(kCurrency)) text = engine::Trim(text.substr(kCurrency.size()));
+    if (text.ends_with(kCurrency)) text = engine::Trim(text.substr(0, text.size() - kCurrency.size()));
     bool negative = false;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         negative = true;
-        text = Trim(text.substr(1, text.size() - 2));
+        text = engine::Trim(text.substr(1, text.size() - 2));
     }
     if (!text.empty() && (text.back() == '-' || text.back() == '+')) {
         if (text.back() == '-') negative = !negative;
-        text = Trim(text.substr(0, text.size() - 1));
+        text = engine::Trim(text.substr(0, text.size() - 1));
         if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
     }
-    if (text.starts_with(kCurrency)) text = Trim(text.substr(kCurrency.size()));
+    if (text.starts_with(kCurrency)) text = engine::Trim(text.substr(kCurrency.size()));
     // Group separators may stand anywhere among the whole digits.
     std::string plain;
     bool inWhole = true;
@@ -131,7 +124,7 @@ void GraphRenderer::SetTitle(const std::string& text) {
 std::vector<GraphPoint> GraphRenderer::ParseLogLines(const std::vector<std::string>& lines) {
     std::vector<GraphPoint> points;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::string_view line = Trim(lines[i]);
+        std::string_view line = engine::Trim(lines[i]);
         if (line.empty()) continue;
         std::vector<std::string> cells = SplitCells(line);
         std::optional<double> time = cells.size() > 12 ? ParseAnyNumber(cells[0]) : std::nullopt;

@@ -43,8 +43,6 @@
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
 const char* StateName(FishingManager::FishingState state) {
     switch (state) {
         case FishingManager::FishingState::Idle: return "Idle";
@@ -216,7 +214,7 @@ engine::Routine SimulationBot::GameLoop() {
         engine::Log::Info("<color=orange>[Bot State] Step 1: Traveling to highest pond...</color>");
         co_await GoToHighestPond();
         engine::Log::Info(engine::Format("<color=orange>[Bot State] Step 1 Done. FishingManager found: {0}</color>",
-                                         TrueFalse(static_cast<bool>(fishingManager))));
+                                         static_cast<bool>(fishingManager)));
         ++expeditionCount;
         engine::Log::Info(engine::Format(
             "<color=orange>[Bot State] Step 2: Starting fishing day (expedition #{0})...</color>", expeditionCount));
@@ -512,7 +510,7 @@ engine::Routine SimulationBot::SimulateFishingDay(std::string* error) {
         bool dayEndedEarly = false;
         int consecutiveFailedCasts = 0;
         engine::Log::Info(engine::Format("<color=orange>[Bot State] Energy: {0} | CostPerCast: {1} | dayOver: {2}</color>",
-                                         energy(), cost(), TrueFalse(DayOver())));
+                                         energy(), cost(), DayOver()));
         if (energy() <= 0) {
             engine::Log::Warning(
                 "<color=yellow>[Bot Wait] Energy is 0: waiting for the PlayerManager to set up the day...</color>");
@@ -630,7 +628,7 @@ engine::Routine SimulationBot::SimulateFishingDay(std::string* error) {
 
         engine::Log::Info(engine::Format(
             "<color=orange>[Bot State] End of Day. Out of energy? {0} | DayEnded early? {1}</color>",
-            TrueFalse(energy() < cost()), TrueFalse(dayEndedEarly)));
+            energy() < cost(), dayEndedEarly));
         PlayerManager* pm = playerManager.Get();
         if (pm && !pm->dayEnded) pm->EndDay();
         engine::Log::Info("<color=yellow>[Bot Wait] Waiting for EndOfDayPanel...</color>");
@@ -733,25 +731,25 @@ void SimulationBot::LogCastBlockers(FishingManager* fManager) const {
     warn("<color=red>========== [Bot Diagnostic] CAST BLOCKER DUMP ==========</color>");
     if (fManager) {
         warn(engine::Format("  FishingState:           {0} (need Idle)", StateName(fManager->currentState)));
-        warn(engine::Format("  IsIdle:                 {0}", TrueFalse(fManager->IsIdle())));
+        warn(engine::Format("  IsIdle:                 {0}", fManager->IsIdle()));
         const engine::GameObject* bobber = fManager->currentBobberObject.Get();
         warn(std::string("  currentBobberObject:    ") + (bobber ? bobber->Name() : "null"));
         warn(engine::Format("  activeBobbers.Count:    {0}", fManager->activeBobbers.size()));
     }
-    warn(engine::Format("  dayEnded:               {0}", TrueFalse(pm && pm->dayEnded)));
+    warn(engine::Format("  dayEnded:               {0}", pm && pm->dayEnded));
     warn(engine::Format("  currentEnergy:          {0}", pm ? pm->currentEnergy : 0));
     warn(engine::Format("  EnergyCostPerCast:      {0}", stats ? stats->EnergyCostPerCast() : -1));
     double since = engine::Time::TimeSinceStart() - GetLastCastTime(fManager);
     warn(engine::Format("  Cast cooldown:          timeSinceLastCast={0:F3}s, CAST_COOLDOWN=0.5s, blocked={1}", since,
-                        TrueFalse(since < 0.5)));
+                        since < 0.5));
     DialogueManager* dialogue = DialogueManager::Instance();
     CutsceneManager* cutscenes = CutsceneManager::Instance();
     KrakenEventManager* kraken = KrakenEventManager::Instance();
-    warn(engine::Format("  DialogueManager block:  {0}", TrueFalse(dialogue && dialogue->isCutsceneActive)));
-    warn(engine::Format("  CutsceneManager block:  {0}", TrueFalse(cutscenes && cutscenes->IsBlockingFishing)));
-    warn(engine::Format("  KrakenEvent block:      {0}", TrueFalse(kraken && kraken->IsBossSequenceActive)));
-    warn(engine::Format("  EndOfGamePanel.IsVisible: {0}", TrueFalse(EndOfGamePanel::IsVisible)));
-    warn(engine::Format("  EndOfDayPanel active:   {0}", TrueFalse(PanelShown(pm))));
+    warn(engine::Format("  DialogueManager block:  {0}", dialogue && dialogue->isCutsceneActive));
+    warn(engine::Format("  CutsceneManager block:  {0}", cutscenes && cutscenes->IsBlockingFishing));
+    warn(engine::Format("  KrakenEvent block:      {0}", kraken && kraken->IsBossSequenceActive));
+    warn(engine::Format("  EndOfGamePanel.IsVisible: {0}", EndOfGamePanel::IsVisible));
+    warn(engine::Format("  EndOfDayPanel active:   {0}", PanelShown(pm)));
     std::vector<Bobber*> bobbers;
     engine::World::Instance().FindObjectsOfType<Bobber>(bobbers);
     warn(engine::Format("  Scene Bobber count:     {0}", bobbers.size()));
@@ -759,9 +757,9 @@ void SimulationBot::LogCastBlockers(FishingManager* fManager) const {
         warn(engine::Format("    - Bobber: {0} (instanceID={1})", b->gameObject()->Name(),
                             b->gameObject()->Handle().slot));
     NewFishDiscoveryPanel* discovery = fManager ? fManager->discoveryPanel.Get() : nullptr;
-    warn(engine::Format("  FishCaughtAlert.IsVisible: {0}", TrueFalse(FishCaughtAlert::IsVisible)));
-    warn(engine::Format("  DiscoveryPanel.IsShowing: {0}", TrueFalse(discovery && discovery->IsShowing())));
-    warn(engine::Format("  FishingManager.enabled: {0}", TrueFalse(fManager && fManager->Enabled())));
+    warn(engine::Format("  FishCaughtAlert.IsVisible: {0}", FishCaughtAlert::IsVisible));
+    warn(engine::Format("  DiscoveryPanel.IsShowing: {0}", discovery && discovery->IsShowing()));
+    warn(engine::Format("  FishingManager.enabled: {0}", fManager && fManager->Enabled()));
     warn(engine::Format("  Time.timeScale:         {0}", engine::Time::TimeScale()));
     warn(engine::Format("  Time.time:              {0:F2}", engine::Time::TimeSinceStart()));
     warn("<color=red>========== [Bot Diagnostic] END DUMP ==========</color>");

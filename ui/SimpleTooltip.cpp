@@ -76,7 +76,8 @@ void SimpleTooltip::LateUpdate() { KeepOnCanvas(); }
 void SimpleTooltip::KeepOnCanvas() {
     engine::RectTransform* box = tooltipRectTransform.Get();
     engine::RectTransform* canvasRect = canvasRectTransform.Get();
-    if (!box || !canvasRect || box->ParentRect() != canvasRect) return;
+    // A hidden box waits: ShowTooltip places it afresh.
+    if (!box || !canvasRect || !box->gameObject()->ActiveInHierarchy() || box->ParentRect() != canvasRect) return;
     // Placed from the canvas's centre (the layout the tooltip is built with).
     if (box->anchorMin != box->anchorMax || box->anchorMin != engine::Vec2{0.5f, 0.5f}) return;
     const engine::Vec2 area = canvasRect->Size() * 0.5f;

@@ -2,15 +2,14 @@
 
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "app/LoopUiKit.h"
 #include "core/PlayerManager.h"
 #include "devtools/FishingSimulator.h"
 #include "engine/app/Application.h"
 #include "engine/object/Object.h"
-#include "engine/object/World.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "ui/EndOfDayPanel.h"
 
@@ -20,23 +19,6 @@ namespace {
 bool gSimulateOnStart = false;
 // The end-of-day panel counts the sale up in a few seconds; a stuck one does not hold the run.
 constexpr double kSaleTimeout = 60.0;
-
-// The log's rich-text tags mean nothing on a terminal.
-std::string PlainText(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            std::size_t close = text.find('>', i);
-            std::string_view tag = close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
-            if (!tag.empty() && tag.find_first_of("< ") == std::string_view::npos) {
-                i = close;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 class DaySimulationRun : public engine::Behaviour {
 public:
@@ -49,11 +31,13 @@ private:
         co_await engine::NextFrame();
         if (FishingSimulator* sim = simulator.Get()) {
             sim->SimulateDay();
-            for (const std::string& line : sim->lastReport) std::cout << PlainText(line) << "\n";
+            // The log's rich-text tags mean nothing on a terminal.
+            for (const std::string& line : sim->lastReport) std::cout << engine::StripRichText(line) << "\n";
             std::cout.flush();
         }
-        auto sold = [] {
-            EndOfDayPanel* panel = engine::World::Instance().FindObjectOfType<EndOfDayPanel>(true);
+        engine::Ref<PlayerManager> day = simulator ? simulator->playerManager : engine::Ref<PlayerManager>{};
+        auto sold = [day] {
+            EndOfDayPanel* panel = day ? dynamic_cast<EndOfDayPanel*>(day->endOfDayPanel.Get()) : nullptr;
             engine::Button* done = panel ? panel->returnToMenuButton.Get() : nullptr;
             return !panel || (done && done->gameObject()->ActiveInHierarchy());
         };

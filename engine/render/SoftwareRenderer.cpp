@@ -474,8 +474,6 @@ struct SoftwareRenderer::Prepared {
     Surface* dst = nullptr;
 };
 
-
-
 SoftwareRenderer::SoftwareRenderer(TextureSize size) : workers_(WorkerCount()) {
     screen_.w = std::max(1, size.width);
     screen_.h = std::max(1, size.height);
@@ -1203,11 +1201,13 @@ SoftwareRenderer::~SoftwareRenderer() = default;
 void SoftwareRenderer::RunPendingStretch() {
     if (!stretch_ || !stretch_->dst) return;
     Stretch& st = *stretch_;
-    Surface* dst = std::exchange(st.dst, nullptr);
     auto it = textures_.find(st.source);
-    if (it == textures_.end()) return;
-    st.dst = dst;
+    if (it == textures_.end()) {
+        st.dst = nullptr;
+        return;
+    }
     const Surface& src = it->second.mips[0];
+    Surface* dst = st.dst;
     st.Prepare(src);
     constexpr int kChunk = 16;
     const int chunks = (dst->h + kChunk - 1) / kChunk;

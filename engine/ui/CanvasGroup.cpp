@@ -6,7 +6,7 @@
 namespace engine {
 
 void CanvasGroup::SetAlpha(float a) {
-    const bool wasHidden = alpha <= 0.0f && !blocksRaycasts;
+    const bool wasHidden = HidesAll();
     alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a);
     if (wasHidden && alpha > 0.0f && IsActiveAndEnabled())
         if (RectTransform* rt = RectTransform::Of(gameObject())) LayoutRebuilder::RebuildTree(rt);

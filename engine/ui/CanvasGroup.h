@@ -17,6 +17,8 @@ public:
     bool ignoreParentGroups = false;
 
     float Alpha() const { return alpha; }
+    // Faded out and taking no pointer: nothing below it can be seen or picked.
+    bool HidesAll() const { return alpha <= 0.0f && !blocksRaycasts; }
     // Showing a group left out of layout lays it out at once, so code that
     // shows a panel and then reads its rectangles sees them in place.
     void SetAlpha(float a);

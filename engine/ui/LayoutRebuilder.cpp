@@ -73,7 +73,7 @@ struct LayoutNodes {
 // what it holds is laid out again when it shows.
 bool Hidden(const UINode& node) {
     const CanvasGroup* g = node.group;
-    return g && g->IsAlive() && g->Enabled() && g->alpha <= 0.0f && !g->blocksRaycasts;
+    return g && g->IsAlive() && g->Enabled() && g->HidesAll();
 }
 
 // A node's sizes are worked out only where a controller reads them: under a
